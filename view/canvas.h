@@ -1,0 +1,47 @@
+// The drawing primitives the scene is drawn with. Standard C++ only; the
+// QImage-backed implementation lives in image_canvas.h.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "view/projection.h"
+
+namespace orvalen {
+
+// A colour as (red, green, blue), 0..255 each.
+struct Rgb {
+  uint8_t Red;
+  uint8_t Green;
+  uint8_t Blue;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// A canvas over the 500 x 500 scene surface, in scene coordinates. Points may
+// lie anywhere in the 32-bit range: drawing clips them to the surface.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  // Copies the background picture onto the whole surface, one to one.
+  virtual void DrawBackground() = 0;
+  // Colour of lines and polygon outlines (solid, one pixel wide).
+  virtual void SetPenColor(Rgb color) = 0;
+  // Colour of polygon fills and of the opaque box behind text.
+  virtual void SetBrushColor(Rgb color) = 0;
+  // Colour of text.
+  virtual void SetFontColor(Rgb color) = 0;
+  // Sets the current point.
+  virtual void MoveTo(ScenePoint p) = 0;
+  // Line from the current point to p in the pen colour, leaving p itself
+  // unpainted; p becomes the current point.
+  virtual void LineTo(ScenePoint p) = 0;
+  // Closed polygon filled with the brush colour and outlined with the pen.
+  virtual void Polygon(std::span<const ScenePoint> points) = 0;
+  // Text with its top-left corner at p, in the font colour on an opaque box
+  // of the brush colour.
+  virtual void TextOut(ScenePoint p, std::string_view text) = 0;
+};
+
+}  // namespace orvalen

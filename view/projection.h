@@ -1,0 +1,31 @@
+// Orthographic projection of heliocentric points onto the 500 x 500 scene.
+#pragma once
+
+#include <cstdint>
+
+namespace orvalen {
+
+// The view of one frame: three rotation angles in degrees and the position
+// of the zoom bar (1..150; the scale is 560 / ZoomPosition pixels per AU).
+struct ViewState {
+  int32_t ViewAngleEcliptic;  // ecliptic-axis bar + 270, 270..630
+  int32_t ViewAngleX;         // X-axis bar, 0..180
+  int32_t ViewAngleY;         // Y-axis bar + 90, 180..360
+  int ZoomPosition;           // 1..150
+};
+
+// A pixel of the scene: x to the right, y downward, the Sun at (250, 250).
+struct ScenePoint {
+  int32_t x;
+  int32_t y;
+  friend bool operator==(const ScenePoint&, const ScenePoint&) = default;
+};
+
+// Scene pixel of the heliocentric ecliptic point (x, y, z) in AU. The Sun
+// always lands on (250, 250); results off the surface are returned as they
+// are, and rounding sends exact halves to the even neighbour. Results that do
+// not fit 32 bits (only for absurd points or a zoom of 0) saturate; NaN gives
+// the centre.
+ScenePoint ProjectPoint(const ViewState& View, double x, double y, double z);
+
+}  // namespace orvalen

@@ -1,0 +1,75 @@
+// One complete frame of the sky view: background, cross, date and Julian-day
+// lines, and per planet its orbit, distance line, icon and name label.
+// Standard C++ only: the window reads its controls into SceneControls, calls
+// DrawScene and applies the returned SceneFrame to its labels and icons.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ephemeris/catalogue.h"
+#include "view/canvas.h"
+#include "view/projection.h"
+
+namespace orvalen {
+
+// The simulation step chosen by the radio buttons.
+enum class SimulationStep { Year, Month, Day, Hour, Minute };
+
+// Length of a step in days: 365.25, 30.4375, 1, 0.0416666667, 0.0006944444
+// (the hour and minute steps are these decimals, not 1/24 and 1/1440).
+double StepDays(SimulationStep step);
+
+// Everything a frame reads from the main window's controls.
+struct SceneControls {
+  bool Names = true;             // CheckBox1
+  bool Orbits = true;            // CheckBox2
+  bool SunDistance = false;      // CheckBox3
+  bool CoordinateSystem = false; // CheckBox5
+  bool DateLine = true;          // CheckBox4
+  bool JulianDayLine = true;     // CheckBox15
+  std::array<bool, PlanetCount> Planets{true, true, true, true, true,
+                                        true, true, true, true};  // CheckBox6..14
+  int ZoomPosition = 4;   // ScrollBar1, 1..150
+  int EclipticBar = 0;    // ScrollBar2, 0..360
+  int XBar = 90;          // ScrollBar3, 0..180
+  int YBar = 180;         // ScrollBar4, 90..270
+  // The date and time fields, as the spin fields read them.
+  int32_t Year = 2011, Month = 11, Day = 17, Hour = 0, Minute = 0;
+  SimulationStep Step = SimulationStep::Day;
+};
+
+// Where one planet's icon and name label go, in panel coordinates (scene
+// coordinates + 5), and whether they show. Positions are only meaningful
+// when Placed: an unticked planet keeps its icon and label where they were.
+struct PlanetPlacement {
+  bool Placed = false;
+  ScenePoint Icon{};
+  ScenePoint Label{};
+  bool IconVisible = false;
+  bool LabelVisible = false;
+};
+
+// What a frame tells the window beyond the pixels it drew.
+struct SceneFrame {
+  ViewState View{};
+  std::string EclipticReadout;  // Label16
+  std::string XReadout;         // Label15
+  std::string YReadout;         // Label17
+  // The date line's new text; empty while the clock runs (the tick writes it).
+  std::optional<std::string> DateLine;
+  bool DateLineVisible = false;
+  std::string JulianDayLine;  // "JD 2450680.50000"
+  bool JulianDayLineVisible = false;
+  std::array<PlanetPlacement, PlanetCount> Planets{};
+};
+
+// Draws one frame onto canvas and reports the placements. While the clock is
+// stopped CurrentJulianDay is set from the date fields; while it runs one
+// step is added to it.
+SceneFrame DrawScene(Canvas& canvas, const SceneControls& controls, bool SimulationRunning,
+                     double& CurrentJulianDay);
+
+}  // namespace orvalen
