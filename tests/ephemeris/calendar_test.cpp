@@ -1,1 +1,199 @@
+// Calendar dates and Julian days: worked values, the calendar switch,
+// historical year numbering, overflowing fields and the truncated time of day.
+#include "ephemeris/calendar.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace orvalen {
+namespace {
+
+double Jd(int32_t y, uint16_t mo, uint16_t d, uint16_t h = 0, uint16_t mi = 0, uint16_t s = 0,
+          uint16_t tt = 0) {
+  return DateToJulianDay(y, mo, d, h, mi, s, tt);
+}
+
+struct Date {
+  int32_t y;
+  uint16_t mo, d, h = 0, mi = 0;
+};
+
+TEST(DateToJulianDay, WorkedValues) {
+  EXPECT_EQ(Jd(1997, 8, 20), 2450680.5);
+  EXPECT_EQ(Jd(1582, 10, 15), 2299160.5);
+  EXPECT_EQ(Jd(-4713, 1, 1, 12), 0.0);
+}
+
+// Pairs of dates that must give the same Julian day, or days a fixed
+// distance apart: rollover of every field, the 1582 gap and year 0.
+struct SameDayCase {
+  const char* what;
+  Date a;
+  Date b;
+  double daysApart;  // Jd(b) - Jd(a)
+};
+
+class DateEquivalence : public testing::TestWithParam<SameDayCase> {};
+
+TEST_P(DateEquivalence, GivesTheStatedDistance) {
+  const auto& c = GetParam();
+  EXPECT_EQ(Jd(c.b.y, c.b.mo, c.b.d, c.b.h, c.b.mi) - Jd(c.a.y, c.a.mo, c.a.d, c.a.h, c.a.mi),
+            c.daysApart)
+      << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, DateEquivalence,
+    testing::Values(
+        SameDayCase{"4 Oct 1582 is the day before 15 Oct", {1582, 10, 4}, {1582, 10, 15}, 1},
+        SameDayCase{"10 Oct 1582 reads as 20 Oct", {1582, 10, 10}, {1582, 10, 20}, 0},
+        SameDayCase{"14 Oct 1582 reads as 24 Oct", {1582, 10, 14}, {1582, 10, 24}, 0},
+        SameDayCase{"1585/1586 switch is seamless", {1585, 12, 31}, {1586, 1, 1}, 1},
+        SameDayCase{"Gregorian 1584 leap day", {1584, 2, 29}, {1584, 3, 1}, 1},
+        SameDayCase{"day 31 of November", {2011, 11, 31}, {2011, 12, 1}, 0},
+        SameDayCase{"day 32 of December", {2011, 12, 32}, {2012, 1, 1}, 0},
+        SameDayCase{"day 0", {2011, 11, 0}, {2011, 10, 31}, 0},
+        SameDayCase{"29 Feb of a common year", {1900, 2, 29}, {1900, 3, 1}, 0},
+        SameDayCase{"hour 24", {2011, 11, 17, 24}, {2011, 11, 18}, 0},
+        SameDayCase{"minute 60", {2011, 11, 17, 10, 60}, {2011, 11, 17, 11}, 0},
+        SameDayCase{"month 13", {2011, 13, 1}, {2012, 1, 1}, 0},
+        SameDayCase{"month 14", {2011, 14, 1}, {2012, 1, 31}, 0},
+        SameDayCase{"month 0", {2011, 0, 1}, {2010, 12, 2}, 0},
+        SameDayCase{"month 20", {2011, 20, 1}, {2012, 8, 1}, 0},
+        SameDayCase{"year 0, January", {0, 1, 1}, {1, 1, 1}, 0},
+        SameDayCase{"year 0, March", {0, 3, 1}, {1, 3, 2}, 0},
+        SameDayCase{"1 BC to AD 1 with no year 0", {-1, 12, 31}, {1, 1, 1}, 1},
+        SameDayCase{"1 BC is a leap year", {-1, 2, 29}, {-1, 3, 1}, 1},
+        SameDayCase{"5 BC is a leap year", {-5, 2, 29}, {-5, 3, 1}, 1},
+        SameDayCase{"2 BC is not", {-2, 2, 29}, {-2, 3, 1}, 0}));
+
+TEST(DateToJulianDay, TimeOfDayFieldsAddUp) {
+  const double midnight = Jd(2011, 11, 17);
+  EXPECT_DOUBLE_EQ(Jd(2011, 11, 17, 12), midnight + 0.5);
+  EXPECT_DOUBLE_EQ(Jd(2011, 11, 17, 0, 0, 30), midnight + 30.0 / 86400);
+  EXPECT_DOUBLE_EQ(Jd(2011, 11, 17, 0, 0, 0, 5000), midnight + 0.5 / 86400);
+}
+
+TEST(DateToJulianDay, EveryInputGivesAFiniteValue) {
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  for (int32_t year : {kMin, -4714, 0, 9999, kMax}) {
+    for (uint16_t field : {uint16_t{0}, uint16_t{65535}}) {
+      EXPECT_TRUE(std::isfinite(Jd(year, field, field, field, field, field, field))) << year;
+    }
+  }
+  // A wide month is cut to its low 16 bits by the parameter type.
+  EXPECT_EQ(Jd(2011, static_cast<uint16_t>(70000), 1), Jd(2011, 70000 - 65536, 1));
+}
+
+struct RoundTripCase {
+  Date date;
+  TCalendarTime expected;
+};
+
+class JulianDayRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+// Every time-of-day field is truncated, so a time that the double holds a
+// hair below the whole minute comes back as the minute before.
+TEST_P(JulianDayRoundTrip, ComesBackTruncated) {
+  const auto& c = GetParam();
+  const TCalendarTime t = JulianDayToDate(Jd(c.date.y, c.date.mo, c.date.d, c.date.h, c.date.mi));
+  const TCalendarTime& e = c.expected;
+  EXPECT_EQ(t.Year, e.Year);
+  EXPECT_EQ(t.Month, e.Month);
+  EXPECT_EQ(t.Day, e.Day);
+  EXPECT_EQ(t.Hour, e.Hour);
+  EXPECT_EQ(t.Minute, e.Minute);
+  EXPECT_EQ(t.Second, e.Second);
+  EXPECT_EQ(t.Hundredths, e.Hundredths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, JulianDayRoundTrip,
+    testing::Values(RoundTripCase{{1997, 8, 20, 0, 0}, {1997, 8, 20, 0, 0, 0, 0}},
+                    RoundTripCase{{1582, 10, 15, 0, 0}, {1582, 10, 15, 0, 0, 0, 0}},
+                    RoundTripCase{{-4713, 1, 1, 12, 0}, {-4713, 1, 1, 12, 0, 0, 0}},
+                    RoundTripCase{{2011, 11, 17, 0, 1}, {2011, 11, 17, 0, 0, 59, 99}},
+                    RoundTripCase{{2011, 11, 17, 10, 31}, {2011, 11, 17, 10, 30, 59, 99}},
+                    RoundTripCase{{2011, 11, 17, 10, 30}, {2011, 11, 17, 10, 30, 0, 0}},
+                    RoundTripCase{{2011, 11, 17, 12, 0}, {2011, 11, 17, 12, 0, 0, 0}},
+                    RoundTripCase{{2011, 11, 17, 23, 59}, {2011, 11, 17, 23, 59, 0, 0}},
+                    RoundTripCase{{1582, 10, 7, 0, 0}, {1582, 10, 17, 0, 0, 0, 0}},
+                    RoundTripCase{{-1, 12, 31, 0, 0}, {-1, 12, 31, 0, 0, 0, 0}},
+                    RoundTripCase{{-585, 5, 28, 0, 0}, {-585, 5, 28, 0, 0, 0, 0}}));
+
+TEST(JulianDayToDate, AboutHalfOfTheMinutesOfADayComeBackOneLess) {
+  int oneLess = 0;
+  for (int minute = 0; minute < 1440; ++minute) {
+    const auto h = static_cast<uint16_t>(minute / 60);
+    const auto m = static_cast<uint16_t>(minute % 60);
+    const TCalendarTime t = JulianDayToDate(Jd(2011, 11, 17, h, m));
+    const int back = t.Hour * 60 + t.Minute;
+    ASSERT_TRUE(back == minute || back == minute - 1) << minute;
+    if (back == minute - 1) {
+      EXPECT_EQ(t.Second, 59);
+      EXPECT_EQ(t.Hundredths, 99);
+      ++oneLess;
+    }
+  }
+  EXPECT_GT(oneLess, 600);
+  EXPECT_LT(oneLess, 840);
+}
+
+TEST(JulianDayToDate, SimulationStepsLandJustBelowTheMinute) {
+  const double midnight = Jd(2011, 11, 17);
+  const TCalendarTime minute = JulianDayToDate(midnight + 0.0006944444);
+  EXPECT_EQ(minute.Hour, 0);
+  EXPECT_EQ(minute.Minute, 0);
+  EXPECT_EQ(minute.Second, 59);
+  EXPECT_EQ(minute.Hundredths, 99);
+  const TCalendarTime hour = JulianDayToDate(midnight + 0.0416666667);
+  EXPECT_EQ(hour.Hour, 0);
+  EXPECT_EQ(hour.Minute, 59);
+  EXPECT_EQ(hour.Second, 59);
+  EXPECT_EQ(hour.Hundredths, 99);
+}
+
+TEST(JulianDayToDate, SecondsAndHundredths) {
+  const TCalendarTime thirty = JulianDayToDate(Jd(2011, 11, 17, 0, 0, 30));
+  EXPECT_EQ(thirty.Second, 29);
+  EXPECT_EQ(thirty.Hundredths, 99);
+  const TCalendarTime half = JulianDayToDate(Jd(2011, 11, 17, 0, 0, 0, 5000));
+  EXPECT_EQ(half.Second, 0);
+  EXPECT_EQ(half.Hundredths, 50);
+}
+
+// Outside the domain the fields are still defined: saturated, NaN as 0.
+TEST(JulianDayToDate, NonsenseInputsGiveDefinedFields) {
+  const TCalendarTime huge = JulianDayToDate(1e300);
+  EXPECT_EQ(huge.Year, std::numeric_limits<int32_t>::max());
+  const TCalendarTime hugeNegative = JulianDayToDate(-1e300);
+  EXPECT_EQ(hugeNegative.Year, std::numeric_limits<int32_t>::min());
+  for (double jd : {std::nan(""), std::numeric_limits<double>::infinity(),
+                    -std::numeric_limits<double>::infinity()}) {
+    const TCalendarTime t = JulianDayToDate(jd);
+    EXPECT_EQ(t.Month, 0) << jd;
+    EXPECT_EQ(t.Day, 0) << jd;
+    EXPECT_EQ(t.Hour, 0) << jd;
+    EXPECT_EQ(t.Minute, 0) << jd;
+  }
+  EXPECT_EQ(JulianDayToDate(std::nan("")).Year, 0);
+}
+
+TEST(TwoDigits, PadsSingleCharacters) {
+  const std::pair<int32_t, const char*> cases[] = {
+      {0, "00"}, {7, "07"}, {10, "10"}, {123, "123"}, {-5, "-5"}, {-12, "-12"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(TwoDigits(value), text) << value;
+}
+
+TEST(DateText, BuildsTheDateLine) {
+  EXPECT_EQ(DateText(2011, 11, 17, 0, 0), "2011.11.17  00:00  UT");
+  EXPECT_EQ(DateText(800, 1, 2, 3, 4), "800.01.02  03:04  UT");
+  EXPECT_EQ(DateText(-44, 3, 15, 12, 30), "-44.03.15  12:30  UT");
+  EXPECT_EQ(DateText(2300, 0, 40, 23, 59), "2300.00.40  23:59  UT");
+}
+
+}  // namespace
+}  // namespace orvalen

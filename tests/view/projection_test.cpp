@@ -1,1 +1,93 @@
+// Heliocentric points to scene pixels.
+#include "view/projection.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+namespace orvalen {
+
+void PrintTo(const ScenePoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+
+namespace {
+
+// The view as the window's bars give it.
+ViewState FromBars(int zoom, int eclipticBar, int xBar, int yBar) {
+  return {eclipticBar + 270, xBar, yBar + 90, zoom};
+}
+
+struct ProjectionCase {
+  int zoom, bar2, bar3, bar4;
+  double x, y, z;
+  ScenePoint expected;
+};
+
+class ProjectPointExamples : public testing::TestWithParam<ProjectionCase> {};
+
+TEST_P(ProjectPointExamples, GivesThePixel) {
+  const auto& c = GetParam();
+  EXPECT_EQ(ProjectPoint(FromBars(c.zoom, c.bar2, c.bar3, c.bar4), c.x, c.y, c.z), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, ProjectPointExamples,
+    testing::Values(
+        // From the north ecliptic pole (start-up view).
+        ProjectionCase{4, 0, 90, 180, 1, 0, 0, {390, 250}},
+        ProjectionCase{4, 0, 90, 180, 0, 1, 0, {250, 110}},
+        ProjectionCase{4, 0, 90, 180, 0, 0, 1, {250, 250}},
+        ProjectionCase{4, 0, 90, 180, 0, 0, -1, {250, 250}},
+        ProjectionCase{4, 0, 90, 180, -0.5, 0.25, 0.1, {180, 215}},
+        // Edge-on (start of the opening animation).
+        ProjectionCase{4, 180, 0, 90, 1, 0, 0, {250, 250}},
+        ProjectionCase{4, 180, 0, 90, 0, 1, 0, {110, 250}},
+        ProjectionCase{4, 180, 0, 90, 0, 0, 1, {250, 390}},
+        // An oblique view.
+        ProjectionCase{10, 30, 60, 120, 1, 0, 0, {262, 274}},
+        ProjectionCase{10, 30, 60, 120, 0, 1, 0, {285, 208}},
+        ProjectionCase{10, 30, 60, 120, 0, 0, 1, {292, 278}},
+        ProjectionCase{10, 30, 60, 120, 1.0, 0.5, 0.2, {288, 259}},
+        // Zoom extremes: off-surface values come back unclipped.
+        ProjectionCase{1, 0, 90, 180, 1, 0, 0, {810, 250}},
+        ProjectionCase{150, 0, 90, 180, 1, 0, 0, {254, 250}},
+        // Position 5 divides by 2.5, not 2.
+        ProjectionCase{5, 0, 90, 180, 1, 0, 0, {362, 250}},
+        // Exact halves go to the even neighbour (zoom 112: 5 pixels per AU).
+        ProjectionCase{112, 0, 90, 180, 0.5, 0, 0, {252, 250}},
+        ProjectionCase{112, 0, 90, 180, -0.5, 0, 0, {248, 250}},
+        ProjectionCase{112, 0, 90, 180, 0, 0.5, 0, {250, 248}},
+        ProjectionCase{112, 0, 90, 180, 0.3, 0, 0, {252, 250}},
+        ProjectionCase{112, 0, 90, 180, 0.7, 0, 0, {254, 250}}));
+
+TEST(ProjectPoint, SunIsTheCentreForEveryViewAndZoom) {
+  for (int zoom : {1, 4, 37, 150})
+    for (int bar2 : {0, 45, 180, 360})
+      for (int bar3 : {0, 90, 180})
+        for (int bar4 : {90, 180, 270})
+          EXPECT_EQ(ProjectPoint(FromBars(zoom, bar2, bar3, bar4), 0, 0, 0), (ScenePoint{250, 250}));
+}
+
+TEST(ProjectPoint, EclipticBarAtBothEndsGivesTheSamePicture) {
+  for (double x : {-3.0, 0.4, 7.5})
+    EXPECT_EQ(ProjectPoint(FromBars(4, 0, 60, 150), x, 1.3, -0.7),
+              ProjectPoint(FromBars(4, 360, 60, 150), x, 1.3, -0.7));
+}
+
+TEST(ProjectPoint, AbsurdInputsGiveDefinedPixels) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  const ViewState top = FromBars(4, 0, 90, 180);
+  EXPECT_EQ(ProjectPoint(top, 1e300, 0, 0).x, kMax);
+  EXPECT_EQ(ProjectPoint(top, -1e300, 0, 0).x, kMin);
+  EXPECT_EQ(ProjectPoint(top, std::nan(""), 0, 0), (ScenePoint{250, 250}));
+  const ScenePoint atInfinity = ProjectPoint(top, inf, inf, inf);
+  (void)atInfinity;  // any value will do, so long as computing it is defined
+  EXPECT_EQ(ProjectPoint({270, 90, 270, 0}, 0, 0, 0), (ScenePoint{250, 250}));  // 0 / 0
+  EXPECT_EQ(ProjectPoint({270, 90, 270, 0}, 1, 0, 0).x, kMax);
+}
+
+}  // namespace
+}  // namespace orvalen
