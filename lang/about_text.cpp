@@ -1,0 +1,119 @@
+#include "lang/about_text.h"
+
+#include <array>
+
+namespace orvalen {
+
+namespace {
+
+// "Adam Nowicki" -> "Nowicki Adam": the last word moves to the front.
+std::string FamilyNameFirst(std::string_view Name) {
+  const auto Space = Name.rfind(' ');
+  if (Space == std::string_view::npos) return std::string(Name);
+  return std::string(Name.substr(Space + 1)) + " " + std::string(Name.substr(0, Space));
+}
+
+// 21 hyphens, the language's name, 21 hyphens.
+std::string Header(std::string_view LanguageName) {
+  const std::string Hyphens(21, '-');
+  return Hyphens + " " + std::string(LanguageName) + " " + Hyphens;
+}
+
+std::string Quoted(std::string_view Text) {
+  std::string Result(1, '"');
+  Result += Text;
+  Result += '"';
+  return Result;
+}
+
+}  // namespace
+
+std::string AboutText() {
+  const std::string Author(AuthorName);
+  const std::string Home(HomepageAddress);
+  const auto Lines = std::to_array<std::string>({
+      // English
+      Header("ENGLISH"),
+      "",
+      "Author: " + Author,
+      "Founded: 2011.11.21",
+      "Date of last revision: 2012.10.18",
+      "",
+      "The program displays the actual or simulated",
+      "positions of the planets in the solar system.",
+      "Distance and position of the orbits are mapped to scale.",
+      "Artificial sized planets are just icons.",
+      "Rotation options allow us to read the",
+      "shaping and tilting the orbits of the planets",
+      "relative to the ecliptic.",
+      "",
+      "Homepage: " + Quoted("Tessaryn Astronomy"),
+      Home,
+      "",
+      // Polish
+      Header("POLSKI"),
+      "",
+      "Autor: " + FamilyNameFirst(AuthorName),
+      "Data powstania: 2011.11.21",
+      "Data ostatniej wersji: 2012.10.18",
+      "",
+      "Program wyświetla aktualną lub symulowaną",
+      "pozycje planet w Układzie Słonecznym.",
+      "Odległości i położenie orbit są odwzorowane w skali.",
+      "Sztucznej wielkości są jedynie ikony planet.",
+      "Opcje rotacji umożliwiają nam zapoznanie się z ",
+      "ukształtowaniem i nachyleniem orbit planet ",
+      "względem ekliptyki.",
+      "",
+      "Strona domowa: " + Quoted("Tessaryn Astronomia"),
+      Home,
+      "",
+      // German
+      Header("DEUTSCH"),
+      "",
+      "Autor: " + Author,
+      "Gründung: 2011.11.21",
+      "Datum der letzten Überarbeitung: 2012.10.18",
+      "",
+      "Das Programm zeigt die tatsächlichen oder simulierten",
+      "Positionen der Planeten im Sonnensystem.",
+      "Abstand und Lage der Bahnen maßstabsgetreu ",
+      "abgebildet.",
+      "Künstliche Planeten von der Größe sind nur Symbole.",
+      "Rotation Optionen ermöglichen es uns, die Lese-",
+      "Gestaltung und Kippen der Umlaufbahnen der Planeten",
+      "bezogen auf die Ekliptik.",
+      "",
+      "Homepage: " + Quoted("Tessaryn Astronomie"),
+      Home,
+      "",
+      // French
+      Header("FRANCAIS"),
+      "",
+      "Auteur: " + Author,
+      "Fondee: 2011.11.21",
+      "Date de la derniere revision: 2012.10.18",
+      "",
+      "Le programme affiche la reelle ou simulee",
+      "positions des planetes dans le systeme solaire.",
+      "Distance et la position des orbites sont mappes a ",
+      "l'echelle.",
+      "Artificielles planetes de taille ne sont que des icones.",
+      "Options de rotation nous permet de lire le",
+      "mise en forme et l'inclinaison des orbites des planetes",
+      "par rapport a l'ecliptique.",
+      "",
+      "Page d'accueil: " + Quoted("Astronomie Tessaryn"),
+      Home,
+  });
+  static_assert(std::tuple_size_v<decltype(Lines)> == 69);
+
+  std::string Text;
+  for (const auto& Line : Lines) {
+    if (&Line != &Lines.front()) Text += '\n';
+    Text += Line;
+  }
+  return Text;
+}
+
+}  // namespace orvalen

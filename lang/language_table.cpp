@@ -1,0 +1,47 @@
+// The language table. Columns: English, Polish, German, French. Texts are
+// kept exactly as shown, quirks included ("Achce Y", "a Present").
+#include "lang/languages.h"
+
+namespace orvalen {
+
+constinit const std::array<LanguageRow, LanguageRowCount> LanguageTable = {{
+    // clang-format off
+    {"Form1",        {"Orvalen", "Orvalen", "Orvalen", "Orvalen"}},
+    {"Label9",       {"Date:", "Data:", "Datum:", "Date:"}},
+    {"Label23",      {"Time:", "Czas:", "Zeit:", "Temps:"}},
+    {"Button4",      {"Now", "Obecnie", "Jetzt", "a Present"}},
+    {"GroupBox3",    {"Display", "Wyświetl", "Anzeige", "Montrer"}},
+    {"CheckBox1",    {"Names", "Nazwy", "Namen", "Noms"}},
+    {"CheckBox2",    {"Orbits", "Orbity", "Orbits", "Orbites"}},
+    {"CheckBox3",    {"Distance from the Sun", "Odległość od Słońca", "Entfernung zur Sonne",
+                      "Distance du Soleil"}},
+    {"CheckBox5",    {"The coordinate system", "Układ współrzędnych", "das Koordinatensystem",
+                      "Systeme de coordonnees"}},
+    {"CheckBox4",    {"Date and time UT", "Data i czas UT", "Datum und Uhrzeit UT",
+                      "UT date et l'heure"}},
+    {"CheckBox15",   {"Julian day", "Dni Juliańskie", "Julian Tage", "Julian day"}},
+    {"CheckBox6",    {"Mercury", "Merkury", "Merkur", "Mercure"}},
+    {"CheckBox7",    {"Venus", "Wenus", "Venus", "Venus"}},
+    {"CheckBox8",    {"Earth", "Ziemia", "Erde", "Terre"}},
+    {"CheckBox9",    {"Mars", "Mars", "Mars", "Mars"}},
+    {"CheckBox10",   {"Jupiter", "Jowisz", "Jupiter", "Jupiter"}},
+    {"CheckBox11",   {"Saturn", "Saturn", "Saturn", "Saturne"}},
+    {"CheckBox12",   {"Uranus", "Uran", "Uranus", "Uranus"}},
+    {"CheckBox13",   {"Neptune", "Neptun", "Neptun", "Neptune"}},
+    {"CheckBox14",   {"Pluto", "Pluton", "Pluto", "Pluton"}},
+    {"Label1",       {"Rotation:", "Obrót:", "Rotation:", "Rotation:"}},
+    {"Label2",       {"Ecliptic axis", "Oś ekliptyki", "Achse Ekliptik", "Axe ecliptique"}},
+    {"Label3",       {"X axis", "Oś X", "Achse X", "Axe X"}},
+    {"Label4",       {"Y axis", "Oś Y", "Achce Y", "Axe Y"}},
+    {"GroupBox1",    {"Simulation", "Symulacja", "Simulation", "Simulation"}},
+    {"RadioButton1", {"Year", "Rok", "Jahr", "Annee"}},
+    {"RadioButton2", {"Month", "Miesiąc", "Monat", "Mois"}},
+    {"RadioButton3", {"Day", "Dzień", "Tag", "Jour"}},
+    {"RadioButton4", {"Hour", "Godzina", "Stunde", "Heure"}},
+    {"RadioButton5", {"Minute", "Minuta", "Minute", "Minute"}},
+    {"Label21",      {"Interval", "Interwał", "Intervall", "Intervalle"}},
+    {"Button1",      {"Close", "Zamknij", "Schliessen", "Fermer"}},
+    // clang-format on
+}};
+
+}  // namespace orvalen

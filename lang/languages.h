@@ -1,0 +1,44 @@
+// The four interface languages of the main window, as data.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace orvalen {
+
+// The columns of the language table, in this order.
+enum class Language { English, Polish, German, French };
+
+inline constexpr std::size_t LanguageCount = 4;
+
+// One translatable text of the main window: the control's objectName and its
+// text in each language, indexed by Language. UTF-8.
+struct LanguageRow {
+  std::string_view Control;  // "Form1" for the window title
+  std::array<std::string_view, LanguageCount> Texts;
+
+  constexpr std::string_view Text(Language Lang) const {
+    return Texts[static_cast<std::size_t>(Lang)];
+  }
+};
+
+inline constexpr std::size_t LanguageRowCount = 32;
+
+// The rows in the order a language is applied: the window title first, then
+// the 31 controls. The title row's texts are followed by VersionSuffix.
+extern const std::array<LanguageRow, LanguageRowCount> LanguageTable;
+
+// Positions in LanguageTable of the rows that other code looks at by name.
+inline constexpr std::size_t TitleRow = 0;
+inline constexpr std::size_t DateLabelRow = 1;  // Label9: "Data:" only in Polish
+
+// Appended to the title in every language.
+inline constexpr std::string_view VersionSuffix = " v1.2";
+
+// The window is designed in Polish (the Polish column, planet name labels
+// included) with this caption; both are seen only until a language is applied.
+inline constexpr Language DesignLanguage = Language::Polish;
+inline constexpr std::string_view DesignCaption = "Orvalen v1.1";
+
+}  // namespace orvalen
