@@ -1,0 +1,46 @@
+// The built-in pictures: the scene background with the Sun, the nine planet
+// icons, the maker's logo, the four flags of the language picker and the
+// program icon. All are embedded in the program; nothing is read from disk.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+#include "ephemeris/catalogue.h"
+
+namespace orvalen {
+
+// There is one planet icon per planet of the catalogue, Mercury (0) to
+// Pluto (8): PlanetCount of ephemeris/catalogue.h.
+
+// The clean scene background, 500 x 500, Format_RGB32: a star field on pure
+// black with the Sun's glow centred on the scene point (250, 250).
+QImage BackgroundPicture();
+
+// Icon of planet Planet (0 Mercury .. 8 Pluto) at its fixed size, Format_RGB32,
+// on a pure black background that is its transparent colour; drawn pixels are
+// never pure black. Pluto's icon is Mercury's, pixel for pixel. A null image
+// for an index outside 0..8.
+QImage PlanetIconPicture(int Planet);
+
+// The maker's logo, 152 x 50, Format_RGB32, on sky blue (166, 202, 240), which
+// is its transparent colour in the main window.
+QImage LogoPicture();
+
+// The four flags of the language picker.
+enum class Flag { Polish, English, German, French };
+
+// The flag of one interface language, Format_RGB32, drawn opaque: 30 x 15,
+// except Germany's 30 x 16, whose bottom row the picker's box cuts off.
+QImage FlagPicture(Flag Which);
+
+// The program icon with opaque 16 x 16, 32 x 32 and 48 x 48 pictures. Needs a
+// QGuiApplication before it is drawn.
+QIcon ProgramIcon();
+
+// An ARGB32 copy of Picture drawn with its transparent colour, the colour of
+// its bottom-left pixel: every pixel of exactly that colour becomes fully
+// transparent, every other pixel fully opaque. A null image stays null.
+QImage WithTransparentColor(const QImage& Picture);
+
+}  // namespace orvalen
