@@ -2,7 +2,9 @@
 // QImage-backed implementation lives in image_canvas.h.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -17,6 +19,15 @@ struct Rgb {
   uint8_t Blue;
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
+
+// p moved by (dx, dy), each coordinate saturating at the ends of the 32-bit
+// range (only far-off points, already clipped away, can get there).
+inline ScenePoint Shifted(ScenePoint p, int32_t dx, int32_t dy) {
+  constexpr int64_t lo = std::numeric_limits<int32_t>::min();
+  constexpr int64_t hi = std::numeric_limits<int32_t>::max();
+  return {static_cast<int32_t>(std::clamp(int64_t{p.x} + dx, lo, hi)),
+          static_cast<int32_t>(std::clamp(int64_t{p.y} + dy, lo, hi))};
+}
 
 // A canvas over the 500 x 500 scene surface, in scene coordinates. Points may
 // lie anywhere in the 32-bit range: drawing clips them to the surface.

@@ -58,7 +58,7 @@ struct SceneFrame {
   std::string EclipticReadout;  // Label16
   std::string XReadout;         // Label15
   std::string YReadout;         // Label17
-  // The date line's new text; empty while the clock runs (the tick writes it).
+  // The date line's new text; none while the clock runs (the tick writes it).
   std::optional<std::string> DateLine;
   bool DateLineVisible = false;
   std::string JulianDayLine;  // "JD 2450680.50000"

@@ -1,0 +1,100 @@
+#include "view/scene.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "ephemeris/calendar.h"
+#include "ephemeris/orbit.h"
+#include "view/overlays.h"
+#include "view/planet_display.h"
+
+namespace orvalen {
+namespace {
+
+constexpr int32_t SunX = 250;
+constexpr int32_t SunY = 250;
+
+// bar + offset, saturating instead of overflowing for absurd bar values.
+int32_t Angle(int bar, int32_t offset) {
+  constexpr int64_t lo = std::numeric_limits<int32_t>::min();
+  constexpr int64_t hi = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(std::clamp(int64_t{bar} + offset, lo, hi));
+}
+
+PlanetPlacement PlacePlanet(Canvas& canvas, const SceneControls& controls, const ViewState& view,
+                            int planet, double DayNumber) {
+  PlanetPlacement placement;  // icon and label hidden
+  if (!controls.Planets[planet]) return placement;
+
+  const TOrbitalElements& elements = PlanetElements[planet];
+  const PlanetDisplay& display = PlanetDisplays[planet];
+  const THeliocentricPosition p = PlanetPosition(elements, DayNumber);
+  const ScenePoint s = ProjectPoint(view, p.X, p.Y, p.Z);
+
+  placement.Placed = true;
+  placement.Label = Shifted(s, display.LabelOffset.x, display.LabelOffset.y);
+  if (PlanetShown(display, view.ZoomPosition)) {
+    if (controls.Orbits) DrawOrbit(canvas, view, elements, DayNumber);
+    placement.IconVisible = true;
+    placement.LabelVisible = controls.Names;
+    if (controls.SunDistance) DrawSunDistance(canvas, s.x, s.y, SunX, SunY, p.SunDistance);
+  }
+  placement.Icon = Shifted(s, display.IconOffset.x, display.IconOffset.y);
+  return placement;
+}
+
+}  // namespace
+
+double StepDays(SimulationStep step) {
+  switch (step) {
+    case SimulationStep::Year:
+      return 365.25;
+    case SimulationStep::Month:
+      return 30.4375;
+    case SimulationStep::Day:
+      return 1;
+    case SimulationStep::Hour:
+      return 0.0416666667;
+    case SimulationStep::Minute:
+      return 0.0006944444;
+  }
+  return 1;
+}
+
+SceneFrame DrawScene(Canvas& canvas, const SceneControls& controls, bool SimulationRunning,
+                     double& CurrentJulianDay) {
+  SceneFrame frame;
+  canvas.DrawBackground();
+
+  frame.View = {Angle(controls.EclipticBar, 270), Angle(controls.XBar, 0), Angle(controls.YBar, 90),
+                controls.ZoomPosition};
+  frame.EclipticReadout = std::to_string(int64_t{frame.View.ViewAngleEcliptic} - 270);
+  frame.XReadout = std::to_string(frame.View.ViewAngleX);
+  frame.YReadout = std::to_string(int64_t{frame.View.ViewAngleY} - 180);
+
+  if (controls.CoordinateSystem) DrawCoordinateSystem(canvas, frame.View);
+
+  if (SimulationRunning) {
+    CurrentJulianDay = CurrentJulianDay + StepDays(controls.Step);
+  } else {
+    CurrentJulianDay = DateToJulianDay(
+        controls.Year, static_cast<uint16_t>(controls.Month), static_cast<uint16_t>(controls.Day),
+        static_cast<uint16_t>(controls.Hour), static_cast<uint16_t>(controls.Minute), 0, 0);
+  }
+  const double DayNumber = CurrentJulianDay - ElementEpoch;
+
+  if (!SimulationRunning) {
+    frame.DateLine =
+        DateText(controls.Year, controls.Month, controls.Day, controls.Hour, controls.Minute);
+  }
+  frame.DateLineVisible = controls.DateLine;
+  frame.JulianDayLine = "JD " + FixedFive(CurrentJulianDay);
+  frame.JulianDayLineVisible = controls.JulianDayLine;
+
+  for (int planet = 0; planet < PlanetCount; ++planet) {
+    frame.Planets[planet] = PlacePlanet(canvas, controls, frame.View, planet, DayNumber);
+  }
+  return frame;
+}
+
+}  // namespace orvalen
