@@ -1,0 +1,147 @@
+#include "view/image_canvas.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <cstring>
+
+#include "view/raster.h"
+
+namespace orvalen {
+namespace {
+
+uint32_t Pixel(Rgb color) {
+  return 0xff000000u | uint32_t{color.Red} << 16 | uint32_t{color.Green} << 8 | color.Blue;
+}
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Rendered text boxes are kept for texts that come again (the cross letters
+// every frame, the distances while the view turns); past this many entries
+// the cache starts afresh.
+constexpr size_t TextCacheLimit = 256;
+
+}  // namespace
+
+ImageCanvas::ImageCanvas(const QImage& background)
+    : background_(Size, Size, QImage::Format_RGB32), image_(Size, Size, QImage::Format_RGB32) {
+  background_.fill(Qt::black);
+  const QImage source = background.convertToFormat(QImage::Format_RGB32);
+  const int width = std::min(source.width(), Size);
+  for (int y = 0; y < std::min(source.height(), Size); ++y) {
+    std::memcpy(background_.scanLine(y), source.constScanLine(y), width * sizeof(uint32_t));
+  }
+  image_.fill(Qt::black);
+}
+
+void ImageCanvas::DrawBackground() {
+  std::memcpy(image_.bits(), background_.constBits(), static_cast<size_t>(image_.sizeInBytes()));
+  text_boxes_.clear();
+}
+
+void ImageCanvas::SetPenColor(Rgb color) { pen_ = Pixel(color); }
+void ImageCanvas::SetBrushColor(Rgb color) { brush_ = Pixel(color); }
+void ImageCanvas::SetFontColor(Rgb color) { font_color_ = Pixel(color); }
+void ImageCanvas::MoveTo(ScenePoint p) { current_ = p; }
+
+void ImageCanvas::LineTo(ScenePoint p) {
+  const LineRun run = ClipLine(current_, p, Size, Size);
+  current_ = p;
+  if (run.Count == 0) return;
+
+  const ptrdiff_t stride = image_.bytesPerLine() / 4;
+  uint32_t* pixel = reinterpret_cast<uint32_t*>(image_.bits()) + run.Y * stride + run.X;
+  const ptrdiff_t major_step = run.MajorStepX + run.MajorStepY * stride;
+  const ptrdiff_t minor_step = run.MinorStepX + run.MinorStepY * stride;
+  const uint32_t pen = pen_;
+  int64_t error = run.Error;
+  for (int32_t i = run.Count; i > 0; --i) {
+    *pixel = pen;
+    // Past the last pixel the pointer would leave the image: stop first.
+    if (i == 1) break;
+    pixel += major_step;
+    error += run.ErrorStep;
+    if (error >= run.ErrorLimit) {
+      error -= run.ErrorLimit;
+      pixel += minor_step;
+    }
+  }
+}
+
+void ImageCanvas::Polygon(std::span<const ScenePoint> points) {
+  if (points.empty()) return;
+  const ptrdiff_t stride = image_.bytesPerLine() / 4;
+  uint32_t* bits = reinterpret_cast<uint32_t*>(image_.bits());
+  for (const PixelSpan& span : FillSpans(points, Size, Size)) {
+    uint32_t* row = bits + span.Y * stride;
+    std::fill(row + span.Left, row + span.Right, brush_);
+  }
+
+  // The outline: every edge as a line, so each corner is painted once.
+  const ScenePoint saved = current_;
+  current_ = points.back();
+  for (const ScenePoint& p : points) LineTo(p);
+  current_ = saved;
+}
+
+const QFont& ImageCanvas::Font() const {
+  if (!font_) {
+    // A small sans like the classic 8-point default, rendered without
+    // antialiasing so that the same text gives the same pixels.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(false);
+    font_ = font;
+  }
+  return *font_;
+}
+
+QSize ImageCanvas::TextExtent(std::string_view text) const {
+  const QFontMetrics metrics(Font());
+  return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
+const QImage& ImageCanvas::TextBox(std::string_view text) {
+  std::string key(text);
+  key.append(reinterpret_cast<const char*>(&font_color_), sizeof font_color_);
+  key.append(reinterpret_cast<const char*>(&brush_), sizeof brush_);
+  if (const auto found = text_cache_.find(key); found != text_cache_.end()) return found->second;
+
+  if (text_cache_.size() >= TextCacheLimit) text_cache_.clear();
+  const QString string = ToQString(text);
+  const QFontMetrics metrics(Font());
+  QImage box(metrics.horizontalAdvance(string), metrics.height(), QImage::Format_RGB32);
+  box.fill(QColor::fromRgb(brush_));
+  if (!box.isNull()) {
+    QPainter painter(&box);
+    painter.setFont(Font());
+    painter.setPen(QColor::fromRgb(font_color_));
+    painter.drawText(0, metrics.ascent(), string);
+  }
+  return text_cache_.emplace(std::move(key), std::move(box)).first->second;
+}
+
+void ImageCanvas::TextOut(ScenePoint p, std::string_view text) {
+  const QImage& box = TextBox(text);
+  const int64_t left = std::max<int64_t>(p.x, 0);
+  const int64_t top = std::max<int64_t>(p.y, 0);
+  const int64_t right = std::min<int64_t>(int64_t{p.x} + box.width(), Size);
+  const int64_t bottom = std::min<int64_t>(int64_t{p.y} + box.height(), Size);
+  if (left >= right || top >= bottom) return;
+
+  const auto width = static_cast<size_t>(right - left);
+  for (int64_t y = top; y < bottom; ++y) {
+    const auto* source = reinterpret_cast<const uint32_t*>(box.constScanLine(int(y - p.y)));
+    auto* target = reinterpret_cast<uint32_t*>(image_.scanLine(int(y)));
+    std::memcpy(target + left, source + (left - p.x), width * sizeof(uint32_t));
+  }
+  text_boxes_.emplace_back(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+}  // namespace orvalen
