@@ -1,0 +1,356 @@
+#include "view/image_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "tests/view/gui_application.h"
+#include "tests/view/recording_canvas.h"
+
+namespace orvalen {
+namespace {
+
+constexpr int Size = ImageCanvas::Size;
+constexpr Rgb White{255, 255, 255};
+constexpr Rgb Red{255, 0, 0};
+constexpr Rgb Green{0, 128, 0};
+
+QRgb ToQRgb(Rgb c) { return qRgb(c.Red, c.Green, c.Blue); }
+
+QImage Filled(QRgb color, int width = Size, int height = Size) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(color);
+  return image;
+}
+
+// A background with a different colour at every pixel of a row.
+QImage Pattern() {
+  QImage image(Size, Size, QImage::Format_RGB32);
+  for (int y = 0; y < Size; ++y) {
+    for (int x = 0; x < Size; ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 128));
+  }
+  return image;
+}
+
+// The pixels of image that have colour c, row by row.
+std::vector<ScenePoint> PixelsOf(const QImage& image, Rgb c) {
+  std::vector<ScenePoint> found;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == ToQRgb(c)) found.push_back({x, y});
+    }
+  }
+  return found;
+}
+
+std::vector<ScenePoint> Sorted(std::vector<ScenePoint> points) {
+  std::sort(points.begin(), points.end(),
+            [](ScenePoint a, ScenePoint b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
+  return points;
+}
+
+// --- Background ------------------------------------------------------------------
+
+TEST(ImageCanvasBackgroundTest, CopiesTheBackgroundOverTheLastFrame) {
+  const QImage background = Pattern();
+  ImageCanvas canvas(background);
+  canvas.SetPenColor(White);
+  canvas.MoveTo({0, 0});
+  canvas.LineTo({499, 499});
+  canvas.DrawBackground();
+  EXPECT_EQ(canvas.Image(), background);
+  EXPECT_EQ(canvas.Image().format(), QImage::Format_RGB32);
+}
+
+TEST(ImageCanvasBackgroundTest, SmallerPictureIsPutTopLeftOnBlack) {
+  ImageCanvas canvas(Filled(qRgb(9, 9, 9), 10, 600).convertToFormat(QImage::Format_ARGB32));
+  canvas.DrawBackground();
+  EXPECT_EQ(canvas.Image().size(), QSize(Size, Size));
+  EXPECT_EQ(canvas.Image().pixel(9, 499), qRgb(9, 9, 9));
+  EXPECT_EQ(canvas.Image().pixel(10, 0), qRgb(0, 0, 0));
+}
+
+// --- Lines ---------------------------------------------------------------------------
+
+struct LineCase {
+  const char* name;
+  std::vector<ScenePoint> polyline;  // move to the first, line to the rest
+  std::vector<ScenePoint> painted;   // row by row
+};
+
+class LinePixelTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LinePixelTest, PaintsEveryPixelButTheEnd) {
+  ImageCanvas canvas(Filled(qRgb(0, 0, 0)));
+  canvas.DrawBackground();
+  canvas.SetPenColor(White);
+  const std::vector<ScenePoint>& line = GetParam().polyline;
+  canvas.MoveTo(line[0]);
+  for (size_t k = 1; k < line.size(); ++k) canvas.LineTo(line[k]);
+  EXPECT_EQ(PixelsOf(canvas.Image(), White), Sorted(GetParam().painted));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bresenham, LinePixelTest,
+    testing::Values(
+        LineCase{"Right", {{10, 10}, {15, 10}}, {{10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 10}}},
+        LineCase{"Left", {{15, 10}, {10, 10}}, {{11, 10}, {12, 10}, {13, 10}, {14, 10}, {15, 10}}},
+        LineCase{"Down", {{10, 10}, {10, 13}}, {{10, 10}, {10, 11}, {10, 12}}},
+        LineCase{"Diagonal", {{10, 10}, {13, 13}}, {{10, 10}, {11, 11}, {12, 12}}},
+        LineCase{"Shallow", {{10, 10}, {14, 11}}, {{10, 10}, {11, 10}, {12, 10}, {13, 11}}},
+        LineCase{"Steep", {{10, 10}, {11, 6}}, {{11, 7}, {10, 8}, {10, 9}, {10, 10}}},
+        // A half-way pixel stays on the start's row, whichever way is walked.
+        LineCase{"TieForward", {{10, 10}, {12, 11}}, {{10, 10}, {11, 10}}},
+        LineCase{"TieBackward", {{12, 11}, {10, 10}}, {{11, 11}, {12, 11}}},
+        LineCase{"NoLength", {{10, 10}, {10, 10}}, {}},
+        // The corner of a polyline is painted by the next line.
+        LineCase{
+            "Polyline", {{10, 10}, {12, 10}, {12, 12}}, {{10, 10}, {11, 10}, {12, 10}, {12, 11}}},
+        LineCase{"ToTheRightEdge", {{497, 5}, {500, 5}}, {{497, 5}, {498, 5}, {499, 5}}},
+        LineCase{"OverTheRightEdge", {{499, 5}, {503, 5}}, {{499, 5}}},
+        LineCase{"FromOffTheSurface", {{-3, 0}, {2, 0}}, {{0, 0}, {1, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+__extension__ typedef __int128 Wide;
+
+// Classic Bresenham, walked from the start through every pixel, kept where
+// it lies on the surface.
+std::vector<ScenePoint> WalkedLine(ScenePoint a, ScenePoint b) {
+  std::vector<ScenePoint> pixels;
+  const int64_t dx = std::abs(int64_t{b.x} - a.x), dy = std::abs(int64_t{b.y} - a.y);
+  const int64_t sx = b.x >= a.x ? 1 : -1, sy = b.y >= a.y ? 1 : -1;
+  int64_t x = a.x, y = a.y;
+  const bool x_major = dx >= dy;
+  const int64_t major = x_major ? dx : dy, minor = x_major ? dy : dx;
+  int64_t decision = 2 * minor - major;
+  for (int64_t i = 0; i < major; ++i) {
+    if (x >= 0 && x < Size && y >= 0 && y < Size) pixels.push_back({int32_t(x), int32_t(y)});
+    if (decision > 0) {
+      (x_major ? y : x) += x_major ? sy : sx;
+      decision -= 2 * major;
+    }
+    decision += 2 * minor;
+    (x_major ? x : y) += x_major ? sx : sy;
+  }
+  return Sorted(pixels);
+}
+
+// The same line by the closed form of its minor offset, column by column of
+// the surface: usable for lines billions of pixels long.
+std::vector<ScenePoint> FormulaLine(ScenePoint a, ScenePoint b) {
+  std::vector<ScenePoint> pixels;
+  const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
+  const bool x_major = std::abs(dx) >= std::abs(dy);
+  const int64_t major = std::abs(x_major ? dx : dy), minor = std::abs(x_major ? dy : dx);
+  const int64_t su = (x_major ? dx : dy) > 0 ? 1 : -1, sv = (x_major ? dy : dx) >= 0 ? 1 : -1;
+  const int64_t u0 = x_major ? a.x : a.y, v0 = x_major ? a.y : a.x;
+  for (int64_t u = 0; u < Size; ++u) {
+    const int64_t i = su * (u - u0);
+    if (i < 0 || i >= major) continue;
+    const int64_t offset =
+        static_cast<int64_t>((Wide{2} * i * minor + major - 1) / (Wide{2} * major));
+    const int64_t v = v0 + sv * offset;
+    if (v < 0 || v >= Size) continue;
+    pixels.push_back(x_major ? ScenePoint{int32_t(u), int32_t(v)}
+                             : ScenePoint{int32_t(v), int32_t(u)});
+  }
+  return Sorted(pixels);
+}
+
+std::vector<ScenePoint> Drawn(ImageCanvas& canvas, ScenePoint a, ScenePoint b) {
+  canvas.DrawBackground();
+  canvas.MoveTo(a);
+  canvas.LineTo(b);
+  return PixelsOf(canvas.Image(), White);
+}
+
+class LineClipTest : public testing::Test {
+ protected:
+  void SetUp() override { canvas.SetPenColor(White); }
+  ImageCanvas canvas{Filled(qRgb(0, 0, 0))};
+  std::mt19937 random{20111117};
+};
+
+TEST_F(LineClipTest, ClippedLinesPaintWhatTheFullWalkPaints) {
+  std::uniform_int_distribution<int32_t> coordinate(-1500, 2000);
+  for (int n = 0; n < 600; ++n) {
+    const ScenePoint a{coordinate(random), coordinate(random)};
+    const ScenePoint b{coordinate(random), coordinate(random)};
+    const std::vector<ScenePoint> walked = WalkedLine(a, b);
+    ASSERT_EQ(FormulaLine(a, b), walked) << a << " to " << b;
+    ASSERT_EQ(Drawn(canvas, a, b), walked) << a << " to " << b;
+  }
+}
+
+TEST_F(LineClipTest, LinesBillionsOfPixelsLongAreClippedExactly) {
+  constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+  constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+  std::vector<std::pair<ScenePoint, ScenePoint>> lines = {
+      {{Min, Min}, {Max, Max}}, {{Max, Min}, {Min, Max}}, {{Min, 0}, {Max, 499}},
+      {{Max, 250}, {Min, 251}}, {{250, Min}, {251, Max}}, {{-1, Min}, {500, Max}},
+      {{Min, 499}, {Max, 499}}, {{0, Max}, {0, Min}},     {{Min, Min + 1}, {Max, Max - 7}},
+  };
+  // Lines through a random point near the surface, ending far out both ways.
+  std::uniform_int_distribution<int32_t> near(-20, 520);
+  std::uniform_real_distribution<double> angle(0, 6.2831853), reach(1e3, 3e9);
+  const auto far = [](double v) {
+    return static_cast<int32_t>(std::clamp(v, double{Min}, double{Max}));
+  };
+  for (int n = 0; n < 300; ++n) {
+    const double px = near(random), py = near(random), t = angle(random);
+    const double r1 = reach(random), r2 = reach(random);
+    lines.push_back({{far(px + r1 * std::cos(t)), far(py + r1 * std::sin(t))},
+                     {far(px - r2 * std::cos(t)), far(py - r2 * std::sin(t))}});
+  }
+  int visible = 0;
+  for (const auto& [a, b] : lines) {
+    const std::vector<ScenePoint> expected = FormulaLine(a, b);
+    visible += !expected.empty();
+    ASSERT_EQ(Drawn(canvas, a, b), expected) << a << " to " << b;
+  }
+  EXPECT_GT(visible, 200);
+}
+
+// --- Polygons -------------------------------------------------------------------------
+
+class PolygonTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    canvas.DrawBackground();
+    canvas.SetPenColor(White);
+    canvas.SetBrushColor(Red);
+  }
+  QRgb At(int x, int y) const { return canvas.Image().pixel(x, y); }
+  ImageCanvas canvas{Filled(qRgb(0, 0, 0))};
+};
+
+TEST_F(PolygonTest, SquareIsFilledAndOutlined) {
+  const std::vector<ScenePoint> square = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+  canvas.Polygon(square);
+  for (int y = 5; y <= 25; ++y) {
+    for (int x = 5; x <= 25; ++x) {
+      const bool inside = x >= 10 && x <= 20 && y >= 10 && y <= 20;
+      const bool edge = inside && (x == 10 || x == 20 || y == 10 || y == 20);
+      const QRgb expected = edge ? ToQRgb(White) : inside ? ToQRgb(Red) : qRgb(0, 0, 0);
+      ASSERT_EQ(At(x, y), expected) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(PolygonTest, StartUpPlaneIsAFilledDiamond) {
+  const std::vector<ScenePoint> diamond = {{483, 250}, {250, 17}, {17, 250}, {250, 483}};
+  canvas.Polygon(diamond);
+  for (ScenePoint corner : diamond) EXPECT_EQ(At(corner.x, corner.y), ToQRgb(White)) << corner;
+  for (ScenePoint inner : {ScenePoint{250, 250}, {400, 250}, {250, 100}, {200, 300}}) {
+    EXPECT_EQ(At(inner.x, inner.y), ToQRgb(Red)) << inner;
+  }
+  for (ScenePoint outer : {ScenePoint{484, 250}, {250, 16}, {0, 0}, {499, 499}, {367, 133}}) {
+    EXPECT_EQ(At(outer.x, outer.y), qRgb(0, 0, 0)) << outer;
+  }
+}
+
+TEST_F(PolygonTest, EdgeOnPlaneStillShowsAsALine) {
+  const std::vector<ScenePoint> flat = {{250, 250}, {17, 250}, {250, 250}, {483, 250}};
+  canvas.Polygon(flat);
+  std::vector<ScenePoint> row;
+  for (int x = 17; x <= 483; ++x) row.push_back({x, 250});
+  EXPECT_EQ(PixelsOf(canvas.Image(), White), row);
+  EXPECT_TRUE(PixelsOf(canvas.Image(), Red).empty());
+}
+
+TEST_F(PolygonTest, HugeTriangleFillsTheWholeSurface) {
+  const std::vector<ScenePoint> triangle = {{-1'000'000'000, -1'000'000'000},
+                                            {2'100'000'000, -1'000'000'000},
+                                            {-1'000'000'000, 2'100'000'000}};
+  canvas.Polygon(triangle);
+  EXPECT_EQ(canvas.Image(), Filled(ToQRgb(Red)));
+}
+
+TEST_F(PolygonTest, LeavesTheCurrentPointAlone) {
+  canvas.MoveTo({100, 100});
+  const std::vector<ScenePoint> square = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+  canvas.Polygon(square);
+  canvas.LineTo({103, 100});
+  EXPECT_EQ(At(100, 100), ToQRgb(White));
+  EXPECT_EQ(At(102, 100), ToQRgb(White));
+  EXPECT_EQ(At(103, 100), qRgb(0, 0, 0));
+}
+
+// --- Text -----------------------------------------------------------------------------------
+
+class TextTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureGuiApplication(); }
+  void SetUp() override { canvas.DrawBackground(); }
+
+  // The distinct colours inside box.
+  std::vector<QRgb> ColoursIn(QRect box) const {
+    std::vector<QRgb> colours;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      for (int x = box.left(); x <= box.right(); ++x) {
+        const QRgb c = canvas.Image().pixel(x, y);
+        if (std::find(colours.begin(), colours.end(), c) == colours.end()) colours.push_back(c);
+      }
+    }
+    std::sort(colours.begin(), colours.end());
+    return colours;
+  }
+  QImage Box(QRect box) const { return canvas.Image().copy(box); }
+
+  const QImage background = Pattern();
+  ImageCanvas canvas{background};
+};
+
+TEST_F(TextTest, TextOnAnOpaqueBoxOfTheBrush) {
+  canvas.SetFontColor(Red);
+  canvas.SetBrushColor({0, 0, 0});
+  canvas.TextOut({100, 100}, "N");
+  const QSize extent = canvas.TextExtent("N");
+  ASSERT_GT(extent.width(), 3);
+  ASSERT_GT(extent.height(), 8);
+  const QRect box(QPoint(100, 100), extent);
+  EXPECT_EQ(canvas.TextBoxes(), std::vector<QRect>{box});
+  // Only the two colours inside, the background all around.
+  EXPECT_EQ(ColoursIn(box), (std::vector<QRgb>{qRgb(0, 0, 0), ToQRgb(Red)}));
+  const QRect around = box.adjusted(-1, -1, 1, 1);
+  for (int x = around.left(); x <= around.right(); ++x) {
+    EXPECT_EQ(canvas.Image().pixel(x, around.top()), background.pixel(x, around.top()));
+    EXPECT_EQ(canvas.Image().pixel(x, around.bottom()), background.pixel(x, around.bottom()));
+  }
+}
+
+TEST_F(TextTest, SameTextAndColoursGiveTheSamePixels) {
+  const std::string text = " 1.00000 AU ";
+  const QRect first(QPoint(10, 10), canvas.TextExtent(text));
+  const QRect second(QPoint(200, 300), canvas.TextExtent(text));
+  const QRect third(QPoint(10, 400), canvas.TextExtent(text));
+  canvas.SetFontColor({0, 0, 0});
+  canvas.SetBrushColor(Green);
+  canvas.TextOut({10, 10}, text);
+  canvas.TextOut({200, 300}, text);
+  EXPECT_EQ(Box(first), Box(second));
+  // Another brush is another box.
+  canvas.SetBrushColor(White);
+  canvas.TextOut({10, 400}, text);
+  EXPECT_EQ(ColoursIn(third), (std::vector<QRgb>{qRgb(0, 0, 0), ToQRgb(White)}));
+  EXPECT_EQ(canvas.TextBoxes().size(), 3u);
+}
+
+TEST_F(TextTest, BoxesAreClippedToTheSurface) {
+  const std::string text = " 1.00000 AU ";
+  const QSize extent = canvas.TextExtent(text);
+  canvas.TextOut({-3, 495}, text);
+  canvas.TextOut({std::numeric_limits<int32_t>::max(), 0}, text);
+  canvas.TextOut({0, std::numeric_limits<int32_t>::min()}, text);
+  EXPECT_EQ(canvas.TextBoxes(), std::vector<QRect>{QRect(0, 495, extent.width() - 3, 5)});
+  canvas.DrawBackground();
+  EXPECT_TRUE(canvas.TextBoxes().empty());
+  EXPECT_EQ(canvas.Image(), background);
+}
+
+}  // namespace
+}  // namespace orvalen

@@ -1,0 +1,155 @@
+#include "view/overlays.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdint>
+#include <locale>
+#include <string>
+#include <vector>
+
+#include "ephemeris/catalogue.h"
+#include "tests/view/recording_canvas.h"
+
+namespace orvalen {
+namespace {
+
+constexpr ScenePoint Sun{250, 250};
+
+ViewState View(int ecliptic_bar, int x_bar, int y_bar, int zoom) {
+  return {ecliptic_bar + 270, x_bar, y_bar + 90, zoom};
+}
+
+// --- Coordinate cross ------------------------------------------------------
+
+struct CrossCase {
+  int ecliptic_bar, x_bar, y_bar;
+  ScenePoint S, A, B, C, D, N;
+};
+
+class CoordinateSystemTest : public testing::TestWithParam<CrossCase> {};
+
+TEST_P(CoordinateSystemTest, DrawsSouthAxisPlaneAndNorthAxisInThisOrder) {
+  const CrossCase& c = GetParam();
+  const std::vector<CanvasCall> expected = {
+      BrushCall({0, 0, 0}),    PenCall({0, 250, 0}),  MoveToCall(c.S),
+      LineToCall(Sun),         FontCall({0, 128, 0}), TextCall({c.S.x + 5, c.S.y + 5}, "S"),
+      BrushCall({30, 30, 30}), PenCall({60, 60, 60}), PolygonCall({c.A, c.B, c.C, c.D}),
+      BrushCall({0, 0, 0}),    PenCall({250, 0, 0}),  MoveToCall(c.N),
+      LineToCall(Sun),         FontCall({255, 0, 0}), TextCall({c.N.x + 5, c.N.y + 5}, "N"),
+  };
+  // The cross has the same size on screen at every zoom.
+  for (int zoom : {1, 4, 10, 150}) {
+    SCOPED_TRACE(zoom);
+    RecordingCanvas canvas;
+    DrawCoordinateSystem(canvas, View(c.ecliptic_bar, c.x_bar, c.y_bar, zoom));
+    EXPECT_EQ(canvas.calls, expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedViews, CoordinateSystemTest,
+    testing::Values(
+        // Start-up: both half-axes end-on, the plane a diamond.
+        CrossCase{0, 90, 180, {250, 250}, {483, 250}, {250, 17}, {17, 250}, {250, 483}, {250, 250}},
+        // Start of the opening animation: the plane edge-on.
+        CrossCase{180, 0, 90, {250, 17}, {250, 250}, {17, 250}, {250, 250}, {483, 250}, {250, 483}},
+        CrossCase{
+            30, 60, 120, {75, 133}, {301, 351}, {396, 75}, {199, 149}, {104, 425}, {425, 367}}));
+
+// --- Orbits ------------------------------------------------------------------
+
+class OrbitTest : public testing::TestWithParam<int> {};
+
+TEST_P(OrbitTest, ClosedPolylineOf46PointsThroughThePlanet) {
+  const TOrbitalElements& elements = PlanetElements[GetParam()];
+  for (const ViewState& view : {View(0, 90, 180, 1), View(30, 60, 120, 10)}) {
+    for (double day_number : {0.0, 5113.5, -36524.25}) {
+      RecordingCanvas canvas;
+      const double before = day_number;
+      DrawOrbit(canvas, view, elements, day_number);
+      EXPECT_EQ(day_number, before);
+
+      ASSERT_EQ(canvas.calls.size(), 48u);  // pen, move-to, 46 line-tos
+      EXPECT_EQ(canvas.calls[0], PenCall({0, 50, 100}));
+      ASSERT_EQ(canvas.calls[1].kind, CanvasCall::MoveTo);
+      std::vector<ScenePoint> points;
+      for (size_t k = 2; k < canvas.calls.size(); ++k) {
+        ASSERT_EQ(canvas.calls[k].kind, CanvasCall::LineTo);
+        points.push_back(canvas.calls[k].points[0]);
+      }
+      // The first line has no length; the 45th point is the planet now; the
+      // 46th closes on the first.
+      EXPECT_EQ(points[0], canvas.calls[1].points[0]);
+      const THeliocentricPosition now = PlanetPosition(elements, day_number);
+      EXPECT_EQ(points[44], ProjectPoint(view, now.X, now.Y, now.Z));
+      EXPECT_EQ(points[45], points[0]);
+      // The first point lies 8 degrees of mean motion ahead, not at the planet.
+      const THeliocentricPosition ahead =
+          PlanetPosition(elements, day_number + 8 * (1 / elements.DailyMotion));
+      EXPECT_EQ(points[0], ProjectPoint(view, ahead.X, ahead.Y, ahead.Z));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPlanets, OrbitTest, testing::Range(0, PlanetCount));
+
+// --- Sun-distance line ---------------------------------------------------------
+
+TEST(SunDistanceTest, LineThenTextOnGreenBoxBesideThePlanet) {
+  RecordingCanvas canvas;
+  DrawSunDistance(canvas, 390, 250, 250, 250, 1.0);
+  const std::vector<CanvasCall> expected = {
+      PenCall({0, 128, 0}), MoveToCall({390, 250}), LineToCall(Sun),
+      FontCall({0, 0, 0}),  BrushCall({0, 128, 0}), TextCall({405, 245}, " 1.00000 AU "),
+  };
+  EXPECT_EQ(canvas.calls, expected);
+}
+
+TEST(SunDistanceTest, TextNextToFarOffPointSaturatesInsteadOfOverflowing) {
+  RecordingCanvas canvas;
+  DrawSunDistance(canvas, INT32_MAX, INT32_MIN, 250, 250, 30.5);
+  ASSERT_EQ(canvas.calls.back().kind, CanvasCall::Text);
+  EXPECT_EQ(canvas.calls.back().points[0], (ScenePoint{INT32_MAX, INT32_MIN}));
+  EXPECT_EQ(canvas.calls.back().text, " 30.50000 AU ");
+}
+
+// --- Numbers in the scene --------------------------------------------------------
+
+TEST(FixedFiveTest, FiveDecimalsNoGrouping) {
+  const std::pair<double, const char*> cases[] = {
+      {1, "1.00000"},
+      {0.123456, "0.12346"},
+      {39.58, "39.58000"},
+      {2450680.5, "2450680.50000"},
+      {1234567.25, "1234567.25000"},
+      {-0.5, "-0.50000"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(FixedFive(value), text) << value;
+}
+
+// A locale that writes "1.234,5": the numbers of the scene must not follow it.
+struct CommaDecimals : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(FixedFiveTest, IgnoresTheLocale) {
+  const std::locale saved_global;
+  std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+  const std::string saved_c = std::setlocale(LC_ALL, nullptr);
+  const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "de_DE");
+
+  RecordingCanvas canvas;
+  DrawSunDistance(canvas, 0, 0, 250, 250, 1);
+  EXPECT_EQ(canvas.calls.back().text, " 1.00000 AU ");
+  EXPECT_EQ(FixedFive(2450680.5), "2450680.50000");
+
+  std::setlocale(LC_ALL, saved_c.c_str());
+  std::locale::global(saved_global);
+  if (!german) GTEST_SKIP() << "no German C locale installed; checked the C++ locale only";
+}
+
+}  // namespace
+}  // namespace orvalen

@@ -1,0 +1,260 @@
+#include "view/scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ephemeris/calendar.h"
+#include "tests/view/recording_canvas.h"
+#include "view/overlays.h"
+#include "view/planet_display.h"
+
+namespace orvalen {
+namespace {
+
+enum Planet { Mercury, Venus, Earth, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto };
+
+constexpr Rgb OrbitPen{0, 50, 100};
+
+// A frame drawn onto a recording canvas, with the clock stopped unless told.
+class SceneTest : public testing::Test {
+ protected:
+  SceneFrame Draw(bool running = false) {
+    canvas.calls.clear();
+    return DrawScene(canvas, controls, running, julian_day);
+  }
+  void OnlyPlanet(int planet) {
+    controls.Planets.fill(false);
+    controls.Planets[planet] = true;
+  }
+
+  SceneControls controls;
+  RecordingCanvas canvas;
+  double julian_day = 0;
+};
+
+// --- Visibility by zoom ----------------------------------------------------------
+
+struct VisibilityCase {
+  int planet;
+  int zoom;
+  bool shown;
+};
+
+class VisibilityTest : public SceneTest, public testing::WithParamInterface<VisibilityCase> {};
+
+TEST_P(VisibilityTest, IconLabelOrbitAndDistanceShowTogether) {
+  const VisibilityCase& c = GetParam();
+  OnlyPlanet(c.planet);
+  controls.ZoomPosition = c.zoom;
+  controls.SunDistance = true;
+  const SceneFrame frame = Draw();
+  const PlanetPlacement& p = frame.Planets[c.planet];
+  EXPECT_TRUE(p.Placed);
+  EXPECT_EQ(p.IconVisible, c.shown);
+  EXPECT_EQ(p.LabelVisible, c.shown);
+  // Nothing but the background is drawn for a hidden planet.
+  EXPECT_EQ(canvas.calls.size() > 1, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, VisibilityTest,
+    testing::Values(VisibilityCase{Mercury, 7, true}, VisibilityCase{Mercury, 8, false},
+                    VisibilityCase{Venus, 14, true}, VisibilityCase{Venus, 15, false},
+                    VisibilityCase{Earth, 19, true}, VisibilityCase{Earth, 20, false},
+                    VisibilityCase{Mars, 30, true}, VisibilityCase{Mars, 31, false},
+                    VisibilityCase{Jupiter, 104, true}, VisibilityCase{Jupiter, 105, false},
+                    VisibilityCase{Saturn, 150, true}, VisibilityCase{Uranus, 150, true},
+                    VisibilityCase{Neptune, 150, true}, VisibilityCase{Pluto, 150, true},
+                    VisibilityCase{Pluto, 1, true}));
+
+// --- Icons and labels --------------------------------------------------------------
+
+TEST_F(SceneTest, IconsAndLabelsSitAtTheirOffsetsFromThePlanet) {
+  controls.ZoomPosition = 1;  // Saturn some 5000 pixels out: still placed
+  const SceneFrame frame = Draw();
+  const double day_number = julian_day - ElementEpoch;
+  for (int planet = 0; planet < PlanetCount; ++planet) {
+    SCOPED_TRACE(planet);
+    const THeliocentricPosition p = PlanetPosition(PlanetElements[planet], day_number);
+    const ScenePoint s = ProjectPoint(frame.View, p.X, p.Y, p.Z);
+    const PlanetDisplay& display = PlanetDisplays[planet];
+    EXPECT_EQ(frame.Planets[planet].Icon,
+              (ScenePoint{s.x + display.IconOffset.x, s.y + display.IconOffset.y}));
+    EXPECT_EQ(frame.Planets[planet].Label,
+              (ScenePoint{s.x + display.LabelOffset.x, s.y + display.LabelOffset.y}));
+  }
+  EXPECT_EQ(PlanetDisplays[Saturn].LabelOffset, (ScenePoint{20, -20}));
+  EXPECT_EQ(PlanetDisplays[Earth].LabelOffset, (ScenePoint{15, -15}));
+  EXPECT_EQ(PlanetDisplays[Earth].IconOffset, (ScenePoint{-1, -1}));
+}
+
+TEST_F(SceneTest, UntickedPlanetIsHiddenAndNotPlaced) {
+  controls.Planets[Venus] = false;
+  controls.Planets[Pluto] = false;
+  const SceneFrame frame = Draw();
+  for (int planet = 0; planet < PlanetCount; ++planet) {
+    const bool ticked = planet != Venus && planet != Pluto;
+    EXPECT_EQ(frame.Planets[planet].Placed, ticked) << planet;
+    EXPECT_EQ(frame.Planets[planet].IconVisible, ticked) << planet;
+  }
+}
+
+TEST_F(SceneTest, NamesOffHidesLabelsButNotIcons) {
+  controls.Names = false;
+  for (const PlanetPlacement& p : Draw().Planets) {
+    EXPECT_TRUE(p.IconVisible);
+    EXPECT_FALSE(p.LabelVisible);
+  }
+}
+
+TEST_F(SceneTest, NothingTickedLeavesBackgroundAndCross) {
+  controls.Planets.fill(false);
+  controls.Orbits = controls.SunDistance = true;
+  controls.CoordinateSystem = false;
+  Draw();
+  EXPECT_EQ(canvas.calls, std::vector<CanvasCall>{{CanvasCall::Background}});
+  controls.CoordinateSystem = true;
+  Draw();
+  EXPECT_EQ(canvas.calls.size(), 16u);  // background and the cross's fifteen calls
+}
+
+// --- Drawing order -------------------------------------------------------------------
+
+// The calls reduced to landmarks: background, the cross's letters and plane,
+// each orbit and each distance text.
+std::vector<std::string> Landmarks(const std::vector<CanvasCall>& calls) {
+  std::vector<std::string> marks;
+  for (const CanvasCall& call : calls) {
+    if (call.kind == CanvasCall::Background) marks.push_back("background");
+    if (call.kind == CanvasCall::Polygon) marks.push_back("plane");
+    if (call.kind == CanvasCall::Pen && call.color == OrbitPen) marks.push_back("orbit");
+    if (call.kind == CanvasCall::Text) {
+      marks.push_back(call.text.size() == 1 ? call.text : "distance");
+    }
+  }
+  return marks;
+}
+
+TEST_F(SceneTest, BackgroundThenCrossThenEachPlanetsOrbitAndDistance) {
+  controls.CoordinateSystem = controls.SunDistance = true;
+  controls.Planets[Mars] = false;
+  Draw();
+  std::vector<std::string> expected = {"background", "S", "plane", "N"};
+  for (int planet = 0; planet < PlanetCount - 1; ++planet) {
+    expected.push_back("orbit");
+    expected.push_back("distance");
+  }
+  EXPECT_EQ(Landmarks(canvas.calls), expected);
+}
+
+TEST_F(SceneTest, DistanceLineUsesThePositionOfTheShownInstant) {
+  OnlyPlanet(Earth);
+  controls.SunDistance = true;
+  controls.Year = 1997, controls.Month = 8, controls.Day = 20;
+  const SceneFrame frame = Draw();
+  const THeliocentricPosition p = PlanetPosition(PlanetElements[Earth], 0);
+  const ScenePoint s = ProjectPoint(frame.View, p.X, p.Y, p.Z);
+  const std::vector<CanvasCall> tail(canvas.calls.end() - 3, canvas.calls.end());
+  const std::vector<CanvasCall> expected = {
+      FontCall({0, 0, 0}), BrushCall({0, 128, 0}),
+      TextCall({s.x + 15, s.y - 5}, " " + FixedFive(p.SunDistance) + " AU ")};
+  EXPECT_EQ(tail, expected);
+  EXPECT_EQ(canvas.calls.end()[-5], MoveToCall(s));
+}
+
+// --- Texts -----------------------------------------------------------------------------
+
+struct ReadoutCase {
+  int ecliptic_bar, x_bar, y_bar;
+  const char *ecliptic, *x, *y;
+};
+
+class ReadoutTest : public SceneTest, public testing::WithParamInterface<ReadoutCase> {};
+
+TEST_P(ReadoutTest, AnglesAndTheirReadouts) {
+  const ReadoutCase& c = GetParam();
+  controls.EclipticBar = c.ecliptic_bar, controls.XBar = c.x_bar, controls.YBar = c.y_bar;
+  const SceneFrame frame = Draw();
+  EXPECT_EQ(frame.View.ViewAngleEcliptic, c.ecliptic_bar + 270);
+  EXPECT_EQ(frame.View.ViewAngleX, c.x_bar);
+  EXPECT_EQ(frame.View.ViewAngleY, c.y_bar + 90);
+  EXPECT_EQ(frame.EclipticReadout, c.ecliptic);
+  EXPECT_EQ(frame.XReadout, c.x);
+  EXPECT_EQ(frame.YReadout, c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, ReadoutTest,
+                         testing::Values(ReadoutCase{180, 0, 90, "180", "0", "0"},
+                                         ReadoutCase{0, 90, 180, "0", "90", "90"},
+                                         ReadoutCase{360, 180, 270, "360", "180", "180"},
+                                         ReadoutCase{30, 60, 120, "30", "60", "30"}));
+
+TEST_F(SceneTest, DateAndJulianDayLinesFromTheFields) {
+  const SceneFrame frame = Draw();  // 2011-11-17 00:00
+  EXPECT_EQ(frame.DateLine, "2011.11.17  00:00  UT");
+  EXPECT_EQ(julian_day, DateToJulianDay(2011, 11, 17, 0, 0, 0, 0));
+
+  controls.Year = 1997, controls.Month = 8, controls.Day = 20;
+  controls.DateLine = false;
+  const SceneFrame epoch = Draw();
+  EXPECT_EQ(julian_day, 2450680.5);
+  EXPECT_EQ(epoch.JulianDayLine, "JD 2450680.50000");
+  EXPECT_EQ(epoch.DateLine, "1997.08.20  00:00  UT");  // written, though not shown
+  EXPECT_FALSE(epoch.DateLineVisible);
+  EXPECT_TRUE(epoch.JulianDayLineVisible);
+}
+
+TEST_F(SceneTest, FieldsAreCutTo16BitsForTheJulianDay) {
+  controls.Month = 65536 + 3;  // reads as March
+  Draw();
+  EXPECT_EQ(julian_day, DateToJulianDay(2011, 3, 17, 0, 0, 0, 0));
+}
+
+// --- The running clock ------------------------------------------------------------------
+
+struct StepCase {
+  SimulationStep step;
+  double days;
+};
+
+class RunningClockTest : public SceneTest, public testing::WithParamInterface<StepCase> {};
+
+TEST_P(RunningClockTest, EachRedrawAddsOneStepAndLeavesTheDateLine) {
+  controls.Step = GetParam().step;
+  EXPECT_EQ(StepDays(GetParam().step), GetParam().days);
+  julian_day = 2450680.5;
+  controls.Year = 1500;  // the fields are not read while running
+  double expected = 2450680.5;
+  for (int redraw = 0; redraw < 3; ++redraw) {
+    const SceneFrame frame = Draw(/*running=*/true);
+    expected = expected + GetParam().days;
+    EXPECT_EQ(julian_day, expected);
+    EXPECT_FALSE(frame.DateLine.has_value());
+    EXPECT_EQ(frame.JulianDayLine, "JD " + FixedFive(expected));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RunningClockTest,
+                         testing::Values(StepCase{SimulationStep::Year, 365.25},
+                                         StepCase{SimulationStep::Month, 30.4375},
+                                         StepCase{SimulationStep::Day, 1},
+                                         StepCase{SimulationStep::Hour, 0.0416666667},
+                                         StepCase{SimulationStep::Minute, 0.0006944444}));
+
+TEST_F(SceneTest, HourAndMinuteStepsAreTheDecimalsNotExactFractions) {
+  // Counted from day 0, where the sums keep the steps' own excess and shortfall.
+  controls.Planets.fill(false);
+  controls.Step = SimulationStep::Hour;
+  julian_day = 0;
+  for (int i = 0; i < 24; ++i) Draw(true);
+  EXPECT_GT(julian_day, 1);
+  controls.Step = SimulationStep::Minute;
+  julian_day = 0;
+  for (int i = 0; i < 1440; ++i) Draw(true);
+  EXPECT_LT(julian_day, 1);
+}
+
+}  // namespace
+}  // namespace orvalen
