@@ -80,14 +80,14 @@ BENCHMARK(BM_FullFrameZoom1);
 BENCHMARK(BM_FullFrameRotated);
 BENCHMARK(BM_FullFrameRunning);
 
-// Console output as usual, and each benchmark's time per iteration kept.
+// Console output as usual, and each benchmark's CPU time per iteration kept
+// (steadier than wall time on a shared machine; the frame is one thread).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
-        times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedCPUTime();
     }
   }
   std::map<std::string, double> times;

@@ -20,6 +20,18 @@ QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The C library's AVX-512 memcpy leaves the upper halves of the vector
+// registers in use after copies of a few dozen bytes (text rows, and Qt's own
+// copies between frames). Until they are cleared, every SSE instruction that
+// follows, all of the orbit and projection arithmetic, runs several times
+// slower. The canvas clears them after its own copies.
+void ClearUpperVectorState() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  static const bool has_avx = __builtin_cpu_supports("avx");
+  if (has_avx) __asm__ volatile("vzeroupper");
+#endif
+}
+
 // Rendered text boxes are kept for texts that come again (the cross letters
 // every frame, the distances while the view turns); past this many entries
 // the cache starts afresh.
@@ -41,6 +53,7 @@ ImageCanvas::ImageCanvas(const QImage& background)
 void ImageCanvas::DrawBackground() {
   std::memcpy(image_.bits(), background_.constBits(), static_cast<size_t>(image_.sizeInBytes()));
   text_boxes_.clear();
+  ClearUpperVectorState();
 }
 
 void ImageCanvas::SetPenColor(Rgb color) { pen_ = Pixel(color); }
@@ -142,6 +155,7 @@ void ImageCanvas::TextOut(ScenePoint p, std::string_view text) {
     std::memcpy(target + left, source + (left - p.x), width * sizeof(uint32_t));
   }
   text_boxes_.emplace_back(int(left), int(top), int(right - left), int(bottom - top));
+  ClearUpperVectorState();
 }
 
 }  // namespace orvalen
