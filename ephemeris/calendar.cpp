@@ -79,7 +79,7 @@ TCalendarTime JulianDayToDate(double JulianDay) {
 
 std::string TwoDigits(int32_t Value) {
   std::string text = std::to_string(Value);
-  if (text.size() == 1) text.insert(0, "0");
+  if (text.size() == 1) return std::string{'0', text[0]};
   return text;
 }
 

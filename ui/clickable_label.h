@@ -1,0 +1,26 @@
+// A label (text or picture) that reports a click of the left mouse button.
+#pragma once
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace orvalen {
+
+class ClickableLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  using QLabel::QLabel;
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+      emit clicked();
+    QLabel::mouseReleaseEvent(event);
+  }
+};
+
+}  // namespace orvalen

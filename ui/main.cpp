@@ -1,0 +1,29 @@
+// Orvalen: the planets around the Sun at a chosen instant.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/about_box.h"
+#include "ui/language_picker.h"
+#include "ui/main_window.h"
+
+int main(int argc, char* argv[]) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+      !std::getenv("QT_QPA_PLATFORM")) {
+    std::fputs("orvalen: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+               stderr);
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Orvalen");
+  QApplication::setApplicationDisplayName("Orvalen");
+
+  orvalen::SystemUtcClock clock;
+  orvalen::DesktopWebLinkOpener links;
+  orvalen::TForm1 form1(clock, links);
+  orvalen::TForm2 form2(form1, links);
+  orvalen::TForm3 form3(form1);
+  form1.SetDialogs(&form2, &form3);
+  form1.show();
+  return app.exec();
+}

@@ -1,0 +1,123 @@
+#include "ui/scene_panel.h"
+
+#include <QPainter>
+
+#include "assets/pictures.h"
+
+namespace orvalen {
+namespace {
+
+constexpr int kSurfaceInset = 5;
+constexpr int kDateLineRight = 503;  // right edge of the date line
+constexpr int kTextLinesTop = 492;
+
+constexpr const char* kIconNames[PlanetCount] = {"Image8", "Image7",  "Image5", "Image3", "Image2",
+                                                 "Image6", "Image10", "Image9", "Image11"};
+constexpr const char* kLabelNames[PlanetCount] = {"Label5",  "Label6",  "Label7",
+                                                  "Label8",  "Label10", "Label11",
+                                                  "Label12", "Label13", "Label14"};
+// The inner four planets' names lie below the icons, the outer five's above.
+constexpr int kInnerPlanets = 4;
+
+// White text; the background is black where the label fills it.
+QPalette TextPalette() {
+  QPalette palette;
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::Window, Qt::black);
+  return palette;
+}
+
+QLabel* MakeNameLabel(QWidget* parent, int planet) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(kLabelNames[planet]);
+  label->setPalette(TextPalette());
+  label->setAutoFillBackground(false);
+  label->hide();
+  return label;
+}
+
+void MakeTextLine(QLabel* label, const char* name, const QString& text, int left) {
+  label->setObjectName(name);
+  label->setPalette(TextPalette());
+  label->setAutoFillBackground(true);
+  label->setText(text);
+  label->adjustSize();
+  label->move(left, kTextLinesTop);
+}
+
+}  // namespace
+
+SurfaceView::SurfaceView(const ImageCanvas& canvas, QWidget* parent)
+    : QWidget(parent), canvas_(canvas) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect dirty = event->rect();
+  painter.drawImage(dirty.topLeft(), canvas_.Image(), dirty);
+}
+
+ScenePanel::ScenePanel(QWidget* parent)
+    : QWidget(parent), canvas_(BackgroundPicture()) {
+  setObjectName("Panel1");
+  setFixedSize(510, 510);
+  setCursor(Qt::CrossCursor);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  setPalette(palette);
+
+  // Before the first redraw the surface already shows the background.
+  canvas_.DrawBackground();
+
+  // Children stack in the order they are made, the first at the bottom.
+  Image12 = new SurfaceView(canvas_, this);
+  Image12->setObjectName("Image12");
+  Image12->setGeometry(kSurfaceInset, kSurfaceInset, ImageCanvas::Size, ImageCanvas::Size);
+
+  for (int i = 0; i < kInnerPlanets; ++i) PlanetLabels[i] = MakeNameLabel(this, i);
+  for (int i = 0; i < PlanetCount; ++i) {
+    const QImage picture = WithTransparentColor(PlanetIconPicture(i));
+    auto* icon = new QLabel(this);
+    icon->setObjectName(kIconNames[i]);
+    icon->setFixedSize(picture.size());
+    icon->setScaledContents(true);
+    icon->setPixmap(QPixmap::fromImage(picture));
+    icon->hide();
+    PlanetIcons[i] = icon;
+  }
+  for (int i = kInnerPlanets; i < PlanetCount; ++i) PlanetLabels[i] = MakeNameLabel(this, i);
+
+  Label18 = new QLabel(this);
+  MakeTextLine(Label18, "Label18", QString(26, '.'), 0);
+  SetDateLine(Label18->text());
+  Label19 = new ClickableLabel(this);
+  MakeTextLine(Label19, "Label19", QString(22, '.'), 8);
+}
+
+void ScenePanel::SetDateLine(const QString& text) {
+  Label18->setText(text);
+  Label18->adjustSize();
+  Label18->move(kDateLineRight - Label18->width(), kTextLinesTop);
+}
+
+void ScenePanel::ApplyFrame(const SceneFrame& frame) {
+  for (int i = 0; i < PlanetCount; ++i) {
+    const PlanetPlacement& p = frame.Planets[i];
+    if (p.Placed) {
+      PlanetIcons[i]->move(p.Icon.x, p.Icon.y);
+      PlanetLabels[i]->move(p.Label.x, p.Label.y);
+    }
+    PlanetIcons[i]->setVisible(p.IconVisible);
+    PlanetLabels[i]->setVisible(p.LabelVisible);
+  }
+  if (frame.DateLine) SetDateLine(QString::fromStdString(*frame.DateLine));
+  Label18->setVisible(frame.DateLineVisible);
+  Label19->setText(QString::fromStdString(frame.JulianDayLine));
+  Label19->adjustSize();
+  Label19->setVisible(frame.JulianDayLineVisible);
+  Image12->update();
+}
+
+}  // namespace orvalen

@@ -1,0 +1,55 @@
+// The black scene panel: the drawing surface at (5, 5) and, stacked above
+// it, the planet icons and name labels and the date and Julian-day lines.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+#include <array>
+
+#include "ephemeris/catalogue.h"
+#include "ui/clickable_label.h"
+#include "view/image_canvas.h"
+#include "view/scene.h"
+
+namespace orvalen {
+
+// Shows the canvas's 500 x 500 surface one to one.
+class SurfaceView : public QWidget {
+ public:
+  SurfaceView(const ImageCanvas& canvas, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const ImageCanvas& canvas_;
+};
+
+class ScenePanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ScenePanel(QWidget* parent);
+
+  // The canvas the scene is drawn on; its picture is what Image12 shows.
+  ImageCanvas& Canvas() { return canvas_; }
+
+  // Moves, shows and hides the icons and name labels and updates the two
+  // text lines as the frame says, then repaints the surface.
+  void ApplyFrame(const SceneFrame& frame);
+
+  // Writes the date line, keeping its right edge at 503.
+  void SetDateLine(const QString& text);
+
+  SurfaceView* Image12;
+  std::array<QLabel*, PlanetCount> PlanetIcons{};   // Image8, Image7, ... Image11
+  std::array<QLabel*, PlanetCount> PlanetLabels{};  // Label5 .. Label8, Label10 .. Label14
+  QLabel* Label18;          // date line
+  ClickableLabel* Label19;  // Julian-day line
+
+ private:
+  ImageCanvas canvas_;
+};
+
+}  // namespace orvalen
