@@ -1,0 +1,61 @@
+// The real program, instrumented for measuring as a whole process:
+//   program_probe first-frame    quits once the scene panel has been painted
+//                                for the first time (the intro under way)
+//   program_probe clock SECONDS  presses Play and lets the clock run for
+//                                SECONDS, then quits
+// The windows are the program's own; only the way the run ends differs.
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+#include "ui/about_box.h"
+#include "ui/language_picker.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// Quits the application after the first paint of the watched widget.
+class FirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen_) {
+      seen_ = true;
+      QTimer::singleShot(0, qApp, &QApplication::quit);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool seen_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const bool firstFrame = argc >= 2 && std::strcmp(argv[1], "first-frame") == 0;
+  const bool clock = argc >= 3 && std::strcmp(argv[1], "clock") == 0;
+  if (!firstFrame && !clock) {
+    std::fputs("usage: program_probe first-frame | clock SECONDS\n", stderr);
+    return 2;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationDisplayName("Orvalen");
+  orvalen::SystemUtcClock utc;
+  orvalen::DesktopWebLinkOpener links;
+  orvalen::TForm1 form1(utc, links);
+  orvalen::TForm2 form2(form1, links);
+  orvalen::TForm3 form3(form1);
+  form1.SetDialogs(&form2, &form3);
+
+  FirstPaint firstPaint;
+  if (firstFrame) {
+    form1.Panel1->Image12->installEventFilter(&firstPaint);
+  } else {
+    form1.Timer3->stop();  // no language prompt: nobody is there to close it
+    form1.Button2->click();
+    QTimer::singleShot(std::atoi(argv[2]) * 1000, qApp, &QApplication::quit);
+  }
+  form1.show();
+  return app.exec();
+}

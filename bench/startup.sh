@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the program against a bare Qt Widgets
+# window of the same size, both as whole processes, on the offscreen platform
+# and under Xvfb; then the CPU the program uses with the clock running.
+#
+# usage: bench/startup.sh [build-dir] [runs]     (default: build, 15 runs)
+# Needs /usr/bin/time (package time) and, for the Xvfb rows, Xvfb.
+set -euo pipefail
+build=${1:-build}
+runs=${2:-15}
+bare=$build/bench/bare_window
+probe=$build/bench/program_probe
+for exe in "$bare" "$probe"; do
+  [ -x "$exe" ] || { echo "missing $exe: build the bench targets first" >&2; exit 1; }
+done
+
+# Prints "median-seconds max-resident-kB" of RUNS runs of the command.
+measure() {
+  local times=() rss=() report
+  report=$(mktemp)
+  for ((i = 0; i < runs; i++)); do
+    local start=$EPOCHREALTIME
+    /usr/bin/time -o "$report" -f '%M' "$@" >/dev/null 2>&1
+    times+=("$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }')")
+    rss+=("$(tail -n 1 "$report")")
+  done
+  rm -f "$report"
+  local t m
+  t=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+  m=$(printf '%s\n' "${rss[@]}" | sort -n | tail -n 1)
+  echo "$t $m"
+}
+
+row() {
+  local label=$1
+  shift
+  read -r bt bm <<<"$(measure "$@" "$bare")"
+  read -r pt pm <<<"$(measure "$@" "$probe" first-frame)"
+  awk -v l="$label" -v bt="$bt" -v pt="$pt" -v bm="$bm" -v pm="$pm" 'BEGIN {
+    printf "%-10s start-up %.4f s vs %.4f s = %.2fx   peak memory %d kB vs %d kB = %.2fx\n",
+           l, pt, bt, pt / bt, pm, bm, pm / bm }'
+}
+
+echo "program vs bare window, median of $runs runs"
+row offscreen env QT_QPA_PLATFORM=offscreen
+if command -v Xvfb >/dev/null; then
+  display=:$((90 + RANDOM % 100))
+  Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null' EXIT
+  sleep 1
+  row xvfb env DISPLAY="$display" QT_QPA_PLATFORM=xcb
+  seconds=${CLOCK_SECONDS:-60}
+  report=$(mktemp)
+  /usr/bin/time -o "$report" -f '%U %S %e' env DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+    "$probe" clock "$seconds" >/dev/null 2>&1
+  tail -n 1 "$report" | awk '{ printf "clock running %.0f s under Xvfb: %.1f%% of one core\n", $3, 100 * ($1 + $2) / $3 }'
+  rm -f "$report"
+fi
