@@ -1,0 +1,251 @@
+// Fuzz entry point for the ephemeris core and the projection. The input
+// bytes choose an operation and its arguments, any values at all: the call
+// must not crash nor reach undefined behaviour, and inside the calendar's
+// domain and the zoom range the properties below must hold. A failed
+// property aborts, so that libFuzzer keeps the input and the corpus replay
+// fails.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "ephemeris/calendar.h"
+#include "ephemeris/catalogue.h"
+#include "ephemeris/orbit.h"
+#include "tests/fuzz/valid_date.h"
+#include "view/projection.h"
+
+namespace orvalen {
+namespace {
+
+using testing_support::CalendarDate;
+
+[[noreturn]] void Fail(const char* property, int line) {
+  std::fprintf(stderr, "core_fuzzer.cpp:%d: property does not hold: %s\n", line, property);
+  std::abort();
+}
+
+#define PROPERTY(condition)                       \
+  do {                                            \
+    if (!(condition)) Fail(#condition, __LINE__); \
+  } while (0)
+
+enum class Operation {
+  DateToJulianDay,
+  JulianDayToDate,
+  DateText,
+  PlanetPosition,
+  CataloguePosition,
+  ProjectPoint,
+  DateRoundTrip,
+  DateOrder,
+  kMaxValue = DateOrder
+};
+
+// Any double: raw bits (NaN, infinities, subnormals), a value near the
+// calendar's domain, a whole or half day, or one of the edges.
+double AnyDouble(FuzzedDataProvider& in) {
+  constexpr double kEdges[] = {0.0,
+                               -0.0,
+                               -0.5,
+                               2299160.5,
+                               2299159.5,
+                               5373484.5,  // 1 January 10000
+                               std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::lowest(),
+                               std::numeric_limits<double>::denorm_min(),
+                               1e300,
+                               -1e300};
+  switch (in.ConsumeIntegralInRange<int>(0, 3)) {
+    case 0:
+      return std::bit_cast<double>(in.ConsumeIntegral<uint64_t>());
+    case 1:
+      return in.ConsumeFloatingPointInRange<double>(-1e7, 1e7);
+    case 2:
+      return in.ConsumeIntegral<int32_t>() / 2.0;
+    default:
+      return kEdges[in.ConsumeIntegralInRange<size_t>(0, std::size(kEdges) - 1)];
+  }
+}
+
+// A valid date and time of the domain; a date of the reform gap is moved
+// ten days on.
+CalendarDate AnyValidDate(FuzzedDataProvider& in) {
+  CalendarDate d{};
+  d.Year =
+      in.ConsumeIntegralInRange<int32_t>(testing_support::FirstYear, testing_support::LastYear - 1);
+  if (d.Year >= 0) ++d.Year;
+  d.Month = in.ConsumeIntegralInRange(1, 12);
+  d.Day = in.ConsumeIntegralInRange(1, testing_support::DaysInMonth(d.Year, d.Month));
+  if (testing_support::IsReformGap(d.Year, d.Month, d.Day)) d.Day += 10;
+  d.Hour = in.ConsumeIntegralInRange(0, 23);
+  d.Minute = in.ConsumeIntegralInRange(0, 59);
+  return d;
+}
+
+double JulianDayOf(const CalendarDate& d) {
+  return DateToJulianDay(d.Year, static_cast<uint16_t>(d.Month), static_cast<uint16_t>(d.Day),
+                         static_cast<uint16_t>(d.Hour), static_cast<uint16_t>(d.Minute), 0, 0);
+}
+
+// Inside the domain every Julian day names a valid date and time, the day
+// that holds it. The day is found from JulianDay + 0.5 as a double: a Julian
+// day less than half a unit in the last place below midnight reads as
+// midnight of the next day.
+void CheckDateOfJulianDay(double JulianDay, const TCalendarTime& t) {
+  const CalendarDate date{t.Year, t.Month, t.Day, t.Hour, t.Minute};
+  PROPERTY(testing_support::IsValid(date));
+  PROPERTY(t.Second <= 59 && t.Hundredths <= 99);
+  const double sinceNoonBefore = JulianDay + 0.5;
+  const double midnight = JulianDayOf({t.Year, t.Month, t.Day});
+  PROPERTY(midnight + 0.5 <= sinceNoonBefore && sinceNoonBefore < midnight + 1.5);
+}
+
+bool InDomain(double JulianDay) {
+  return JulianDay >= -0.5 && JulianDay < 5373484.5;  // 4713 BC Jan 1 .. AD 9999 Dec 31
+}
+
+void FuzzDateToJulianDay(FuzzedDataProvider& in) {
+  const auto year = in.ConsumeIntegral<int32_t>();
+  std::array<uint16_t, 6> fields{};
+  for (auto& f : fields) f = in.ConsumeIntegral<uint16_t>();
+  const double jd =
+      DateToJulianDay(year, fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
+  PROPERTY(std::isfinite(jd));
+}
+
+void FuzzJulianDayToDate(FuzzedDataProvider& in) {
+  const double jd = AnyDouble(in);
+  const TCalendarTime t = JulianDayToDate(jd);
+  // What the simulation tick makes of it.
+  const std::string text = DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute);
+  PROPERTY(text.ends_with("  UT"));
+  if (InDomain(jd)) CheckDateOfJulianDay(jd, t);
+}
+
+void FuzzDateText(FuzzedDataProvider& in) {
+  std::array<int32_t, 5> v{};
+  for (auto& x : v) x = in.ConsumeIntegral<int32_t>();
+  const std::string text = DateText(v[0], v[1], v[2], v[3], v[4]);
+  PROPERTY(text.ends_with("  UT"));
+  // The text reads back as the five numbers it was made of.
+  std::array<int, 5> back{};
+  PROPERTY(std::sscanf(text.c_str(), "%d.%d.%d  %d:%d  UT", &back[0], &back[1], &back[2], &back[3],
+                       &back[4]) == 5);
+  for (size_t i = 0; i < v.size(); ++i) PROPERTY(back[i] == v[i]);
+}
+
+void FuzzPlanetPosition(FuzzedDataProvider& in) {
+  TOrbitalElements e{};
+  for (double* field : {&e.MeanLongitude, &e.Eccentricity, &e.DailyMotion, &e.SemiMajorAxis,
+                        &e.PerihelionLongitude, &e.NodeLongitude, &e.Inclination})
+    *field = AnyDouble(in);
+  const THeliocentricPosition p = PlanetPosition(e, AnyDouble(in));
+  (void)p;  // any value will do; the sanitizers watch the arithmetic
+}
+
+// A catalogue planet at any day within a few million years of the epoch:
+// a finite point on a sphere of radius SunDistance, between perihelion and
+// aphelion, no farther from the ecliptic than the inclination allows.
+void FuzzCataloguePosition(FuzzedDataProvider& in) {
+  const auto planet = in.ConsumeIntegralInRange<size_t>(0, PlanetCount - 1);
+  const double day = in.ConsumeFloatingPointInRange<double>(-1e9, 1e9);
+  const TOrbitalElements& e = PlanetElements[planet];
+  const THeliocentricPosition p = PlanetPosition(e, day);
+  PROPERTY(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z));
+  const double r = p.SunDistance;
+  constexpr double tolerance = 1e-12;
+  PROPERTY(r >= e.SemiMajorAxis * (1 - e.Eccentricity) * (1 - tolerance));
+  PROPERTY(r <= e.SemiMajorAxis * (1 + e.Eccentricity) * (1 + tolerance));
+  PROPERTY(std::fabs(std::hypot(p.X, p.Y, p.Z) - r) <= r * tolerance);
+  PROPERTY(std::fabs(p.Z) <= r * std::sin(e.Inclination * std::numbers::pi / 180) + r * tolerance);
+}
+
+void FuzzProjectPoint(FuzzedDataProvider& in) {
+  ViewState view{};
+  view.ViewAngleEcliptic = in.ConsumeIntegral<int32_t>();
+  view.ViewAngleX = in.ConsumeIntegral<int32_t>();
+  view.ViewAngleY = in.ConsumeIntegral<int32_t>();
+  view.ZoomPosition =
+      in.ConsumeBool() ? in.ConsumeIntegralInRange(1, 150) : in.ConsumeIntegral<int>();
+  const double x = AnyDouble(in), y = AnyDouble(in), z = AnyDouble(in);
+  const ScenePoint p = ProjectPoint(view, x, y, z);
+  if (view.ZoomPosition < 1 || view.ZoomPosition > 150) return;
+  // The Sun sits at the centre of every view.
+  PROPERTY((ProjectPoint(view, 0, 0, 0) == ScenePoint{250, 250}));
+  PROPERTY((ProjectPoint(view, -0.0, -0.0, -0.0) == ScenePoint{250, 250}));
+  // The projection is point-symmetric about the Sun, rounding included.
+  constexpr double reach = 1e6;  // AU; far beyond Pluto, far inside 32 bits
+  if (std::fabs(x) <= reach && std::fabs(y) <= reach && std::fabs(z) <= reach) {
+    const ScenePoint mirrored = ProjectPoint(view, -x, -y, -z);
+    PROPERTY(mirrored.x == 500 - p.x && mirrored.y == 500 - p.y);
+  }
+}
+
+// A valid date comes back as the same date; its time comes back as the same
+// minute, or as the minute before with 59.99 seconds (the truncation of a
+// Julian day a hair below the whole minute).
+void FuzzDateRoundTrip(FuzzedDataProvider& in) {
+  const CalendarDate d = AnyValidDate(in);
+  const double jd = JulianDayOf(d);
+  const TCalendarTime t = JulianDayToDate(jd);
+  PROPERTY(t.Year == d.Year && t.Month == d.Month && t.Day == d.Day);
+  const int minute = d.Hour * 60 + d.Minute;
+  const int back = t.Hour * 60 + t.Minute;
+  PROPERTY((back == minute && t.Second == 0 && t.Hundredths == 0) ||
+           (back == minute - 1 && t.Second == 59 && t.Hundredths == 99));
+  CheckDateOfJulianDay(jd, t);
+}
+
+// Julian days strictly increase with the date and time.
+void FuzzDateOrder(FuzzedDataProvider& in) {
+  const CalendarDate a = AnyValidDate(in);
+  const CalendarDate b = AnyValidDate(in);
+  const double ja = JulianDayOf(a), jb = JulianDayOf(b);
+  PROPERTY((a < b) == (ja < jb));
+  PROPERTY((a == b) == (ja == jb));
+}
+
+}  // namespace
+}  // namespace orvalen
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace orvalen;
+  FuzzedDataProvider in(data, size);
+  switch (in.ConsumeEnum<Operation>()) {
+    case Operation::DateToJulianDay:
+      FuzzDateToJulianDay(in);
+      break;
+    case Operation::JulianDayToDate:
+      FuzzJulianDayToDate(in);
+      break;
+    case Operation::DateText:
+      FuzzDateText(in);
+      break;
+    case Operation::PlanetPosition:
+      FuzzPlanetPosition(in);
+      break;
+    case Operation::CataloguePosition:
+      FuzzCataloguePosition(in);
+      break;
+    case Operation::ProjectPoint:
+      FuzzProjectPoint(in);
+      break;
+    case Operation::DateRoundTrip:
+      FuzzDateRoundTrip(in);
+      break;
+    case Operation::DateOrder:
+      FuzzDateOrder(in);
+      break;
+  }
+  return 0;
+}
