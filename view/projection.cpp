@@ -23,19 +23,28 @@ int32_t SceneCoordinate(double offset) {
 
 }  // namespace
 
-ScenePoint ProjectPoint(const ViewState& View, double x, double y, double z) {
+Projection::Projection(const ViewState& View) : view_(View) {
   const double E = Radians(View.ViewAngleEcliptic);
   const double X = Radians(View.ViewAngleX);
   const double Y = Radians(View.ViewAngleY);
-  const double Q = View.ZoomPosition / 2.0;
+  sin_e_ = std::sin(E), cos_e_ = std::cos(E);
+  sin_x_ = std::sin(X), cos_x_ = std::cos(X);
+  sin_y_ = std::sin(Y), cos_y_ = std::cos(Y);
+  q_ = View.ZoomPosition / 2.0;
+}
 
-  const double p1 = x * std::sin(E) - y * std::cos(E);
-  const double q1 = x * std::cos(E) + y * std::sin(E);
-  const double p2 = z * std::sin(X) - q1 * std::cos(X);
-  const double q2 = z * std::cos(X) + q1 * std::sin(X);
-  const double p3 = p1 * std::sin(Y) - p2 * std::cos(Y);
+ScenePoint Projection::operator()(double x, double y, double z) const {
+  const double p1 = x * sin_e_ - y * cos_e_;
+  const double q1 = x * cos_e_ + y * sin_e_;
+  const double p2 = z * sin_x_ - q1 * cos_x_;
+  const double q2 = z * cos_x_ + q1 * sin_x_;
+  const double p3 = p1 * sin_y_ - p2 * cos_y_;
+  // p3 * 280 / Q as written: a precomputed 280 / Q would round differently.
+  return {SceneCoordinate(p3 * 280 / q_), SceneCoordinate(q2 * 280 / q_)};
+}
 
-  return {SceneCoordinate(p3 * 280 / Q), SceneCoordinate(q2 * 280 / Q)};
+ScenePoint ProjectPoint(const ViewState& View, double x, double y, double z) {
+  return Projection(View)(x, y, z);
 }
 
 }  // namespace orvalen

@@ -12,6 +12,7 @@ struct ViewState {
   int32_t ViewAngleX;         // X-axis bar, 0..180
   int32_t ViewAngleY;         // Y-axis bar + 90, 180..360
   int ZoomPosition;           // 1..150
+  friend bool operator==(const ViewState&, const ViewState&) = default;
 };
 
 // A pixel of the scene: x to the right, y downward, the Sun at (250, 250).
@@ -19,6 +20,24 @@ struct ScenePoint {
   int32_t x;
   int32_t y;
   friend bool operator==(const ScenePoint&, const ScenePoint&) = default;
+};
+
+// The projection of one view, with the sines and cosines of its three angles
+// worked out once: a frame projects some four hundred points through one.
+// Gives exactly ProjectPoint's pixels (the same operations in the same order).
+class Projection {
+ public:
+  explicit Projection(const ViewState& View);
+
+  // ProjectPoint(View, x, y, z).
+  ScenePoint operator()(double x, double y, double z) const;
+
+  const ViewState& View() const { return view_; }
+
+ private:
+  ViewState view_;
+  double sin_e_, cos_e_, sin_x_, cos_x_, sin_y_, cos_y_;
+  double q_;  // the zoom divisor, ZoomPosition / 2
 };
 
 // Scene pixel of the heliocentric ecliptic point (x, y, z) in AU. The Sun

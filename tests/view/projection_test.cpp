@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <ostream>
+#include <random>
 
 namespace orvalen {
 
@@ -31,42 +33,42 @@ TEST_P(ProjectPointExamples, GivesThePixel) {
   EXPECT_EQ(ProjectPoint(FromBars(c.zoom, c.bar2, c.bar3, c.bar4), c.x, c.y, c.z), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, ProjectPointExamples,
-    testing::Values(
-        // From the north ecliptic pole (start-up view).
-        ProjectionCase{4, 0, 90, 180, 1, 0, 0, {390, 250}},
-        ProjectionCase{4, 0, 90, 180, 0, 1, 0, {250, 110}},
-        ProjectionCase{4, 0, 90, 180, 0, 0, 1, {250, 250}},
-        ProjectionCase{4, 0, 90, 180, 0, 0, -1, {250, 250}},
-        ProjectionCase{4, 0, 90, 180, -0.5, 0.25, 0.1, {180, 215}},
-        // Edge-on (start of the opening animation).
-        ProjectionCase{4, 180, 0, 90, 1, 0, 0, {250, 250}},
-        ProjectionCase{4, 180, 0, 90, 0, 1, 0, {110, 250}},
-        ProjectionCase{4, 180, 0, 90, 0, 0, 1, {250, 390}},
-        // An oblique view.
-        ProjectionCase{10, 30, 60, 120, 1, 0, 0, {262, 274}},
-        ProjectionCase{10, 30, 60, 120, 0, 1, 0, {285, 208}},
-        ProjectionCase{10, 30, 60, 120, 0, 0, 1, {292, 278}},
-        ProjectionCase{10, 30, 60, 120, 1.0, 0.5, 0.2, {288, 259}},
-        // Zoom extremes: off-surface values come back unclipped.
-        ProjectionCase{1, 0, 90, 180, 1, 0, 0, {810, 250}},
-        ProjectionCase{150, 0, 90, 180, 1, 0, 0, {254, 250}},
-        // Position 5 divides by 2.5, not 2.
-        ProjectionCase{5, 0, 90, 180, 1, 0, 0, {362, 250}},
-        // Exact halves go to the even neighbour (zoom 112: 5 pixels per AU).
-        ProjectionCase{112, 0, 90, 180, 0.5, 0, 0, {252, 250}},
-        ProjectionCase{112, 0, 90, 180, -0.5, 0, 0, {248, 250}},
-        ProjectionCase{112, 0, 90, 180, 0, 0.5, 0, {250, 248}},
-        ProjectionCase{112, 0, 90, 180, 0.3, 0, 0, {252, 250}},
-        ProjectionCase{112, 0, 90, 180, 0.7, 0, 0, {254, 250}}));
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, ProjectPointExamples,
+                         testing::Values(
+                             // From the north ecliptic pole (start-up view).
+                             ProjectionCase{4, 0, 90, 180, 1, 0, 0, {390, 250}},
+                             ProjectionCase{4, 0, 90, 180, 0, 1, 0, {250, 110}},
+                             ProjectionCase{4, 0, 90, 180, 0, 0, 1, {250, 250}},
+                             ProjectionCase{4, 0, 90, 180, 0, 0, -1, {250, 250}},
+                             ProjectionCase{4, 0, 90, 180, -0.5, 0.25, 0.1, {180, 215}},
+                             // Edge-on (start of the opening animation).
+                             ProjectionCase{4, 180, 0, 90, 1, 0, 0, {250, 250}},
+                             ProjectionCase{4, 180, 0, 90, 0, 1, 0, {110, 250}},
+                             ProjectionCase{4, 180, 0, 90, 0, 0, 1, {250, 390}},
+                             // An oblique view.
+                             ProjectionCase{10, 30, 60, 120, 1, 0, 0, {262, 274}},
+                             ProjectionCase{10, 30, 60, 120, 0, 1, 0, {285, 208}},
+                             ProjectionCase{10, 30, 60, 120, 0, 0, 1, {292, 278}},
+                             ProjectionCase{10, 30, 60, 120, 1.0, 0.5, 0.2, {288, 259}},
+                             // Zoom extremes: off-surface values come back unclipped.
+                             ProjectionCase{1, 0, 90, 180, 1, 0, 0, {810, 250}},
+                             ProjectionCase{150, 0, 90, 180, 1, 0, 0, {254, 250}},
+                             // Position 5 divides by 2.5, not 2.
+                             ProjectionCase{5, 0, 90, 180, 1, 0, 0, {362, 250}},
+                             // Exact halves go to the even neighbour (zoom 112: 5 pixels per AU).
+                             ProjectionCase{112, 0, 90, 180, 0.5, 0, 0, {252, 250}},
+                             ProjectionCase{112, 0, 90, 180, -0.5, 0, 0, {248, 250}},
+                             ProjectionCase{112, 0, 90, 180, 0, 0.5, 0, {250, 248}},
+                             ProjectionCase{112, 0, 90, 180, 0.3, 0, 0, {252, 250}},
+                             ProjectionCase{112, 0, 90, 180, 0.7, 0, 0, {254, 250}}));
 
 TEST(ProjectPoint, SunIsTheCentreForEveryViewAndZoom) {
   for (int zoom : {1, 4, 37, 150})
     for (int bar2 : {0, 45, 180, 360})
       for (int bar3 : {0, 90, 180})
         for (int bar4 : {90, 180, 270})
-          EXPECT_EQ(ProjectPoint(FromBars(zoom, bar2, bar3, bar4), 0, 0, 0), (ScenePoint{250, 250}));
+          EXPECT_EQ(ProjectPoint(FromBars(zoom, bar2, bar3, bar4), 0, 0, 0),
+                    (ScenePoint{250, 250}));
 }
 
 TEST(ProjectPoint, EclipticBarAtBothEndsGivesTheSamePicture) {
@@ -87,6 +89,53 @@ TEST(ProjectPoint, AbsurdInputsGiveDefinedPixels) {
   (void)atInfinity;  // any value will do, so long as computing it is defined
   EXPECT_EQ(ProjectPoint({270, 90, 270, 0}, 0, 0, 0), (ScenePoint{250, 250}));  // 0 / 0
   EXPECT_EQ(ProjectPoint({270, 90, 270, 0}, 1, 0, 0).x, kMax);
+}
+
+// The four steps written out afresh for every point, sines and cosines
+// included: the pixels a Projection, which works them out once, must give.
+ScenePoint Afresh(const ViewState& v, double x, double y, double z) {
+  const double E = (v.ViewAngleEcliptic / 180.0) * std::numbers::pi;
+  const double X = (v.ViewAngleX / 180.0) * std::numbers::pi;
+  const double Y = (v.ViewAngleY / 180.0) * std::numbers::pi;
+  const double Q = v.ZoomPosition / 2.0;
+  const double p1 = x * std::sin(E) - y * std::cos(E);
+  const double q1 = x * std::cos(E) + y * std::sin(E);
+  const double p2 = z * std::sin(X) - q1 * std::cos(X);
+  const double q2 = z * std::cos(X) + q1 * std::sin(X);
+  const double p3 = p1 * std::sin(Y) - p2 * std::cos(Y);
+  return {static_cast<int32_t>(250 + std::nearbyint(p3 * 280 / Q)),
+          static_cast<int32_t>(250 + std::nearbyint(q2 * 280 / Q))};
+}
+
+TEST(Projection, GivesTheSamePixelsAsTheStepsWorkedAfresh) {
+  std::mt19937_64 random(20111117);
+  std::uniform_int_distribution<int> zoom(1, 150), bar2(0, 360), bar3(0, 180), bar4(90, 270);
+  std::uniform_real_distribution<double> coordinate(-50, 50);
+  std::uniform_int_distribution<int> pixel(-3000, 3000);
+  // The start-up view, the edge-on view and two zooms with ties first.
+  const ViewState fixed[] = {FromBars(4, 0, 90, 180), FromBars(4, 180, 0, 90),
+                             FromBars(112, 0, 90, 180), FromBars(5, 0, 90, 180)};
+  int compared = 0;
+  for (int view = 0; view < 400; ++view) {
+    const ViewState v =
+        view < 4 ? fixed[view] : FromBars(zoom(random), bar2(random), bar3(random), bar4(random));
+    const Projection projection(v);
+    EXPECT_EQ(projection.View().ZoomPosition, v.ZoomPosition);
+    for (int point = 0; point < 200; ++point) {
+      // Half of the points on exact half pixels of the top view's scale,
+      // where a rounding that differs in the last bit shows first.
+      const double scale = 560.0 / v.ZoomPosition;
+      const bool half = point % 2 == 0;
+      const double x = half ? (pixel(random) + 0.5) / scale : coordinate(random);
+      const double y = half ? (pixel(random) + 0.5) / scale : coordinate(random);
+      const double z = coordinate(random) / 10;
+      const ScenePoint expected = Afresh(v, x, y, z);
+      ASSERT_EQ(projection(x, y, z), expected) << "view " << view << " point " << point;
+      ASSERT_EQ(ProjectPoint(v, x, y, z), expected) << "view " << view << " point " << point;
+      ++compared;
+    }
+  }
+  EXPECT_EQ(compared, 400 * 200);
 }
 
 }  // namespace
