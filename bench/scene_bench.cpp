@@ -1,14 +1,28 @@
 // Cost of one frame of the scene against the cost of its background copy.
 // The ratios printed at the end compare benchmarks of the same run, so they
-// hold on a busy machine where the bare times do not.
+// hold on a busy machine where the bare times do not. Run with
+//   scene_bench --benchmark_repetitions=5
+// for ratios of the medians (and of the fastest repetitions).
+//
+// Which frames find their positions in the SceneCache, as the window's do:
+//   BM_FullFrame, BM_FullFrameZoom1, BM_FullFrameRotated: a fixed instant, so
+//     after the first frame every position comes from the cache (dragging a
+//     bar, the opening animation, ticking a box);
+//   BM_FullFrameNewInstant: a new day number every frame, so all 423
+//     positions are computed afresh; the distance texts come round again and
+//     are already rendered;
+//   BM_FullFrameRunning: the clock running by days, so new positions and new
+//     distance texts (rendered by Qt) every frame.
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "view/image_canvas.h"
 #include "view/scene.h"
@@ -56,9 +70,10 @@ void BM_BackgroundCopy(benchmark::State& state) {
 
 void Frames(benchmark::State& state, const SceneControls& controls, bool running) {
   ImageCanvas& canvas = Canvas();
+  SceneCache cache;
   double julian_day = 2455882.5;
   for (auto _ : state) {
-    const SceneFrame frame = DrawScene(canvas, controls, running, julian_day);
+    const SceneFrame frame = DrawScene(canvas, controls, running, julian_day, cache);
     benchmark::DoNotOptimize(frame.Planets[0].Icon);
     benchmark::ClobberMemory();
   }
@@ -69,36 +84,68 @@ void BM_FullFrameZoom1(benchmark::State& state) { Frames(state, Everything(1, 0,
 void BM_FullFrameRotated(benchmark::State& state) {
   Frames(state, Everything(10, 30, 60, 120), false);
 }
-// The clock running by days: new distance texts every frame.
+// The clock running by days: new positions and distance texts every frame.
 void BM_FullFrameRunning(benchmark::State& state) {
   Frames(state, Everything(4, 0, 90, 180), true);
+}
+// A new date every frame, from 16 dates that come round again: the positions
+// are computed afresh each time, the 144 distance texts are rendered once.
+void BM_FullFrameNewInstant(benchmark::State& state) {
+  ImageCanvas& canvas = Canvas();
+  SceneCache cache;
+  SceneControls controls = Everything(4, 0, 90, 180);
+  double julian_day = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    controls.Day = 1 + frames++ % 16;
+    const SceneFrame frame = DrawScene(canvas, controls, false, julian_day, cache);
+    benchmark::DoNotOptimize(frame.Planets[0].Icon);
+    benchmark::ClobberMemory();
+  }
 }
 
 BENCHMARK(BM_BackgroundCopy);
 BENCHMARK(BM_FullFrame);
 BENCHMARK(BM_FullFrameZoom1);
 BENCHMARK(BM_FullFrameRotated);
+BENCHMARK(BM_FullFrameNewInstant);
 BENCHMARK(BM_FullFrameRunning);
 
 // Console output as usual, and each benchmark's CPU time per iteration kept
-// (steadier than wall time on a shared machine; the frame is one thread).
+// for every repetition (steadier than wall time on a shared machine; the
+// frame is one thread).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      if (run.run_type == Run::RT_Iteration) {
+        times[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+      }
     }
   }
-  std::map<std::string, double> times;
+  std::map<std::string, std::vector<double>> times;
 };
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Fastest(const std::vector<double>& values) {
+  return *std::min_element(values.begin(), values.end());
+}
 
 void PrintRatio(const RatioReporter& reporter, const char* name, const char* base, double goal) {
   const auto a = reporter.times.find(name);
   const auto b = reporter.times.find(base);
   if (a == reporter.times.end() || b == reporter.times.end()) return;
-  const double ratio = a->second / b->second;
-  std::printf("%-22s / %-18s = %5.2f  (goal <= %.1f)\n", name, base, ratio, goal);
+  const double median = Median(a->second) / Median(b->second);
+  const double fastest = Fastest(a->second) / Fastest(b->second);
+  std::printf("%-22s / %-17s  median %5.2f  fastest %5.2f", name, base, median, fastest);
+  if (goal > 0) std::printf("  (goal <= %.1f)", goal);
+  std::printf("\n");
 }
 
 }  // namespace
@@ -115,10 +162,14 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  std::printf("\n");
+  std::printf("\nCPU time ratios over %s:\n",
+              reporter.times.empty() || reporter.times.begin()->second.size() == 1
+                  ? "one run (--benchmark_repetitions=5 for medians)"
+                  : "the repetitions");
   orvalen::PrintRatio(reporter, "BM_FullFrame", "BM_BackgroundCopy", 2.0);
-  orvalen::PrintRatio(reporter, "BM_FullFrameRotated", "BM_BackgroundCopy", 2.0);
-  orvalen::PrintRatio(reporter, "BM_FullFrameRunning", "BM_BackgroundCopy", 2.0);
   orvalen::PrintRatio(reporter, "BM_FullFrameZoom1", "BM_FullFrame", 1.2);
+  orvalen::PrintRatio(reporter, "BM_FullFrameRotated", "BM_BackgroundCopy", 2.0);
+  orvalen::PrintRatio(reporter, "BM_FullFrameNewInstant", "BM_BackgroundCopy", 0);
+  orvalen::PrintRatio(reporter, "BM_FullFrameRunning", "BM_BackgroundCopy", 2.0);
   return 0;
 }

@@ -30,42 +30,53 @@ std::string FixedFive(double value) {
   return std::string(text.data(), result.ptr);
 }
 
-void DrawOrbit(Canvas& canvas, const ViewState& view, const TOrbitalElements& Elements,
-               double DayNumber) {
-  canvas.SetPenColor(OrbitPen);
+OrbitPositions OrbitPoints(const TOrbitalElements& Elements, double DayNumber) {
+  OrbitPositions points;
   // Days in which the mean longitude advances by 8 degrees: 8 * (1 / n).
   const double reciprocal = 1 / Elements.DailyMotion;
-  for (int k = 1; k <= 46; ++k) {
+  for (THeliocentricPosition& p : points) {
     DayNumber = DayNumber + 8 * reciprocal;
-    const THeliocentricPosition p = PlanetPosition(Elements, DayNumber);
-    const ScenePoint s = ProjectPoint(view, p.X, p.Y, p.Z);
-    if (k == 1) canvas.MoveTo(s);
-    canvas.LineTo(s);
+    p = PlanetPosition(Elements, DayNumber);
   }
+  return points;
+}
+
+void DrawOrbit(Canvas& canvas, const ViewState& view, const TOrbitalElements& Elements,
+               double DayNumber) {
+  DrawOrbit(canvas, Projection(view), OrbitPoints(Elements, DayNumber));
+}
+
+void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitPositions& points) {
+  canvas.SetPenColor(OrbitPen);
+  canvas.MoveTo(projection(points[0].X, points[0].Y, points[0].Z));
+  for (const THeliocentricPosition& p : points) canvas.LineTo(projection(p.X, p.Y, p.Z));
 }
 
 void DrawCoordinateSystem(Canvas& canvas, const ViewState& view) {
-  const double Q = view.ZoomPosition / 2.0;
+  DrawCoordinateSystem(canvas, Projection(view));
+}
+
+void DrawCoordinateSystem(Canvas& canvas, const Projection& projection) {
+  const double Q = projection.View().ZoomPosition / 2.0;
   const double c = Q / 1.2;
 
   canvas.SetBrushColor(Black);
   canvas.SetPenColor(SouthPen);
-  const ScenePoint S = ProjectPoint(view, 0, 0, -c);
+  const ScenePoint S = projection(0, 0, -c);
   canvas.MoveTo(S);
   canvas.LineTo(Sun);
   canvas.SetFontColor(SouthLetter);
   canvas.TextOut(Shifted(S, 5, 5), "S");
 
-  const std::array<ScenePoint, 4> plane = {ProjectPoint(view, c, 0, 0), ProjectPoint(view, 0, c, 0),
-                                           ProjectPoint(view, -c, 0, 0),
-                                           ProjectPoint(view, 0, -c, 0)};
+  const std::array<ScenePoint, 4> plane = {projection(c, 0, 0), projection(0, c, 0),
+                                           projection(-c, 0, 0), projection(0, -c, 0)};
   canvas.SetBrushColor(PlaneFill);
   canvas.SetPenColor(PlaneOutline);
   canvas.Polygon(plane);
 
   canvas.SetBrushColor(Black);
   canvas.SetPenColor(NorthPen);
-  const ScenePoint N = ProjectPoint(view, 0, 0, c);
+  const ScenePoint N = projection(0, 0, c);
   canvas.MoveTo(N);
   canvas.LineTo(Sun);
   canvas.SetFontColor(NorthLetter);

@@ -2,6 +2,7 @@
 // Sun-distance lines.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -11,16 +12,26 @@
 
 namespace orvalen {
 
-// Traces the orbit of Elements as a polyline through 46 points spaced 8
-// degrees of mean motion apart, from 8 to 368 degrees ahead of the planet at
-// DayNumber (days after the element epoch). Pen (0, 50, 100).
+// The points an orbit is traced through: 46 positions spaced 8 degrees of
+// mean motion apart, from 8 to 368 degrees ahead of the planet at DayNumber
+// (days after the element epoch). The 45th is the planet's own place one
+// period on; the 46th is the first again.
+inline constexpr int OrbitPointCount = 46;
+using OrbitPositions = std::array<THeliocentricPosition, OrbitPointCount>;
+OrbitPositions OrbitPoints(const TOrbitalElements& Elements, double DayNumber);
+
+// Traces the orbit of Elements as a polyline through OrbitPoints(Elements,
+// DayNumber). Pen (0, 50, 100).
 void DrawOrbit(Canvas& canvas, const ViewState& view, const TOrbitalElements& Elements,
                double DayNumber);
+// The same with the orbit's points already worked out.
+void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitPositions& points);
 
 // Draws the south half-axis with "S", the ecliptic plane as a filled square
 // and the north half-axis with "N", each axis end 280 / 1.2 pixels from the
 // centre before foreshortening, at every zoom.
 void DrawCoordinateSystem(Canvas& canvas, const ViewState& view);
+void DrawCoordinateSystem(Canvas& canvas, const Projection& projection);
 
 // Draws a line from (x1, y1) to (x2, y2) and the text " <Distance> AU " with
 // five decimals, its top-left corner at (x1 + 15, y1 - 5).

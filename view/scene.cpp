@@ -21,20 +21,21 @@ int32_t Angle(int bar, int32_t offset) {
   return static_cast<int32_t>(std::clamp(int64_t{bar} + offset, lo, hi));
 }
 
-PlanetPlacement PlacePlanet(Canvas& canvas, const SceneControls& controls, const ViewState& view,
-                            int planet, double DayNumber) {
+PlanetPlacement PlacePlanet(Canvas& canvas, const SceneControls& controls,
+                            const Projection& projection, int planet, double DayNumber,
+                            SceneCache& cache) {
   PlanetPlacement placement;  // icon and label hidden
   if (!controls.Planets[planet]) return placement;
 
   const TOrbitalElements& elements = PlanetElements[planet];
   const PlanetDisplay& display = PlanetDisplays[planet];
-  const THeliocentricPosition p = PlanetPosition(elements, DayNumber);
-  const ScenePoint s = ProjectPoint(view, p.X, p.Y, p.Z);
+  const THeliocentricPosition& p = cache.Position(planet, elements, DayNumber);
+  const ScenePoint s = projection(p.X, p.Y, p.Z);
 
   placement.Placed = true;
   placement.Label = Shifted(s, display.LabelOffset.x, display.LabelOffset.y);
-  if (PlanetShown(display, view.ZoomPosition)) {
-    if (controls.Orbits) DrawOrbit(canvas, view, elements, DayNumber);
+  if (PlanetShown(display, projection.View().ZoomPosition)) {
+    if (controls.Orbits) DrawOrbit(canvas, projection, cache.Orbit(planet, elements, DayNumber));
     placement.IconVisible = true;
     placement.LabelVisible = controls.Names;
     if (controls.SunDistance) DrawSunDistance(canvas, s.x, s.y, SunX, SunY, p.SunDistance);
@@ -63,6 +64,12 @@ double StepDays(SimulationStep step) {
 
 SceneFrame DrawScene(Canvas& canvas, const SceneControls& controls, bool SimulationRunning,
                      double& CurrentJulianDay) {
+  SceneCache cache;
+  return DrawScene(canvas, controls, SimulationRunning, CurrentJulianDay, cache);
+}
+
+SceneFrame DrawScene(Canvas& canvas, const SceneControls& controls, bool SimulationRunning,
+                     double& CurrentJulianDay, SceneCache& cache) {
   SceneFrame frame;
   canvas.DrawBackground();
 
@@ -72,7 +79,9 @@ SceneFrame DrawScene(Canvas& canvas, const SceneControls& controls, bool Simulat
   frame.XReadout = std::to_string(frame.View.ViewAngleX);
   frame.YReadout = std::to_string(int64_t{frame.View.ViewAngleY} - 180);
 
-  if (controls.CoordinateSystem) DrawCoordinateSystem(canvas, frame.View);
+  const Projection projection(frame.View);
+
+  if (controls.CoordinateSystem) DrawCoordinateSystem(canvas, projection);
 
   if (SimulationRunning) {
     CurrentJulianDay = CurrentJulianDay + StepDays(controls.Step);
@@ -92,7 +101,7 @@ SceneFrame DrawScene(Canvas& canvas, const SceneControls& controls, bool Simulat
   frame.JulianDayLineVisible = controls.JulianDayLine;
 
   for (int planet = 0; planet < PlanetCount; ++planet) {
-    frame.Planets[planet] = PlacePlanet(canvas, controls, frame.View, planet, DayNumber);
+    frame.Planets[planet] = PlacePlanet(canvas, controls, projection, planet, DayNumber, cache);
   }
   return frame;
 }

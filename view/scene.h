@@ -12,6 +12,7 @@
 #include "ephemeris/catalogue.h"
 #include "view/canvas.h"
 #include "view/projection.h"
+#include "view/scene_cache.h"
 
 namespace orvalen {
 
@@ -24,18 +25,18 @@ double StepDays(SimulationStep step);
 
 // Everything a frame reads from the main window's controls.
 struct SceneControls {
-  bool Names = true;             // CheckBox1
-  bool Orbits = true;            // CheckBox2
-  bool SunDistance = false;      // CheckBox3
-  bool CoordinateSystem = false; // CheckBox5
-  bool DateLine = true;          // CheckBox4
-  bool JulianDayLine = true;     // CheckBox15
+  bool Names = true;              // CheckBox1
+  bool Orbits = true;             // CheckBox2
+  bool SunDistance = false;       // CheckBox3
+  bool CoordinateSystem = false;  // CheckBox5
+  bool DateLine = true;           // CheckBox4
+  bool JulianDayLine = true;      // CheckBox15
   std::array<bool, PlanetCount> Planets{true, true, true, true, true,
                                         true, true, true, true};  // CheckBox6..14
-  int ZoomPosition = 4;   // ScrollBar1, 1..150
-  int EclipticBar = 0;    // ScrollBar2, 0..360
-  int XBar = 90;          // ScrollBar3, 0..180
-  int YBar = 180;         // ScrollBar4, 90..270
+  int ZoomPosition = 4;                                           // ScrollBar1, 1..150
+  int EclipticBar = 0;                                            // ScrollBar2, 0..360
+  int XBar = 90;                                                  // ScrollBar3, 0..180
+  int YBar = 180;                                                 // ScrollBar4, 90..270
   // The date and time fields, as the spin fields read them.
   int32_t Year = 2011, Month = 11, Day = 17, Hour = 0, Minute = 0;
   SimulationStep Step = SimulationStep::Day;
@@ -50,6 +51,7 @@ struct PlanetPlacement {
   ScenePoint Label{};
   bool IconVisible = false;
   bool LabelVisible = false;
+  friend bool operator==(const PlanetPlacement&, const PlanetPlacement&) = default;
 };
 
 // What a frame tells the window beyond the pixels it drew.
@@ -64,11 +66,16 @@ struct SceneFrame {
   std::string JulianDayLine;  // "JD 2450680.50000"
   bool JulianDayLineVisible = false;
   std::array<PlanetPlacement, PlanetCount> Planets{};
+  friend bool operator==(const SceneFrame&, const SceneFrame&) = default;
 };
 
 // Draws one frame onto canvas and reports the placements. While the clock is
 // stopped CurrentJulianDay is set from the date fields; while it runs one
-// step is added to it.
+// step is added to it. The positions come from cache, computed afresh only
+// for a new day number; the frame is the same as without it.
+SceneFrame DrawScene(Canvas& canvas, const SceneControls& controls, bool SimulationRunning,
+                     double& CurrentJulianDay, SceneCache& cache);
+// The same with a cache of its own, for a single frame.
 SceneFrame DrawScene(Canvas& canvas, const SceneControls& controls, bool SimulationRunning,
                      double& CurrentJulianDay);
 

@@ -1,0 +1,149 @@
+// Frames drawn through a kept SceneCache against frames drawn afresh: the
+// cache may save work, never change a pixel or a placement.
+#include "view/scene_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/view/gui_application.h"
+#include "tests/view/recording_canvas.h"
+#include "view/image_canvas.h"
+#include "view/scene.h"
+
+namespace orvalen {
+namespace {
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+bool SamePosition(const THeliocentricPosition& a, const THeliocentricPosition& b) {
+  return SameBits(a.SunDistance, b.SunDistance) && SameBits(a.X, b.X) && SameBits(a.Y, b.Y) &&
+         SameBits(a.Z, b.Z);
+}
+
+// --- Lookups ---------------------------------------------------------------------
+
+struct Lookup {
+  int planet;
+  double day_number;
+  double eccentricity_change;  // added to the catalogue's eccentricity
+};
+
+TEST(SceneCacheTest, EveryLookupGivesTheComputedDoubles) {
+  // Repeats, new day numbers, another planet in between, a zero of the other
+  // sign, and elements changed under the same day number.
+  const std::vector<Lookup> lookups = {
+      {2, 5000, 0},      {2, 5000, 0},   {2, 5001, 0}, {2, 5000, 0},        {4, 5000, 0},
+      {2, 5000, 0},      {0, 0.0, 0},    {0, -0.0, 0}, {0, 0.0, 0},         {3, 123.25, 0},
+      {3, 123.25, 0.01}, {3, 123.25, 0}, {8, -1e5, 0}, {8, -1e5 + 1e-9, 0}, {8, -1e5, 0},
+  };
+  SceneCache cache;
+  for (size_t k = 0; k < lookups.size(); ++k) {
+    SCOPED_TRACE("lookup " + std::to_string(k));
+    const Lookup& l = lookups[k];
+    TOrbitalElements elements = PlanetElements[l.planet];
+    elements.Eccentricity += l.eccentricity_change;
+
+    EXPECT_TRUE(SamePosition(cache.Position(l.planet, elements, l.day_number),
+                             PlanetPosition(elements, l.day_number)));
+    const OrbitPositions& orbit = cache.Orbit(l.planet, elements, l.day_number);
+    const OrbitPositions expected = OrbitPoints(elements, l.day_number);
+    for (int i = 0; i < OrbitPointCount; ++i) {
+      EXPECT_TRUE(SamePosition(orbit[i], expected[i])) << "orbit point " << i;
+    }
+  }
+}
+
+// --- Whole frames ----------------------------------------------------------------
+
+// One redraw of a session: what the controls say, and whether the clock runs.
+struct Redraw {
+  const char* what;
+  void (*change)(SceneControls&);
+  bool running;
+};
+
+// Everything on, then a session that turns the view at one instant (cache
+// hits), changes the instant in every way the window does (the stale cache is
+// the fault to catch), and hides parts of a frame while the day moves on.
+const std::vector<Redraw>& Session() {
+  static const std::vector<Redraw> session = {
+      {"start-up with everything",
+       [](SceneControls& c) { c.Names = c.Orbits = c.SunDistance = c.CoordinateSystem = true; },
+       false},
+      {"same frame again", [](SceneControls&) {}, false},
+      {"ecliptic bar", [](SceneControls& c) { c.EclipticBar = 30; }, false},
+      {"x and y bars", [](SceneControls& c) { c.XBar = 60, c.YBar = 120; }, false},
+      {"zoom 10", [](SceneControls& c) { c.ZoomPosition = 10; }, false},
+      {"day field", [](SceneControls& c) { c.Day = 18; }, false},
+      {"minute field", [](SceneControls& c) { c.Minute = 1; }, false},
+      {"year field", [](SceneControls& c) { c.Year = 1850; }, false},
+      {"clock runs by days", [](SceneControls&) {}, true},
+      {"and again", [](SceneControls&) {}, true},
+      {"by minutes", [](SceneControls& c) { c.Step = SimulationStep::Minute; }, true},
+      {"stopped on the fields", [](SceneControls&) {}, false},
+      {"orbits off", [](SceneControls& c) { c.Orbits = false; }, false},
+      {"new day, orbits off", [](SceneControls& c) { c.Day = 25; }, false},
+      {"orbits on again", [](SceneControls& c) { c.Orbits = true; }, false},
+      {"Mars unticked", [](SceneControls& c) { c.Planets[3] = false; }, false},
+      {"new month without Mars", [](SceneControls& c) { c.Month = 3; }, false},
+      {"Mars ticked", [](SceneControls& c) { c.Planets[3] = true; }, false},
+      {"zoom 1", [](SceneControls& c) { c.ZoomPosition = 1; }, false},
+      {"zoom 150, running by years",
+       [](SceneControls& c) {
+         c.ZoomPosition = 150;
+         c.Step = SimulationStep::Year;
+       },
+       true},
+      {"back to the first instant",
+       [](SceneControls& c) {
+         c.Year = 2011, c.Month = 11, c.Day = 17, c.Minute = 0;
+         c.ZoomPosition = 4;
+       },
+       false},
+  };
+  return session;
+}
+
+TEST(SceneCacheTest, KeptCacheDrawsTheCallsAndPlacementsOfAFreshOne) {
+  SceneControls controls;
+  SceneCache kept;
+  double kept_day = 0, fresh_day = 0;
+  for (const Redraw& redraw : Session()) {
+    SCOPED_TRACE(redraw.what);
+    redraw.change(controls);
+    RecordingCanvas with_kept, with_fresh;
+    const SceneFrame a = DrawScene(with_kept, controls, redraw.running, kept_day, kept);
+    const SceneFrame b = DrawScene(with_fresh, controls, redraw.running, fresh_day);
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(with_kept.calls, with_fresh.calls);
+    EXPECT_TRUE(SameBits(kept_day, fresh_day));
+  }
+}
+
+TEST(SceneCacheTest, KeptCacheDrawsThePixelsOfAFreshOne) {
+  EnsureGuiApplication();
+  QImage background(ImageCanvas::Size, ImageCanvas::Size, QImage::Format_RGB32);
+  background.fill(qRgb(10, 20, 30));
+  ImageCanvas with_kept(background), with_fresh(background);
+  SceneControls controls;
+  SceneCache kept;
+  double kept_day = 0, fresh_day = 0;
+  for (const Redraw& redraw : Session()) {
+    SCOPED_TRACE(redraw.what);
+    redraw.change(controls);
+    DrawScene(with_kept, controls, redraw.running, kept_day, kept);
+    DrawScene(with_fresh, controls, redraw.running, fresh_day);
+    EXPECT_TRUE(with_kept.Image() == with_fresh.Image());
+    EXPECT_EQ(with_kept.TextBoxes(), with_fresh.TextBoxes());
+  }
+}
+
+}  // namespace
+}  // namespace orvalen
