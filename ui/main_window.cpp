@@ -295,8 +295,8 @@ SceneControls TForm1::ReadControls() const {
 }
 
 void TForm1::RedrawScene() {
-  const SceneFrame frame =
-      DrawScene(Panel1->Canvas(), ReadControls(), SimulationRunning, CurrentJulianDay);
+  const SceneFrame frame = DrawScene(Panel1->Canvas(), ReadControls(), SimulationRunning,
+                                     CurrentJulianDay, Panel1->Cache());
   Label16->setText(QString::fromStdString(frame.EclipticReadout));
   Label15->setText(QString::fromStdString(frame.XReadout));
   Label17->setText(QString::fromStdString(frame.YReadout));

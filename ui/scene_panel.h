@@ -34,6 +34,8 @@ class ScenePanel : public QWidget {
 
   // The canvas the scene is drawn on; its picture is what Image12 shows.
   ImageCanvas& Canvas() { return canvas_; }
+  // The positions of the last frame, for the next one drawn on the canvas.
+  SceneCache& Cache() { return cache_; }
 
   // Moves, shows and hides the icons and name labels and updates the two
   // text lines as the frame says, then repaints the surface.
@@ -50,6 +52,7 @@ class ScenePanel : public QWidget {
 
  private:
   ImageCanvas canvas_;
+  SceneCache cache_;
 };
 
 }  // namespace orvalen
