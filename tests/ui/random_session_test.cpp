@@ -1,0 +1,436 @@
+// A long random session on the main window, as a restless person would use
+// it: typing anything into the fields, pasting, arrows, focus changes, the
+// bars, options, steps, Play, Stop, Now, languages and both dialogs. After
+// every action the window must show what the rules say. The seed is fixed;
+// ORVALEN_SEED=<number> replays another session, and a failure names the
+// seed and the action.
+#include <QApplication>
+#include <QClipboard>
+#include <QTimer>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ephemeris/calendar.h"
+#include "ephemeris/catalogue.h"
+#include "ephemeris/orbit.h"
+#include "lang/about_text.h"
+#include "view/planet_display.h"
+#include "view/projection.h"
+#include "view/scene.h"
+#include "window_fixture.h"
+
+namespace orvalen {
+namespace {
+
+constexpr int kActions = 10'000;
+constexpr uint64_t kDefaultSeed = 20111117;
+
+uint64_t SessionSeed() {
+  bool ok = false;
+  const qulonglong seed = qEnvironmentVariable("ORVALEN_SEED").toULongLong(&ok);
+  return ok ? seed : kDefaultSeed;
+}
+
+// What may be typed or pasted: the characters a field takes, some it
+// refuses, letters of other alphabets, and long numbers.
+const QString kTypedCharacters = QStringLiteral("0123456789+-.,eE x%/ \u0105\u00df\u20ac\u00e9");
+const char* const kPastedTexts[] = {
+    "2011", "-1",  "+17", "99999999999", "2147483647",   "-2147483648", "2147483648", "007",
+    "1,5",  "12a", "",    "+-",          "\xe2\x82\xac", "  3",         "24",         "60"};
+
+class RandomSessionTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    Random.seed(Seed);
+    // Timer1 really runs while the clock does; its ticks are counted, so
+    // that one delivered during a dialog's event loop is accounted for.
+    QObject::connect(Form1->Timer1, &QTimer::timeout, [this] { ++TimerTicks; });
+  }
+
+  int Pick(int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(Random); }
+  bool Chance(double p) { return std::bernoulli_distribution(p)(Random); }
+
+  std::vector<SpinField*> Fields() const {
+    return {Form1->SpinEdit1, Form1->SpinEdit2, Form1->SpinEdit3, Form1->SpinEdit4,
+            Form1->SpinEdit5};
+  }
+  std::vector<QScrollBar*> Bars() const {
+    return {Form1->ScrollBar1, Form1->ScrollBar2, Form1->ScrollBar3, Form1->ScrollBar4};
+  }
+  std::vector<QCheckBox*> Options() const {
+    std::vector<QCheckBox*> boxes = {Form1->CheckBox1, Form1->CheckBox2, Form1->CheckBox3,
+                                     Form1->CheckBox4, Form1->CheckBox5, Form1->CheckBox15};
+    boxes.insert(boxes.end(), Form1->PlanetCheckBoxes.begin(), Form1->PlanetCheckBoxes.end());
+    return boxes;
+  }
+  std::vector<QRadioButton*> Steps() const {
+    return {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3, Form1->RadioButton4,
+            Form1->RadioButton5};
+  }
+  template <typename T>
+  T OneOf(const std::vector<T>& items) {
+    return items[static_cast<size_t>(Pick(0, static_cast<int>(items.size()) - 1))];
+  }
+
+  SpinField* EnabledField() {
+    std::vector<SpinField*> enabled;
+    for (SpinField* f : Fields())
+      if (f->isEnabled()) enabled.push_back(f);
+    return enabled.empty() ? nullptr : OneOf(enabled);
+  }
+
+  double StepOfSelectedButton() const {
+    const SimulationStep steps[] = {SimulationStep::Year, SimulationStep::Month,
+                                    SimulationStep::Day, SimulationStep::Hour,
+                                    SimulationStep::Minute};
+    const auto buttons = Steps();
+    for (size_t i = 0; i < buttons.size(); ++i)
+      if (buttons[i]->isChecked()) return StepDays(steps[i]);
+    return StepDays(SimulationStep::Day);
+  }
+
+  double JulianDayOfFields() const {
+    return DateToJulianDay(Form1->SpinEdit1->Value(),
+                           static_cast<uint16_t>(Form1->SpinEdit2->Value()),
+                           static_cast<uint16_t>(Form1->SpinEdit3->Value()),
+                           static_cast<uint16_t>(Form1->SpinEdit4->Value()),
+                           static_cast<uint16_t>(Form1->SpinEdit5->Value()), 0, 0);
+  }
+
+  // ---- actions: each returns what it did and sets Redraws to the redraws
+  // it brings about, each of which adds a step while the clock runs ----
+
+  std::string TypeText(int& Redraws) {
+    SpinField* field = EnabledField();
+    if (!field) return "type: no enabled field";
+    field->setFocus(Qt::MouseFocusReason);
+    if (Chance(0.5)) field->selectAll();
+    QString typed;
+    for (int n = Pick(1, 12); n > 0; --n)
+      typed += kTypedCharacters[Pick(0, kTypedCharacters.size() - 1)];
+    for (const QChar c : typed) {
+      const Qt::Key key = c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
+                          : c == u'+' ? Qt::Key_Plus
+                          : c == u'-' ? Qt::Key_Minus
+                                      : Qt::Key_unknown;
+      QTest::sendKeyEvent(QTest::Click, field, key, QString(c), Qt::NoModifier);
+    }
+    Redraws = 0;  // the fields are disabled while the clock runs
+    return "type \"" + typed.toStdString() + "\" into " + field->objectName().toStdString();
+  }
+
+  std::string Paste(int& Redraws) {
+    SpinField* field = EnabledField();
+    if (!field) return "paste: no enabled field";
+    field->setFocus(Qt::MouseFocusReason);
+    if (Chance(0.5)) field->selectAll();
+    const QString text = QString::fromUtf8(kPastedTexts[Pick(0, std::size(kPastedTexts) - 1)]);
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    Redraws = 0;
+    return "paste \"" + text.toStdString() + "\" into " + field->objectName().toStdString();
+  }
+
+  std::string PressKey(int& Redraws) {
+    SpinField* field = EnabledField();
+    if (!field) return "key: no enabled field";
+    field->setFocus(Qt::OtherFocusReason);
+    const struct {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      const char* name;
+    } keys[] = {{Qt::Key_Up, Qt::NoModifier, "Up"},
+                {Qt::Key_Down, Qt::NoModifier, "Down"},
+                {Qt::Key_PageUp, Qt::NoModifier, "PageUp"},
+                {Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
+                {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+                {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+                {Qt::Key_Home, Qt::NoModifier, "Home"},
+                {Qt::Key_End, Qt::NoModifier, "End"},
+                {Qt::Key_Return, Qt::NoModifier, "Return"},
+                {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+                {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+                {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"}};
+    const auto& k = keys[Pick(0, std::size(keys) - 1)];
+    QTest::keyClick(field, k.key, k.modifiers);
+    Redraws = 0;
+    return std::string("key ") + k.name + " in " + field->objectName().toStdString();
+  }
+
+  std::string Arrow(int& Redraws) {
+    SpinField* field = EnabledField();
+    if (!field) return "arrow: no enabled field";
+    const bool up = Chance(0.5);
+    if (up)
+      field->stepUp();
+    else
+      field->stepDown();
+    Redraws = 0;
+    return std::string(up ? "up" : "down") + " arrow of " + field->objectName().toStdString();
+  }
+
+  std::string MoveFocus(int& Redraws) {
+    Redraws = 0;
+    if (Chance(0.3)) {
+      QWidget* focused = QApplication::focusWidget();
+      QTest::keyClick(focused ? focused : Form1.get(), Chance(0.5) ? Qt::Key_Tab : Qt::Key_Backtab);
+      return "tab";
+    }
+    std::vector<QWidget*> targets = {Form1->Button4, Form1->Button2, Form1->Button3,
+                                     Form1->ScrollBar1, Form1->CheckBox1};
+    for (SpinField* f : Fields()) targets.push_back(f);
+    QWidget* target = OneOf(targets);
+    target->setFocus(Qt::MouseFocusReason);
+    return "focus " + target->objectName().toStdString();
+  }
+
+  std::string MoveBar(int& Redraws) {
+    QScrollBar* bar = OneOf(Bars());
+    const int before = bar->value();
+    std::string what;
+    if (Chance(0.5)) {
+      const int value = Pick(bar->minimum() - 20, bar->maximum() + 20);
+      bar->setValue(value);
+      what = "set " + bar->objectName().toStdString() + " to " + std::to_string(value);
+    } else {
+      const QAbstractSlider::SliderAction actions[] = {
+          QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+          QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
+          QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum};
+      const auto action = actions[Pick(0, std::size(actions) - 1)];
+      bar->triggerAction(action);
+      what = "action " + std::to_string(action) + " on " + bar->objectName().toStdString();
+    }
+    Redraws = bar->value() != before ? 1 : 0;
+    return what;
+  }
+
+  // A click on the box itself, where a person would click.
+  std::string ClickOption(int& Redraws) {
+    QCheckBox* box = OneOf(Options());
+    const bool before = box->isChecked();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    Redraws = box->isChecked() != before ? 1 : 0;
+    return "click " + box->objectName().toStdString();
+  }
+
+  std::string ChooseStep(int& Redraws) {
+    QRadioButton* button = OneOf(Steps());
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+    Redraws = 0;
+    return "choose " + button->objectName().toStdString();
+  }
+
+  std::string PressNow(int& Redraws) {
+    const QDate date = QDate(1800, 1, 1).addDays(Pick(0, 600 * 366));
+    Clock.Now = QDateTime(date, QTime(Pick(0, 23), Pick(0, 59), Pick(0, 59)), Qt::UTC);
+    std::vector<int> before;
+    for (SpinField* f : Fields()) before.push_back(f->Value());
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    Redraws = 0;
+    for (size_t i = 0; i < before.size(); ++i) Redraws += Fields()[i]->Value() != before[i];
+    return "Now at " + Clock.Now.toString(Qt::ISODate).toStdString();
+  }
+
+  // Timer1 ticks only while the clock runs.
+  std::string Tick(int& Redraws) {
+    Redraws = 0;
+    if (!Form1->SimulationRunning) return "tick: clock stopped";
+    Form1->Timer1Timer();
+    Redraws = 1;
+    return "tick";
+  }
+
+  std::string ChangeLanguage(int& Redraws) {
+    QPushButton* button = OneOf(
+        std::vector<QPushButton*>{Form1->Button5, Form1->Button6, Form1->Button7, Form1->Button8});
+    button->click();
+    Redraws = 0;
+    return "language " + button->objectName().toStdString();
+  }
+
+  // Opens a dialog; from inside its loop the clock may tick and a language
+  // may be picked, then the dialog is closed as a person would.
+  std::string OpenDialog(int& Redraws) {
+    const bool about = Chance(0.5);
+    const int ticks = Form1->SimulationRunning ? Pick(0, 2) : 0;
+    const int flag = Pick(-1, 3);
+    const bool link = Chance(0.2);
+    QTimer::singleShot(0, [&] {
+      for (int i = 0; i < ticks; ++i) Form1->Timer1Timer();
+      if (about) {
+        if (link) QTest::mouseClick(Form2->Label1, Qt::LeftButton);
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+      } else {
+        ClickableLabel* flags[] = {Form3->Image1, Form3->Image2, Form3->Image3, Form3->Image4};
+        if (flag >= 0) QTest::mouseClick(flags[flag], Qt::LeftButton);
+        QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+      }
+      if (QWidget* still = QApplication::activeModalWidget()) still->close();
+    });
+    if (about)
+      Form1->Info1->trigger();
+    else
+      Form1->Language1->trigger();
+    QApplication::setActiveWindow(Form1.get());
+    Redraws = ticks;
+    return about ? "About box" : "language picker";
+  }
+
+  std::string ClickLogo(int& Redraws) {
+    QTest::mouseClick(Form1->Image4, Qt::LeftButton);
+    Redraws = 0;
+    return "logo";
+  }
+
+  // Play or Stop now and then, so that the clock runs about half the time;
+  // otherwise one of the actions above, the likelier ones more often.
+  std::string RandomAction(int& Redraws) {
+    if (Chance(0.04)) {
+      const bool running = Form1->SimulationRunning;
+      QTest::mouseClick(running ? Form1->Button3 : Form1->Button2, Qt::LeftButton);
+      Redraws = 0;
+      return running ? "Stop" : "Play";
+    }
+    using Action = std::string (RandomSessionTest::*)(int&);
+    static const struct {
+      Action action;
+      double weight;
+    } actions[] = {{&RandomSessionTest::TypeText, 12},      {&RandomSessionTest::Paste, 5},
+                   {&RandomSessionTest::PressKey, 8},       {&RandomSessionTest::Arrow, 6},
+                   {&RandomSessionTest::MoveFocus, 8},      {&RandomSessionTest::MoveBar, 12},
+                   {&RandomSessionTest::ClickOption, 10},   {&RandomSessionTest::ChooseStep, 4},
+                   {&RandomSessionTest::PressNow, 4},       {&RandomSessionTest::Tick, 20},
+                   {&RandomSessionTest::ChangeLanguage, 3}, {&RandomSessionTest::OpenDialog, 1},
+                   {&RandomSessionTest::ClickLogo, 1}};
+    std::vector<double> weights;
+    for (const auto& a : actions) weights.push_back(a.weight);
+    std::discrete_distribution<size_t> choose(weights.begin(), weights.end());
+    return (this->*actions[choose(Random)].action)(Redraws);
+  }
+
+  // ---- invariants ----
+
+  void CheckFieldsInBounds() {
+    for (SpinField* f : Fields()) {
+      if (f->hasFocus() || f->MinValue() == f->MaxValue()) continue;
+      EXPECT_GE(f->Value(), f->MinValue())
+          << f->objectName().toStdString() << " " << f->text().toStdString();
+      EXPECT_LE(f->Value(), f->MaxValue())
+          << f->objectName().toStdString() << " " << f->text().toStdString();
+    }
+  }
+
+  void CheckClockControls() {
+    const bool running = Form1->SimulationRunning;
+    EXPECT_EQ(Form1->Timer1->isActive(), running);
+    EXPECT_EQ(Form1->Button2->isEnabled(), !running);
+    EXPECT_EQ(Form1->Button3->isEnabled(), running);
+    for (SpinField* f : Fields()) EXPECT_EQ(f->isEnabled(), !running);
+  }
+
+  // Stopped: the scene shows the fields' instant and their date line.
+  void CheckStoppedInstant() {
+    EXPECT_EQ(Form1->CurrentJulianDay, JulianDayOfFields());
+    EXPECT_EQ(
+        DateLine().toStdString(),
+        DateText(Form1->SpinEdit1->Value(), Form1->SpinEdit2->Value(), Form1->SpinEdit3->Value(),
+                 Form1->SpinEdit4->Value(), Form1->SpinEdit5->Value()));
+  }
+
+  // Running: each redraw added exactly one step, by one double addition.
+  void CheckRunningInstant(double Before, int Redraws, double Step) {
+    double expected = Before;
+    for (int i = 0; i < Redraws; ++i) expected += Step;
+    EXPECT_EQ(Form1->CurrentJulianDay, expected) << Redraws << " redraws of " << Step;
+  }
+
+  // Readouts, the Julian-day line and every icon and name label agree with
+  // the bars, the options and the instant.
+  void CheckScene() {
+    EXPECT_EQ(Form1->Label16->text().toInt(), Form1->ScrollBar2->value());
+    EXPECT_EQ(Form1->Label15->text().toInt(), Form1->ScrollBar3->value());
+    EXPECT_EQ(Form1->Label17->text().toInt(), Form1->ScrollBar4->value() - 90);
+    EXPECT_EQ(JulianDayLine(), "JD " + QString::number(Form1->CurrentJulianDay, 'f', 5));
+    EXPECT_EQ(Form1->Panel1->Label18->isHidden(), !Form1->CheckBox4->isChecked());
+    EXPECT_EQ(Form1->Panel1->Label19->isHidden(), !Form1->CheckBox15->isChecked());
+
+    const int zoom = Form1->ScrollBar1->value();
+    const ViewState view{Form1->ScrollBar2->value() + 270, Form1->ScrollBar3->value(),
+                         Form1->ScrollBar4->value() + 90, zoom};
+    const double day = Form1->CurrentJulianDay - ElementEpoch;
+    for (int i = 0; i < PlanetCount; ++i) {
+      SCOPED_TRACE("planet " + std::to_string(i));
+      const bool shown =
+          Form1->PlanetCheckBoxes[i]->isChecked() && PlanetShown(PlanetDisplays[i], zoom);
+      QWidget* icon = Form1->Panel1->PlanetIcons[i];
+      QWidget* label = Form1->Panel1->PlanetLabels[i];
+      EXPECT_EQ(!icon->isHidden(), shown);
+      EXPECT_EQ(!label->isHidden(), shown && Form1->CheckBox1->isChecked());
+      if (!Form1->PlanetCheckBoxes[i]->isChecked()) continue;
+      const THeliocentricPosition p = PlanetPosition(PlanetElements[i], day);
+      const ScenePoint s = ProjectPoint(view, p.X, p.Y, p.Z);
+      EXPECT_EQ(icon->pos(),
+                QPoint(s.x + PlanetDisplays[i].IconOffset.x, s.y + PlanetDisplays[i].IconOffset.y));
+      EXPECT_EQ(label->pos(), QPoint(s.x + PlanetDisplays[i].LabelOffset.x,
+                                     s.y + PlanetDisplays[i].LabelOffset.y));
+    }
+  }
+
+  const uint64_t Seed = SessionSeed();
+  std::mt19937_64 Random;
+  int TimerTicks = 0;
+};
+
+TEST_F(RandomSessionTest, EveryActionLeavesTheWindowShowingWhatTheRulesSay) {
+  ASSERT_TRUE(Form1->isActiveWindow());
+  int runningActions = 0;
+  for (int index = 0; index < kActions; ++index) {
+    const bool wasRunning = Form1->SimulationRunning;
+    const double before = Form1->CurrentJulianDay;
+    const double step = StepOfSelectedButton();
+    TimerTicks = 0;
+    int redraws = 0;
+    const std::string what = RandomAction(redraws);
+    QCoreApplication::sendPostedEvents();  // a turn of the event loop, timers aside
+    SCOPED_TRACE("seed " + std::to_string(Seed) + ", action " + std::to_string(index) + ": " +
+                 what);
+    runningActions += wasRunning;
+
+    CheckClockControls();
+    if (!Form1->SimulationRunning) {
+      CheckStoppedInstant();
+      if (wasRunning) {
+        // Stop wrote the clock's date and time into the fields.
+        const TCalendarTime t = JulianDayToDate(before);
+        EXPECT_EQ(Form1->SpinEdit1->Value(), std::clamp<int32_t>(t.Year, 1900, 2300));
+        EXPECT_EQ(Form1->SpinEdit2->Value(), t.Month);
+        EXPECT_EQ(Form1->SpinEdit3->Value(), t.Day);
+        EXPECT_EQ(Form1->SpinEdit4->Value(), t.Hour);
+        EXPECT_EQ(Form1->SpinEdit5->Value(), t.Minute);
+      }
+    } else if (!wasRunning) {
+      EXPECT_EQ(Form1->CurrentJulianDay, JulianDayOfFields());  // Play, no redraw yet
+    } else {
+      CheckRunningInstant(before, redraws + TimerTicks, step);
+      if (what == "tick") {
+        const TCalendarTime t = JulianDayToDate(Form1->CurrentJulianDay);
+        EXPECT_EQ(DateLine().toStdString(), DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute));
+      }
+    }
+    CheckFieldsInBounds();
+    CheckScene();
+    if (HasFailure()) break;
+  }
+  for (const QString& opened : Links.Opened) EXPECT_EQ(opened.toStdString(), HomepageAddress);
+  RecordProperty("RunningActions", runningActions);
+}
+
+}  // namespace
+}  // namespace orvalen
