@@ -31,6 +31,7 @@ TForm2::TForm2(TForm1& Owner, WebLinkOpener& Links)
   Button1->setObjectName("Button1");
   Button1->setGeometry(216, 296, 73, 25);
   Button1->setDefault(true);
+  Button1->setAccessibleName("OK");
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
   Memo1 = new QPlainTextEdit(this);
@@ -40,6 +41,7 @@ TForm2::TForm2(TForm1& Owner, WebLinkOpener& Links)
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setPlainText(QString::fromStdString(AboutText()));
+  Memo1->setAccessibleName("About Orvalen");
   setTabOrder(Button1, Memo1);
 
   Label1 = new ClickableLabel(Text(HomepageAddress), this);
@@ -52,6 +54,7 @@ TForm2::TForm2(TForm1& Owner, WebLinkOpener& Links)
   link.setColor(QPalette::WindowText, link.color(QPalette::Highlight));
   Label1->setPalette(link);
   Label1->setCursor(Qt::PointingHandCursor);
+  Label1->setAccessibleName(Label1->text());
   connect(Label1, &ClickableLabel::clicked, this, &TForm2::Label1Click);
 
   Image1 = new ClickableLabel(this);
@@ -59,6 +62,7 @@ TForm2::TForm2(TForm1& Owner, WebLinkOpener& Links)
   Image1->setGeometry(8, 280, 153, 49);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setCursor(Qt::PointingHandCursor);
+  Image1->setAccessibleName("Tessaryn Astronomy homepage");
   connect(Image1, &ClickableLabel::clicked, this, &TForm2::Image1Click);
 
   Button1->setFocus();

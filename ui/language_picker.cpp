@@ -1,5 +1,7 @@
 #include "ui/language_picker.h"
 
+#include <QShortcut>
+
 #include "assets/pictures.h"
 #include "ui/main_window.h"
 #include "ui/window_style.h"
@@ -72,20 +74,27 @@ TForm3::TForm3(TForm1& Owner) : QDialog(&Owner), owner_(Owner) {
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 
-  // A flag or a name clicks the main window's hidden button of its language.
+  // A flag or a name clicks the main window's hidden button of its language;
+  // so does the key of the name's first letter, since only OK takes the
+  // focus. A flag carries its language's name for screen readers.
   const struct {
     ClickableLabel* flag;
     ClickableLabel* name;
     QPushButton* button;
-  } rows[] = {{Image2, Label2, Owner.Button6},
-              {Image1, Label1, Owner.Button5},
-              {Image3, Label5, Owner.Button7},
-              {Image4, Label6, Owner.Button8}};
+    Qt::Key key;
+  } rows[] = {{Image2, Label2, Owner.Button6, Qt::Key_P},
+              {Image1, Label1, Owner.Button5, Qt::Key_E},
+              {Image3, Label5, Owner.Button7, Qt::Key_D},
+              {Image4, Label6, Owner.Button8, Qt::Key_F}};
   for (const auto& row : rows) {
     QPushButton* button = row.button;
     connect(row.flag, &ClickableLabel::clicked, button, &QPushButton::click);
     connect(row.name, &ClickableLabel::clicked, button, &QPushButton::click);
+    connect(new QShortcut(row.key, this), &QShortcut::activated, button, &QPushButton::click);
+    row.flag->setAccessibleName(row.name->text());
+    row.name->setAccessibleName(row.name->text());
   }
+  Button1->setAccessibleName("OK");
 }
 
 void TForm3::Execute() {

@@ -10,6 +10,7 @@
 #include "ephemeris/calendar.h"
 #include "lang/about_text.h"
 #include "ui/about_box.h"
+#include "ui/arrow_key_scroll_bar.h"
 #include "ui/language_picker.h"
 #include "ui/window_style.h"
 
@@ -58,16 +59,21 @@ SpinField* MakeSpinField(QWidget* parent, const char* name, int left, int top, i
 
 QScrollBar* MakeScrollBar(QWidget* parent, const char* name, int left, int top, int width,
                           int min, int max, int position) {
-  auto* bar = Place(new QScrollBar(Qt::Horizontal, parent), name, left, top, width, 13);
+  auto* bar = Place(new ArrowKeyScrollBar(Qt::Horizontal, parent), name, left, top, width, 13);
   bar->setRange(min, max);
   bar->setSingleStep(1);
   bar->setPageStep(10);
   bar->setValue(position);
+  // Reached with Tab and moved with the arrow keys; a click does not take
+  // the focus from a field being typed in.
+  bar->setFocusPolicy(Qt::TabFocus);
   return bar;
 }
 
-// The text of one language row's control, whatever kind of control it is.
+// The text of one language row's control, whatever kind of control it is,
+// which is also its name for screen readers.
 void SetControlText(QWidget* control, const QString& text) {
+  control->setAccessibleName(text);
   if (auto* button = qobject_cast<QAbstractButton*>(control)) {
     button->setText(text);
   } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
@@ -174,6 +180,7 @@ void TForm1::BuildZoomAndRotation(QWidget* client) {
   Label20 = MakeLabel(client, "Label20", "Zoom:", 8, 264, 36, 13);
   MakeBold(Label20);
   ScrollBar1 = MakeScrollBar(client, "ScrollBar1", 48, 264, 185, 1, 150, 4);
+  ScrollBar1->setAccessibleName("Zoom");
   Label1 = MakeLabel(client, "Label1", "", 8, 293, 97, 13);
   MakeBold(Label1);
   Label16 = MakeLabel(client, "Label16", "180", 168, 293, 24, 13);
@@ -193,6 +200,8 @@ void TForm1::BuildSimulation(QWidget* client) {
   Button2 = Place(new QPushButton("Play", GroupBox1), "Button2", 8, 16, 33, 17);
   Button3 = Place(new QPushButton("Stop", GroupBox1), "Button3", 48, 16, 33, 17);
   Button3->setEnabled(false);
+  Button2->setAccessibleName("Play");
+  Button3->setAccessibleName("Stop");
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
   Label21 = MakeLabel(GroupBox1, "Label21", "", 11, 36, 78, 13);
@@ -205,6 +214,9 @@ void TForm1::BuildSimulation(QWidget* client) {
   RadioButton4 = Place(new QRadioButton(GroupBox1), "RadioButton4", 160, 16, 57, 17);
   RadioButton5 = Place(new QRadioButton(GroupBox1), "RadioButton5", 160, 32, 57, 17);
   RadioButton3->setChecked(true);
+  // Tab stops at the selected step; the arrow keys move within the group.
+  for (QRadioButton* other : {RadioButton1, RadioButton2, RadioButton4, RadioButton5})
+    other->setFocusPolicy(Qt::ClickFocus);
 }
 
 void TForm1::BuildBottomLeft(QWidget* client) {
@@ -212,6 +224,7 @@ void TForm1::BuildBottomLeft(QWidget* client) {
   Image4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image4->setPixmap(QPixmap::fromImage(WithTransparentColor(LogoPicture())));
   Image4->setCursor(Qt::PointingHandCursor);
+  Image4->setAccessibleName("Tessaryn Astronomy homepage");
   connect(Image4, &ClickableLabel::clicked, this, &TForm1::Image4Click);
   Button1 = Place(new QPushButton(client), "Button1", 168, 456, 65, 65);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -363,6 +376,16 @@ void TForm1::ApplyLanguage(Language Lang) {
     Panel1->PlanetLabels[i]->setText(PlanetCheckBoxes[i]->text());
     Panel1->PlanetLabels[i]->adjustSize();
   }
+  // Controls without a caption take their name from the caption that says
+  // what they hold: the fields from the step of the same unit, the rotation
+  // bars from the labels beside them.
+  const std::array<QRadioButton*, 5> units{RadioButton1, RadioButton2, RadioButton3, RadioButton4,
+                                           RadioButton5};
+  const std::array<SpinField*, 5> fields = DateFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setAccessibleName(units[i]->text());
+  ScrollBar2->setAccessibleName(Label2->text());
+  ScrollBar3->setAccessibleName(Label3->text());
+  ScrollBar4->setAccessibleName(Label4->text());
 }
 
 void TForm1::Image4Click() { links_.Open(Text(HomepageAddress)); }

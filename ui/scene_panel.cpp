@@ -67,6 +67,7 @@ ScenePanel::ScenePanel(QWidget* parent)
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::black);
   setPalette(palette);
+  setAccessibleName("Solar system scene");
 
   // Before the first redraw the surface already shows the background.
   canvas_.DrawBackground();
@@ -100,9 +101,21 @@ void ScenePanel::SetDateLine(const QString& text) {
   Label18->setText(text);
   Label18->adjustSize();
   Label18->move(kDateLineRight - Label18->width(), kTextLinesTop);
+  Describe();
+}
+
+void ScenePanel::Describe() {
+  if (!Label19) return;  // still being built
+  const QString text = QStringLiteral("The planets around the Sun at %1, %2; %3")
+                           .arg(Label18->text(), Label19->text(), view_);
+  if (text != accessibleDescription()) setAccessibleDescription(text);
 }
 
 void ScenePanel::ApplyFrame(const SceneFrame& frame) {
+  view_ = QStringLiteral("rotation %1, %2, %3; zoom %4")
+              .arg(QString::fromStdString(frame.EclipticReadout),
+                   QString::fromStdString(frame.XReadout), QString::fromStdString(frame.YReadout))
+              .arg(frame.View.ZoomPosition);
   for (int i = 0; i < PlanetCount; ++i) {
     const PlanetPlacement& p = frame.Planets[i];
     if (p.Placed) {
@@ -117,6 +130,7 @@ void ScenePanel::ApplyFrame(const SceneFrame& frame) {
   Label19->setText(QString::fromStdString(frame.JulianDayLine));
   Label19->adjustSize();
   Label19->setVisible(frame.JulianDayLineVisible);
+  Describe();
   Image12->update();
 }
 

@@ -47,11 +47,16 @@ class ScenePanel : public QWidget {
   SurfaceView* Image12;
   std::array<QLabel*, PlanetCount> PlanetIcons{};   // Image8, Image7, ... Image11
   std::array<QLabel*, PlanetCount> PlanetLabels{};  // Label5 .. Label8, Label10 .. Label14
-  QLabel* Label18;          // date line
-  ClickableLabel* Label19;  // Julian-day line
+  QLabel* Label18 = nullptr;                        // date line
+  ClickableLabel* Label19 = nullptr;                // Julian-day line
 
  private:
+  // Tells screen readers what the scene shows: the date and Julian-day lines,
+  // the rotation read-outs and the zoom. Cheap: it runs at every redraw.
+  void Describe();
+
   ImageCanvas canvas_;
+  QString view_;  // the rotation and zoom of the last frame, as described
   SceneCache cache_;
 };
 
