@@ -74,7 +74,8 @@ LineRun ClipLine(ScenePoint from, ScenePoint to, int32_t width, int32_t height) 
 
   const Wide numerator = Wide{2} * first * minor_length + major_length - 1;
   const int64_t error_limit = 2 * major_length;
-  const int64_t offset = static_cast<int64_t>(numerator / error_limit);
+  // Most lines start on the surface: no division (a 128-bit one is a call).
+  const int64_t offset = first == 0 ? 0 : static_cast<int64_t>(numerator / error_limit);
   const int64_t u = u0 + major_sign * first;
   const int64_t v = v0 + minor_sign * offset;
 
@@ -85,7 +86,7 @@ LineRun ClipLine(ScenePoint from, ScenePoint to, int32_t width, int32_t height) 
   run.MajorStepY = x_major ? 0 : major_sign;
   run.MinorStepX = x_major ? 0 : minor_sign;
   run.MinorStepY = x_major ? minor_sign : 0;
-  run.Error = static_cast<int64_t>(numerator % error_limit);
+  run.Error = static_cast<int64_t>(numerator - Wide{offset} * error_limit);
   run.ErrorStep = 2 * minor_length;
   run.ErrorLimit = error_limit;
   return run;
@@ -106,29 +107,61 @@ std::vector<PixelSpan> FillSpans(std::span<const ScenePoint> points, int32_t wid
   // Rows whose points lie on an edge's half-open vertical extent [lo, hi).
   const int64_t first_row = std::max<int64_t>(top, 0);
   const int64_t last_row = std::min<int64_t>(bottom - 1, int64_t{height} - 1);
+  if (first_row > last_row) return spans;
+  const auto rows = static_cast<size_t>(last_row - first_row + 1);
 
-  std::vector<int64_t> crossings;
-  for (int64_t y = first_row; y <= last_row; ++y) {
-    crossings.clear();
-    for (size_t k = 0; k < n; ++k) {
-      ScenePoint a = points[k];
-      ScenePoint b = points[(k + 1) % n];
-      if (a.y == b.y) continue;
-      if (a.y > b.y) std::swap(a, b);
-      if (y < a.y || y >= b.y) continue;
-      // The edge's x at row y, rounded up: pixels from there on are right of it.
-      const Wide rise = int64_t{b.y} - a.y;
-      const Wide run = int64_t{b.x} - a.x;
-      const Wide x = CeilDiv(Wide{a.x} * rise + (y - a.y) * run, rise);
-      crossings.push_back(static_cast<int64_t>(x));  // between a.x and b.x
+  // Each row meets each edge at most once: row r's crossings are kept at
+  // crossings[r * n], count[r] of them.
+  std::vector<int64_t> crossings(rows * n);
+  std::vector<size_t> count(rows, 0);
+  for (size_t k = 0; k < n; ++k) {
+    ScenePoint a = points[k];
+    ScenePoint b = points[(k + 1) % n];
+    if (a.y == b.y) continue;
+    if (a.y > b.y) std::swap(a, b);
+    const int64_t y_first = std::max<int64_t>(a.y, first_row);
+    const int64_t y_last = std::min<int64_t>(int64_t{b.y} - 1, last_row);
+    if (y_first > y_last) continue;
+
+    // The edge's crossing of row y, rounded up (pixels from there on are
+    // right of it): ceil(N / rise) with N = a.x rise + (y - a.y) run. It is
+    // kept as x and remainder, N = x rise - remainder, 0 <= remainder < rise,
+    // so that each further row costs additions only.
+    const int64_t rise = int64_t{b.y} - a.y;
+    const int64_t run = int64_t{b.x} - a.x;
+    const auto step = static_cast<int64_t>(FloorDiv(run, rise));
+    const int64_t step_remainder = run - step * rise;  // in [0, rise)
+    const Wide first_n = Wide{a.x} * rise + Wide{y_first - a.y} * run;
+    auto x = static_cast<int64_t>(CeilDiv(first_n, rise));  // between a.x and b.x
+    auto remainder = static_cast<int64_t>(Wide{x} * rise - first_n);
+    for (int64_t y = y_first; y <= y_last; ++y) {
+      const auto r = static_cast<size_t>(y - first_row);
+      crossings[r * n + count[r]++] = x;
+      x += step;
+      remainder -= step_remainder;
+      if (remainder < 0) {
+        remainder += rise;
+        ++x;
+      }
     }
-    std::sort(crossings.begin(), crossings.end());
-    for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
-      const int64_t left = std::clamp<int64_t>(crossings[k], 0, width);
-      const int64_t right = std::clamp<int64_t>(crossings[k + 1], 0, width);
+  }
+
+  spans.reserve(rows);
+  for (size_t r = 0; r < rows; ++r) {
+    int64_t* row = crossings.data() + r * n;
+    // Ascending, by insertion: a row meets few edges (two for the cross's plane).
+    for (size_t k = 1; k < count[r]; ++k) {
+      const int64_t x = row[k];
+      size_t j = k;
+      for (; j > 0 && row[j - 1] > x; --j) row[j] = row[j - 1];
+      row[j] = x;
+    }
+    for (size_t k = 0; k + 1 < count[r]; k += 2) {
+      const int64_t left = std::clamp<int64_t>(row[k], 0, width);
+      const int64_t right = std::clamp<int64_t>(row[k + 1], 0, width);
       if (left < right) {
-        spans.push_back(
-            {static_cast<int32_t>(y), static_cast<int32_t>(left), static_cast<int32_t>(right)});
+        spans.push_back({static_cast<int32_t>(first_row + static_cast<int64_t>(r)),
+                         static_cast<int32_t>(left), static_cast<int32_t>(right)});
       }
     }
   }

@@ -10,6 +10,7 @@
 
 #include "tests/view/gui_application.h"
 #include "tests/view/recording_canvas.h"
+#include "view/raster.h"
 
 namespace orvalen {
 namespace {
@@ -278,6 +279,57 @@ TEST_F(PolygonTest, LeavesTheCurrentPointAlone) {
   EXPECT_EQ(At(100, 100), ToQRgb(White));
   EXPECT_EQ(At(102, 100), ToQRgb(White));
   EXPECT_EQ(At(103, 100), qRgb(0, 0, 0));
+}
+
+// The inside of a polygon pixel by pixel, by the rule FillSpans states: a
+// pixel is inside when an odd number of edges cross its row at or left of it,
+// an edge with a.y <= y < b.y crossing at the rational a.x + (y - a.y) run /
+// rise. No walking, no rounding: x >= crossing is compared in products.
+std::vector<ScenePoint> InsideByTheRule(const std::vector<ScenePoint>& points, int width,
+                                        int height) {
+  std::vector<ScenePoint> inside;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bool odd = false;
+      for (size_t k = 0; k < points.size(); ++k) {
+        ScenePoint a = points[k], b = points[(k + 1) % points.size()];
+        if (a.y > b.y) std::swap(a, b);
+        if (y < a.y || y >= b.y) continue;
+        const Wide rise = int64_t{b.y} - a.y, run = int64_t{b.x} - a.x;
+        odd ^= Wide{x} * rise >= Wide{a.x} * rise + Wide{y - a.y} * run;
+      }
+      if (odd) inside.push_back({x, y});
+    }
+  }
+  return inside;
+}
+
+std::vector<ScenePoint> PixelsOfSpans(const std::vector<PixelSpan>& spans) {
+  std::vector<ScenePoint> pixels;
+  for (const PixelSpan& span : spans) {
+    for (int32_t x = span.Left; x < span.Right; ++x) pixels.push_back({x, span.Y});
+  }
+  return pixels;
+}
+
+TEST(FillSpansTest, RandomPolygonsCoverWhatTheRuleSays) {
+  constexpr int Width = 40, Height = 30;
+  constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+  constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+  std::mt19937 random(1997);
+  std::uniform_int_distribution<int32_t> near(-25, 65), corners(3, 7);
+  std::uniform_int_distribution<int32_t> far(Min, Max);
+  for (int n = 0; n < 1500; ++n) {
+    std::vector<ScenePoint> points(corners(random));
+    for (ScenePoint& p : points) {
+      // Every tenth polygon reaches to the ends of the 32-bit range.
+      p = n % 10 == 9 ? ScenePoint{far(random), near(random)}
+                      : ScenePoint{near(random), near(random)};
+    }
+    ASSERT_EQ(PixelsOfSpans(FillSpans(points, Width, Height)),
+              InsideByTheRule(points, Width, Height))
+        << "polygon " << n;
+  }
 }
 
 // --- Text -----------------------------------------------------------------------------------
