@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "view/raster.h"
@@ -72,10 +73,10 @@ void ImageCanvas::LineTo(ScenePoint p) {
   const ptrdiff_t minor_step = run.MinorStepX + run.MinorStepY * stride;
   const uint32_t pen = pen_;
   int64_t error = run.Error;
-  for (int32_t i = run.Count; i > 0; --i) {
+  // Every pixel but the last moves on; past the last the pointer would leave
+  // the image.
+  for (int32_t i = run.Count - 1; i > 0; --i) {
     *pixel = pen;
-    // Past the last pixel the pointer would leave the image: stop first.
-    if (i == 1) break;
     pixel += major_step;
     error += run.ErrorStep;
     if (error >= run.ErrorLimit) {
@@ -83,16 +84,23 @@ void ImageCanvas::LineTo(ScenePoint p) {
       pixel += minor_step;
     }
   }
+  *pixel = pen;
 }
 
 void ImageCanvas::Polygon(std::span<const ScenePoint> points) {
   if (points.empty()) return;
   const ptrdiff_t stride = image_.bytesPerLine() / 4;
   uint32_t* bits = reinterpret_cast<uint32_t*>(image_.bits());
+  // Spans are copied from a row of brush pixels: the C library's copy
+  // stores wider words than a fill loop built for any x86-64.
+  std::array<uint32_t, Size> brush_row;
+  brush_row.fill(brush_);
   for (const PixelSpan& span : FillSpans(points, Size, Size)) {
     uint32_t* row = bits + span.Y * stride;
-    std::fill(row + span.Left, row + span.Right, brush_);
+    std::memcpy(row + span.Left, brush_row.data(),
+                static_cast<size_t>(span.Right - span.Left) * sizeof(uint32_t));
   }
+  ClearUpperVectorState();
 
   // The outline: every edge as a line, so each corner is painted once.
   const ScenePoint saved = current_;
