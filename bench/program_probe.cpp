@@ -40,7 +40,6 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName("Orvalen");
   orvalen::SystemUtcClock utc;
   orvalen::DesktopWebLinkOpener links;
   orvalen::TForm1 form1(utc, links);

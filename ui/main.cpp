@@ -16,7 +16,6 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orvalen");
-  QApplication::setApplicationDisplayName("Orvalen");
   // The desktop entry's name without ".desktop": lets the desktop match the
   // window to its entry and icon.
   QGuiApplication::setDesktopFileName("org.tessaryn.Orvalen");
