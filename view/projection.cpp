@@ -10,12 +10,9 @@ namespace {
 double Radians(int32_t degrees) { return (degrees / 180.0) * std::numbers::pi; }
 
 // 250 + R(offset): R rounds to nearest, ties to even (the default rounding
-// mode), and the sum saturates to 32 bits instead of overflowing. std::rint
-// rounds exactly as std::nearbyint does; it only may flag the inexact
-// exception, which nothing reads, where nearbyint saves and restores the
-// floating-point state at every call.
+// mode), and the sum saturates to 32 bits instead of overflowing.
 int32_t SceneCoordinate(double offset) {
-  const double value = 250 + std::rint(offset);
+  const double value = 250 + std::nearbyint(offset);
   if (std::isnan(value)) return 250;
   constexpr double lo = std::numeric_limits<int32_t>::min();
   constexpr double hi = std::numeric_limits<int32_t>::max();
