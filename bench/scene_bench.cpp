@@ -1,8 +1,9 @@
 // Cost of one frame of the scene against the cost of its background copy.
 // The ratios printed at the end compare benchmarks of the same run, so they
 // hold on a busy machine where the bare times do not. Run with
-//   scene_bench --benchmark_repetitions=5
-// for ratios of the medians (and of the fastest repetitions).
+//   scene_bench --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
+// for ratios of the medians (and of the fastest repetitions); interleaving
+// spreads a burst of load elsewhere over all benchmarks alike.
 //
 // Which frames find their positions in the SceneCache, as the window's do:
 //   BM_FullFrame, BM_FullFrameZoom1, BM_FullFrameRotated: a fixed instant, so
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
 
   std::printf("\nCPU time ratios over %s:\n",
               reporter.times.empty() || reporter.times.begin()->second.size() == 1
-                  ? "one run (--benchmark_repetitions=5 for medians)"
+                  ? "one run (--benchmark_repetitions=10 for medians)"
                   : "the repetitions");
   orvalen::PrintRatio(reporter, "BM_FullFrame", "BM_BackgroundCopy", 2.0);
   orvalen::PrintRatio(reporter, "BM_FullFrameZoom1", "BM_FullFrame", 1.2);
