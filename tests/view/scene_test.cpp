@@ -157,9 +157,11 @@ TEST_F(SceneTest, DistanceLineUsesThePositionOfTheShownInstant) {
   const THeliocentricPosition p = PlanetPosition(PlanetElements[Earth], 0);
   const ScenePoint s = ProjectPoint(frame.View, p.X, p.Y, p.Z);
   const std::vector<CanvasCall> tail(canvas.calls.end() - 3, canvas.calls.end());
-  const std::vector<CanvasCall> expected = {
-      FontCall({0, 0, 0}), BrushCall({0, 128, 0}),
-      TextCall({s.x + 15, s.y - 5}, " " + FixedFive(p.SunDistance) + " AU ")};
+  std::string text(" ");  // built by appending: GCC 12 warns falsely on " " + string
+  text += FixedFive(p.SunDistance);
+  text += " AU ";
+  const std::vector<CanvasCall> expected = {FontCall({0, 0, 0}), BrushCall({0, 128, 0}),
+                                            TextCall({s.x + 15, s.y - 5}, text)};
   EXPECT_EQ(tail, expected);
   EXPECT_EQ(canvas.calls.end()[-5], MoveToCall(s));
 }
