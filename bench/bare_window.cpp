@@ -1,8 +1,12 @@
 // The floor for start-up and memory: a bare Qt Widgets window of the main
-// window's size that quits after its first paint.
+// window's size that quits after its first paint. With the argument "text"
+// it also shows one line of text, so that the cost of loading the fonts,
+// which any window with text pays, can be told apart.
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <cstring>
 
 namespace {
 
@@ -25,6 +29,10 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   BareWindow window;
   window.setFixedSize(763, 525);
+  if (argc >= 2 && std::strcmp(argv[1], "text") == 0) {
+    auto* label = new QLabel("Orvalen", &window);
+    label->move(8, 8);
+  }
   window.show();
   return app.exec();
 }

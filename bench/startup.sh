@@ -31,14 +31,19 @@ measure() {
   echo "$t $m"
 }
 
+# One line: the program against the bare window, and against the bare
+# window with one line of text (what loading the fonts costs any program).
 row() {
   local label=$1
   shift
   read -r bt bm <<<"$(measure "$@" "$bare")"
+  read -r tt tm <<<"$(measure "$@" "$bare" text)"
   read -r pt pm <<<"$(measure "$@" "$probe" first-frame)"
-  awk -v l="$label" -v bt="$bt" -v pt="$pt" -v bm="$bm" -v pm="$pm" 'BEGIN {
-    printf "%-10s start-up %.4f s vs %.4f s = %.2fx   peak memory %d kB vs %d kB = %.2fx\n",
-           l, pt, bt, pt / bt, pm, bm, pm / bm }'
+  awk -v l="$label" -v bt="$bt" -v tt="$tt" -v pt="$pt" -v bm="$bm" -v tm="$tm" -v pm="$pm" 'BEGIN {
+    printf "%-9s start-up %.4f s: %.2fx bare (%.4f s), %.2fx bare with text (%.4f s)\n",
+           l, pt, pt / bt, bt, pt / tt, tt
+    printf "%-9s peak memory %d kB: %.2fx bare (%d kB), %.2fx bare with text (%d kB)\n",
+           l, pm, pm / bm, bm, pm / tm, tm }'
 }
 
 echo "program vs bare window, median of $runs runs"
