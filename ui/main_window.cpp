@@ -308,8 +308,14 @@ SceneControls TForm1::ReadControls() const {
 }
 
 void TForm1::RedrawScene() {
-  const SceneFrame frame = DrawScene(Panel1->Canvas(), ReadControls(), SimulationRunning,
-                                     CurrentJulianDay, Panel1->Cache());
+  // Until the window is first shown nobody sees the surface, and showing it
+  // redraws it (FormActivate): the redraws made while the window is built
+  // settle the instant, the texts and the placements, and leave the pixels
+  // to that one.
+  NullCanvas unseen;
+  Canvas& canvas = shown_ ? static_cast<Canvas&>(Panel1->Canvas()) : unseen;
+  const SceneFrame frame =
+      DrawScene(canvas, ReadControls(), SimulationRunning, CurrentJulianDay, Panel1->Cache());
   Label16->setText(QString::fromStdString(frame.EclipticReadout));
   Label15->setText(QString::fromStdString(frame.XReadout));
   Label17->setText(QString::fromStdString(frame.YReadout));

@@ -55,4 +55,17 @@ class Canvas {
   virtual void TextOut(ScenePoint p, std::string_view text) = 0;
 };
 
+// A canvas that draws nothing: for a frame whose pixels nobody will see.
+class NullCanvas : public Canvas {
+ public:
+  void DrawBackground() override {}
+  void SetPenColor(Rgb) override {}
+  void SetBrushColor(Rgb) override {}
+  void SetFontColor(Rgb) override {}
+  void MoveTo(ScenePoint) override {}
+  void LineTo(ScenePoint) override {}
+  void Polygon(std::span<const ScenePoint>) override {}
+  void TextOut(ScenePoint, std::string_view) override {}
+};
+
 }  // namespace orvalen

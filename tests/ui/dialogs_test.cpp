@@ -1,6 +1,7 @@
 // The language picker, the About box and the start-up sequence.
 #include <QTimer>
 
+#include "assets/pictures.h"
 #include "lang/about_text.h"
 #include "window_fixture.h"
 
@@ -142,6 +143,15 @@ TEST_F(MainWindowTest, StartUpShowsThePresentInEnglishAndPromptsOnce) {
   EXPECT_EQ(form.Panel1->Label18->text(), "2026.12.15  22:57  UT");  // drawn before shown
 
   form.show();
+  // The surface is complete at the first showing: the frame of the fields'
+  // instant at the intro's first angles.
+  SceneControls shown;
+  shown.Year = 2026, shown.Month = 12, shown.Day = 15, shown.Hour = 22, shown.Minute = 57;
+  shown.EclipticBar = 180, shown.XBar = 0, shown.YBar = 90;
+  ImageCanvas expected(BackgroundPicture());
+  double julianDay = 0;
+  DrawScene(expected, shown, false, julianDay);
+  EXPECT_EQ(form.Panel1->Canvas().Image(), expected.Image());
   EXPECT_EQ(form.Label9->text(), "Date:");
   EXPECT_EQ(form.windowTitle(), "Orvalen v1.2");
   EXPECT_FALSE(about.Image1->pixmap().isNull());
