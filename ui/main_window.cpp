@@ -310,12 +310,17 @@ SceneControls TForm1::ReadControls() const {
 void TForm1::RedrawScene() {
   // Until the window is first shown nobody sees the surface, and showing it
   // redraws it (FormActivate): the redraws made while the window is built
-  // settle the instant, the texts and the placements, and leave the pixels
-  // to that one.
+  // settle the instant, the texts and the placements, and leave the line
+  // work and the pixels to that one.
+  SceneControls controls = ReadControls();
   NullCanvas unseen;
-  Canvas& canvas = shown_ ? static_cast<Canvas&>(Panel1->Canvas()) : unseen;
+  Canvas* canvas = &Panel1->Canvas();
+  if (!shown_) {
+    canvas = &unseen;
+    controls.Orbits = controls.SunDistance = controls.CoordinateSystem = false;
+  }
   const SceneFrame frame =
-      DrawScene(canvas, ReadControls(), SimulationRunning, CurrentJulianDay, Panel1->Cache());
+      DrawScene(*canvas, controls, SimulationRunning, CurrentJulianDay, Panel1->Cache());
   Label16->setText(QString::fromStdString(frame.EclipticReadout));
   Label15->setText(QString::fromStdString(frame.XReadout));
   Label17->setText(QString::fromStdString(frame.YReadout));
