@@ -92,16 +92,20 @@ ScenePanel::ScenePanel(QWidget* parent)
 
   Label18 = new QLabel(this);
   MakeTextLine(Label18, "Label18", QString(26, '.'), 0);
-  SetDateLine(Label18->text());
+  PlaceDateLine(Label18->text());
   Label19 = new ClickableLabel(this);
   MakeTextLine(Label19, "Label19", QString(22, '.'), 8);
 }
 
 void ScenePanel::SetDateLine(const QString& text) {
+  PlaceDateLine(text);
+  Describe();
+}
+
+void ScenePanel::PlaceDateLine(const QString& text) {
   Label18->setText(text);
   Label18->adjustSize();
   Label18->move(kDateLineRight - Label18->width(), kTextLinesTop);
-  Describe();
 }
 
 void ScenePanel::Describe() {
@@ -125,7 +129,7 @@ void ScenePanel::ApplyFrame(const SceneFrame& frame) {
     PlanetIcons[i]->setVisible(p.IconVisible);
     PlanetLabels[i]->setVisible(p.LabelVisible);
   }
-  if (frame.DateLine) SetDateLine(QString::fromStdString(*frame.DateLine));
+  if (frame.DateLine) PlaceDateLine(QString::fromStdString(*frame.DateLine));
   Label18->setVisible(frame.DateLineVisible);
   Label19->setText(QString::fromStdString(frame.JulianDayLine));
   Label19->adjustSize();

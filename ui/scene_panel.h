@@ -41,16 +41,19 @@ class ScenePanel : public QWidget {
   // text lines as the frame says, then repaints the surface.
   void ApplyFrame(const SceneFrame& frame);
 
-  // Writes the date line, keeping its right edge at 503.
+  // Writes the date line, keeping its right edge at 503, and the scene's
+  // description with it.
   void SetDateLine(const QString& text);
 
-  SurfaceView* Image12;
+  SurfaceView* Image12 = nullptr;
   std::array<QLabel*, PlanetCount> PlanetIcons{};   // Image8, Image7, ... Image11
   std::array<QLabel*, PlanetCount> PlanetLabels{};  // Label5 .. Label8, Label10 .. Label14
   QLabel* Label18 = nullptr;                        // date line
   ClickableLabel* Label19 = nullptr;                // Julian-day line
 
  private:
+  // Writes the date line and keeps its right edge at 503.
+  void PlaceDateLine(const QString& text);
   // Tells screen readers what the scene shows: the date and Julian-day lines,
   // the rotation read-outs and the zoom. Cheap: it runs at every redraw.
   void Describe();
