@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <cstring>
 
@@ -52,9 +53,37 @@ ImageCanvas::ImageCanvas(const QImage& background)
 }
 
 void ImageCanvas::DrawBackground() {
-  std::memcpy(image_.bits(), background_.constBits(), static_cast<size_t>(image_.sizeInBytes()));
+  pending_.fill(~uint64_t{0});
+  pending_.back() = (uint64_t{1} << (Size - (PendingWords - 1) * WordBits)) - 1;
   text_boxes_.clear();
-  ClearUpperVectorState();
+}
+
+void ImageCanvas::CopyPendingRows(int64_t top, int64_t bottom) const {
+  top = std::max<int64_t>(top, 0);
+  bottom = std::min<int64_t>(bottom, Size);
+  if (top >= bottom) return;
+  const auto row_bytes = static_cast<size_t>(Size) * sizeof(uint32_t);
+  bool copied = false;
+  for (int64_t word = top / WordBits; word <= (bottom - 1) / WordBits; ++word) {
+    const int64_t first = std::max(top, word * WordBits) - word * WordBits;
+    const int64_t last = std::min(bottom, (word + 1) * WordBits) - word * WordBits;  // exclusive
+    const uint64_t range = (last - first == WordBits ? ~uint64_t{0}
+                                                     : ((uint64_t{1} << (last - first)) - 1))
+                           << first;
+    uint64_t rows = pending_[word] & range;
+    if (rows == 0) continue;
+    pending_[word] &= ~rows;
+    copied = true;
+    // Runs of neighbouring rows are one copy: the image rows are contiguous.
+    while (rows != 0) {
+      const int start = std::countr_zero(rows);
+      const int count = std::countr_one(rows >> start);
+      const auto y = static_cast<int>(word * WordBits + start);
+      std::memcpy(image_.scanLine(y), background_.constScanLine(y), row_bytes * count);
+      rows &= count + start >= WordBits ? 0 : ~uint64_t{0} << (start + count);
+    }
+  }
+  if (copied) ClearUpperVectorState();
 }
 
 void ImageCanvas::SetPenColor(Rgb color) { pen_ = Pixel(color); }
@@ -64,8 +93,10 @@ void ImageCanvas::MoveTo(ScenePoint p) { current_ = p; }
 
 void ImageCanvas::LineTo(ScenePoint p) {
   const LineRun run = ClipLine(current_, p, Size, Size);
+  const ScenePoint from = current_;
   current_ = p;
   if (run.Count == 0) return;
+  CopyPendingRows(std::min(from.y, p.y), int64_t{std::max(from.y, p.y)} + 1);
 
   const ptrdiff_t stride = image_.bytesPerLine() / 4;
   uint32_t* pixel = reinterpret_cast<uint32_t*>(image_.bits()) + run.Y * stride + run.X;
@@ -97,6 +128,15 @@ void ImageCanvas::Polygon(std::span<const ScenePoint> points) {
   brush_row.fill(brush_);
   for (const PixelSpan& span : FillSpans(points, Size, Size)) {
     uint32_t* row = bits + span.Y * stride;
+    if (RowPending(span.Y)) {
+      // The row's first span: the background beside it, not under it. Later
+      // spans of the row lie to the right and paint over that background.
+      const auto* source = reinterpret_cast<const uint32_t*>(background_.constScanLine(span.Y));
+      std::memcpy(row, source, static_cast<size_t>(span.Left) * sizeof(uint32_t));
+      std::memcpy(row + span.Right, source + span.Right,
+                  static_cast<size_t>(Size - span.Right) * sizeof(uint32_t));
+      ClearPending(span.Y);
+    }
     std::memcpy(row + span.Left, brush_row.data(),
                 static_cast<size_t>(span.Right - span.Left) * sizeof(uint32_t));
   }
@@ -156,6 +196,7 @@ void ImageCanvas::TextOut(ScenePoint p, std::string_view text) {
   const int64_t bottom = std::min<int64_t>(int64_t{p.y} + box.height(), Size);
   if (left >= right || top >= bottom) return;
 
+  CopyPendingRows(top, bottom);
   const auto width = static_cast<size_t>(right - left);
   for (int64_t y = top; y < bottom; ++y) {
     const auto* source = reinterpret_cast<const uint32_t*>(box.constScanLine(int(y - p.y)));

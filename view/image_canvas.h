@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 #include <optional>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,7 +39,10 @@ class ImageCanvas : public Canvas {
   void TextOut(ScenePoint p, std::string_view text) override;
 
   // The surface, Format_RGB32.
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const {
+    CopyPendingRows(0, Size);
+    return image_;
+  }
 
   // Size of the opaque box TextOut fills behind text: the text's advance by
   // the font's height.
@@ -48,11 +53,25 @@ class ImageCanvas : public Canvas {
   const std::vector<QRect>& TextBoxes() const { return text_boxes_; }
 
  private:
+  // Rows are copied from the background when something is drawn on them
+  // or when the surface is read, not by DrawBackground itself: rows that a
+  // filled polygon covers are never copied only to be painted over.
+  static constexpr int WordBits = 64;
+  static constexpr int PendingWords = (Size + WordBits - 1) / WordBits;
+  // Copies the rows top <= y < bottom (clamped to the surface) that still
+  // wait for the background.
+  void CopyPendingRows(int64_t top, int64_t bottom) const;
+  bool RowPending(int32_t y) const { return pending_[y / WordBits] >> (y % WordBits) & 1; }
+  void ClearPending(int32_t y) const { pending_[y / WordBits] &= ~(uint64_t{1} << (y % WordBits)); }
+
   const QFont& Font() const;
   const QImage& TextBox(std::string_view text);
 
   QImage background_;
-  QImage image_;
+  mutable QImage image_;
+  // Bit y set: row y still shows the previous frame and waits for the
+  // background.
+  mutable std::array<uint64_t, PendingWords> pending_{};
   uint32_t pen_ = 0xff000000;
   uint32_t brush_ = 0xff000000;
   uint32_t font_color_ = 0xff000000;

@@ -75,6 +75,47 @@ TEST(ImageCanvasBackgroundTest, SmallerPictureIsPutTopLeftOnBlack) {
   EXPECT_EQ(canvas.Image().pixel(10, 0), qRgb(0, 0, 0));
 }
 
+// The canvas copies background rows only as drawing reaches them (and all
+// the rest when the surface is read). Drawn over the previous frame, every
+// mix of primitives must give what drawing on a full copy gives.
+TEST(ImageCanvasBackgroundTest, RowsCopiedOnDemandMatchAFullCopy) {
+  EnsureGuiApplication();  // for the text
+  const auto previousFrame = [](ImageCanvas& canvas) {
+    canvas.SetBrushColor(Green);
+    const std::vector<ScenePoint> all = {{-10, -10}, {600, -10}, {600, 600}, {-10, 600}};
+    canvas.Polygon(all);
+    (void)canvas.Image();
+  };
+  const auto frame = [](ImageCanvas& canvas) {
+    canvas.SetPenColor(White);
+    canvas.MoveTo({-3000, 40});
+    canvas.LineTo({4000, 90});  // a long line across some rows
+    canvas.SetBrushColor(Red);
+    canvas.SetFontColor(White);
+    canvas.TextOut({300, 120}, "S");
+    // A U shape: two spans on its lower rows, one on its upper ones.
+    const std::vector<ScenePoint> u = {{100, 100}, {140, 100}, {140, 300}, {120, 300},
+                                       {120, 200}, {110, 200}, {110, 300}, {100, 300}};
+    canvas.Polygon(u);
+    const std::vector<ScenePoint> diamond = {{483, 250}, {250, 17}, {17, 250}, {250, 483}};
+    canvas.Polygon(diamond);
+    canvas.MoveTo({10, 490});
+    canvas.LineTo({490, 480});
+  };
+  ImageCanvas onDemand(Pattern());
+  previousFrame(onDemand);
+  onDemand.DrawBackground();
+  frame(onDemand);
+
+  ImageCanvas fullCopy(Pattern());
+  previousFrame(fullCopy);
+  fullCopy.DrawBackground();
+  (void)fullCopy.Image();  // every row copied before anything is drawn
+  frame(fullCopy);
+
+  EXPECT_EQ(onDemand.Image(), fullCopy.Image());
+}
+
 // --- Lines ---------------------------------------------------------------------------
 
 struct LineCase {
