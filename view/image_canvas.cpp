@@ -56,6 +56,9 @@ void ImageCanvas::DrawBackground() {
   pending_.fill(~uint64_t{0});
   pending_.back() = (uint64_t{1} << (Size - (PendingWords - 1) * WordBits)) - 1;
   text_boxes_.clear();
+  // A frame starts here: whatever ran before it (Qt's painting) may have
+  // left the upper vector state in use.
+  ClearUpperVectorState();
 }
 
 void ImageCanvas::CopyPendingRows(int64_t top, int64_t bottom) const {
