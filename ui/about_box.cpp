@@ -4,16 +4,10 @@
 
 #include "lang/about_text.h"
 #include "ui/main_window.h"
+#include "ui/utf8_text.h"
 #include "ui/window_style.h"
 
 namespace orvalen {
-namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 TForm2::TForm2(TForm1& Owner, WebLinkOpener& Links)
     : QDialog(&Owner), owner_(Owner), links_(Links) {

@@ -12,6 +12,7 @@
 #include "ui/about_box.h"
 #include "ui/arrow_key_scroll_bar.h"
 #include "ui/language_picker.h"
+#include "ui/utf8_text.h"
 #include "ui/window_style.h"
 
 namespace orvalen {
@@ -81,10 +82,6 @@ void SetControlText(QWidget* control, const QString& text) {
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(text);
   }
-}
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // is DrawScene's.
 #pragma once
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,7 +23,6 @@
 #include "view/scene.h"
 
 class QAction;
-class QMenu;
 
 namespace orvalen {
 

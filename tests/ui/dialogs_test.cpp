@@ -3,12 +3,11 @@
 
 #include "assets/pictures.h"
 #include "lang/about_text.h"
+#include "ui/utf8_text.h"
 #include "window_fixture.h"
 
 namespace orvalen {
 namespace {
-
-QString Address(std::string_view address) { return QString::fromStdString(std::string(address)); }
 
 // Runs Steps inside the modal loop of the next dialog shown, which Steps
 // must close.
@@ -81,7 +80,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheTextTheCaptionAndTheLinks) {
   EXPECT_TRUE(Form2->Memo1->isReadOnly());
   EXPECT_TRUE(stayedOpen);
   EXPECT_FALSE(Form2->isVisible());
-  EXPECT_EQ(Links.Opened, (QStringList{Address(HomepageAddress), Address(HomepageAddress)}));
+  EXPECT_EQ(Links.Opened, (QStringList{Text(HomepageAddress), Text(HomepageAddress)}));
   EXPECT_TRUE(Form1->isEnabled());
 }
 

@@ -1,14 +1,11 @@
 // Applying the four interface languages to the main window.
 #include "lang/languages.h"
 
+#include "ui/utf8_text.h"
 #include "window_fixture.h"
 
 namespace orvalen {
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Every translatable text of the window, in table order, as it stands.
 QStringList WindowTexts(TForm1& form) {

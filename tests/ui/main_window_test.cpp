@@ -5,12 +5,11 @@
 
 #include "ephemeris/calendar.h"
 #include "lang/about_text.h"
+#include "ui/utf8_text.h"
 #include "window_fixture.h"
 
 namespace orvalen {
 namespace {
-
-QString Address(std::string_view address) { return QString::fromStdString(std::string(address)); }
 
 TEST_F(MainWindowTest, ClientAreaIsFixedAndSkyBlue) {
   QWidget* client = Form1->centralWidget();
@@ -196,7 +195,7 @@ TEST_F(MainWindowTest, EveryWayOfClosingClosesAndOpensTheProgramList) {
     Links.Opened.clear();
     close(*Form1);
     EXPECT_FALSE(Form1->isVisible());
-    EXPECT_EQ(Links.Opened, QStringList{Address(ProgramListAddress)});
+    EXPECT_EQ(Links.Opened, QStringList{Text(ProgramListAddress)});
   }
 }
 
@@ -208,7 +207,7 @@ TEST_F(MainWindowTest, ClosingInPolishOpensNothing) {
 
 TEST_F(MainWindowTest, LogoOpensTheHomepage) {
   QTest::mouseClick(Form1->Image4, Qt::LeftButton);
-  EXPECT_EQ(Links.Opened, QStringList{Address(HomepageAddress)});
+  EXPECT_EQ(Links.Opened, QStringList{Text(HomepageAddress)});
 }
 
 }  // namespace

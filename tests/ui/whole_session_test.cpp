@@ -12,14 +12,11 @@
 #include <vector>
 
 #include "lang/about_text.h"
+#include "ui/utf8_text.h"
 #include "window_fixture.h"
 
 namespace orvalen {
 namespace {
-
-QString Address(std::string_view address) {
-  return QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()));
-}
 
 // Points HOME and the XDG folders into a fresh folder for the life of the
 // object, so that whatever the program might save would land there.
@@ -149,8 +146,8 @@ TEST_P(WholeSession, AsksOnlyForTheMakersPagesAndWritesNothing) {
     EXPECT_EQ(Form1->Label9->text(), c.dateLabel);  // the menu's picker changed nothing
   }
 
-  QStringList expected(3, Address(HomepageAddress));
-  if (c.programListOnExit) expected.append(Address(ProgramListAddress));
+  QStringList expected(3, Text(HomepageAddress));
+  if (c.programListOnExit) expected.append(Text(ProgramListAddress));
   EXPECT_EQ(Links.Opened, expected) << c.language;
   EXPECT_EQ(home.Written(), QStringList{});
   EXPECT_EQ(EntriesOfWorkingFolder(), workingFolder);
