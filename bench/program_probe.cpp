@@ -5,6 +5,7 @@
 //                                SECONDS, then quits
 // The windows are the program's own; only the way the run ends differs.
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -42,19 +43,20 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   orvalen::SystemUtcClock utc;
   orvalen::DesktopWebLinkOpener links;
-  orvalen::TForm1 form1(utc, links);
-  orvalen::TForm2 form2(form1, links);
-  orvalen::TForm3 form3(form1);
-  form1.SetDialogs(&form2, &form3);
+  orvalen::MainWindow window(utc, links);
+  orvalen::AboutBox aboutBox(window, links);
+  orvalen::LanguagePicker languagePicker(window);
+  window.setDialogs(&aboutBox, &languagePicker);
 
   FirstPaint firstPaint;
   if (firstFrame) {
-    form1.Panel1->Image12->installEventFilter(&firstPaint);
+    window.findChild<QWidget*>("surface")->installEventFilter(&firstPaint);
   } else {
-    form1.Timer3->stop();  // no language prompt: nobody is there to close it
-    form1.Button2->click();
+    // No language prompt: nobody is there to close it.
+    window.findChild<QTimer*>("languagePromptTimer")->stop();
+    window.findChild<QPushButton*>("playButton")->click();
     QTimer::singleShot(std::atoi(argv[2]) * 1000, qApp, &QApplication::quit);
   }
-  form1.show();
+  window.show();
   return app.exec();
 }

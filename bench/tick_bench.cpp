@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 
 #include "assets/pictures.h"
 #include "ui/main_window.h"
@@ -12,9 +15,7 @@ namespace {
 
 class StillClock : public orvalen::UtcClock {
  public:
-  QDateTime NowUtc() const override {
-    return QDateTime(QDate(2011, 11, 17), QTime(0, 0), Qt::UTC);
-  }
+  QDateTime NowUtc() const override { return QDateTime(QDate(2011, 11, 17), QTime(0, 0), Qt::UTC); }
 };
 
 class NoLinks : public orvalen::WebLinkOpener {
@@ -36,18 +37,20 @@ BENCHMARK(BM_BackgroundCopy);
 void BM_TickWithRepaint(benchmark::State& state) {
   StillClock clock;
   NoLinks links;
-  orvalen::TForm1 form(clock, links);
-  form.Timer2->stop();
-  form.Timer3->stop();
-  form.ScrollBar2->setValue(0);
-  form.ScrollBar3->setValue(90);
-  form.ScrollBar4->setValue(180);
-  form.show();
-  form.Button2->click();
-  form.Timer1->stop();  // the benchmark ticks
+  orvalen::MainWindow window(clock, links);
+  auto control = [&window](const char* name) { return window.findChild<QObject*>(name); };
+  qobject_cast<QTimer*>(control("introTimer"))->stop();
+  qobject_cast<QTimer*>(control("languagePromptTimer"))->stop();
+  qobject_cast<QScrollBar*>(control("eclipticBar"))->setValue(0);
+  qobject_cast<QScrollBar*>(control("xAxisBar"))->setValue(90);
+  qobject_cast<QScrollBar*>(control("yAxisBar"))->setValue(180);
+  window.show();
+  qobject_cast<QPushButton*>(control("playButton"))->click();
+  qobject_cast<QTimer*>(control("clockTimer"))->stop();  // the benchmark ticks
+  auto* scene = qobject_cast<QWidget*>(control("scenePanel"));
   for (auto _ : state) {
-    form.Timer1Timer();
-    form.Panel1->repaint();
+    window.advanceClock();
+    scene->repaint();
   }
 }
 BENCHMARK(BM_TickWithRepaint);

@@ -15,7 +15,7 @@ inline constexpr std::size_t LanguageCount = 4;
 // One translatable text of the main window: the control's objectName and its
 // text in each language, indexed by Language. UTF-8.
 struct LanguageRow {
-  std::string_view Control;  // "Form1" for the window title
+  std::string_view Control;  // "mainWindow" for the window title
   std::array<std::string_view, LanguageCount> Texts;
 
   constexpr std::string_view Text(Language Lang) const {
@@ -31,7 +31,7 @@ extern const std::array<LanguageRow, LanguageRowCount> LanguageTable;
 
 // Positions in LanguageTable of the rows that other code looks at by name.
 inline constexpr std::size_t TitleRow = 0;
-inline constexpr std::size_t DateLabelRow = 1;  // Label9: "Data:" only in Polish
+inline constexpr std::size_t DateLabelRow = 1;  // the date label: "Data:" only in Polish
 
 // Appended to the title in every language.
 inline constexpr std::string_view VersionSuffix = " v1.2";

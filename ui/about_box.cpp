@@ -1,17 +1,19 @@
 #include "ui/about_box.h"
 
 #include <QEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "lang/about_text.h"
-#include "ui/main_window.h"
+#include "ui/clickable_label.h"
 #include "ui/utf8_text.h"
 #include "ui/window_style.h"
 
 namespace orvalen {
 
-TForm2::TForm2(TForm1& Owner, WebLinkOpener& Links)
+AboutBox::AboutBox(QWidget& Owner, WebLinkOpener& Links)
     : QDialog(&Owner), owner_(Owner), links_(Links) {
-  setObjectName("Form2");
+  setObjectName("aboutBox");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFont(WindowFont());
@@ -21,48 +23,52 @@ TForm2::TForm2(TForm1& Owner, WebLinkOpener& Links)
   palette.setColor(QPalette::Window, SkyBlue());
   setPalette(palette);
 
-  Button1 = new QPushButton("OK", this);
-  Button1->setObjectName("Button1");
-  Button1->setGeometry(216, 296, 73, 25);
-  Button1->setDefault(true);
-  Button1->setAccessibleName("OK");
-  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  okButton_ = new QPushButton("OK", this);
+  okButton_->setObjectName("okButton");
+  okButton_->setGeometry(216, 296, 73, 25);
+  okButton_->setDefault(true);
+  okButton_->setAccessibleName("OK");
+  // OK leaves the main window enabled (it already is behind a modal box).
+  connect(okButton_, &QPushButton::clicked, this, [this] {
+    owner_.setEnabled(true);
+    close();
+  });
 
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName("Memo1");
-  Memo1->setGeometry(8, 8, 289, 257);
-  Memo1->setReadOnly(true);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setPlainText(QString::fromStdString(AboutText()));
-  Memo1->setAccessibleName("About Orvalen");
-  setTabOrder(Button1, Memo1);
+  aboutText_ = new QPlainTextEdit(this);
+  aboutText_->setObjectName("aboutText");
+  aboutText_->setGeometry(8, 8, 289, 257);
+  aboutText_->setReadOnly(true);
+  aboutText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  aboutText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  aboutText_->setPlainText(QString::fromStdString(AboutText()));
+  aboutText_->setAccessibleName("About Orvalen");
+  setTabOrder(okButton_, aboutText_);
 
-  Label1 = new ClickableLabel(Text(HomepageAddress), this);
-  Label1->setObjectName("Label1");
-  Label1->setGeometry(192, 272, 105, 13);
-  QFont underlined = Label1->font();
+  homepageLink_ = new ClickableLabel(Text(HomepageAddress), this);
+  homepageLink_->setObjectName("homepageLink");
+  homepageLink_->setGeometry(192, 272, 105, 13);
+  QFont underlined = homepageLink_->font();
   underlined.setUnderline(true);
-  Label1->setFont(underlined);
-  QPalette link = Label1->palette();
+  homepageLink_->setFont(underlined);
+  QPalette link = homepageLink_->palette();
   link.setColor(QPalette::WindowText, link.color(QPalette::Highlight));
-  Label1->setPalette(link);
-  Label1->setCursor(Qt::PointingHandCursor);
-  Label1->setAccessibleName(Label1->text());
-  connect(Label1, &ClickableLabel::clicked, this, &TForm2::Label1Click);
+  homepageLink_->setPalette(link);
+  homepageLink_->setCursor(Qt::PointingHandCursor);
+  homepageLink_->setAccessibleName(homepageLink_->text());
+  connect(homepageLink_, &ClickableLabel::clicked, this, &AboutBox::openHomepage);
 
-  Image1 = new ClickableLabel(this);
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(8, 280, 153, 49);
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setCursor(Qt::PointingHandCursor);
-  Image1->setAccessibleName("Tessaryn Astronomy homepage");
-  connect(Image1, &ClickableLabel::clicked, this, &TForm2::Image1Click);
+  logoLink_ = new ClickableLabel(this);
+  logoLink_->setObjectName("logoLink");
+  logoLink_->setGeometry(8, 280, 153, 49);
+  logoLink_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  logoLink_->setCursor(Qt::PointingHandCursor);
+  logoLink_->setAccessibleName("Tessaryn Astronomy homepage");
+  connect(logoLink_, &ClickableLabel::clicked, this, &AboutBox::openHomepage);
 
-  Button1->setFocus();
+  okButton_->setFocus();
 }
 
-void TForm2::Execute() {
+void AboutBox::execute() {
   if (!placed_) {
     placed_ = true;
     move(CentredOver(owner_.frameGeometry(), frameGeometry().size()));
@@ -70,23 +76,16 @@ void TForm2::Execute() {
   exec();
 }
 
-void TForm2::SetLogo(const QImage& Logo) { Image1->setPixmap(QPixmap::fromImage(Logo)); }
+void AboutBox::setLogo(const QImage& Logo) { logoLink_->setPixmap(QPixmap::fromImage(Logo)); }
 
-void TForm2::Button1Click() {
-  owner_.setEnabled(true);
-  close();
-}
+void AboutBox::openHomepage() { links_.Open(Text(HomepageAddress)); }
 
-void TForm2::Label1Click() { links_.Open(Text(HomepageAddress)); }
+void AboutBox::takeOwnersTitle() { setWindowTitle(owner_.windowTitle()); }
 
-void TForm2::Image1Click() { links_.Open(Text(HomepageAddress)); }
-
-void TForm2::FormActivate() { setWindowTitle(owner_.windowTitle()); }
-
-bool TForm2::event(QEvent* event) {
+bool AboutBox::event(QEvent* event) {
   // The caption follows the main window's at every showing, also where the
   // platform delivers no activation (offscreen).
-  if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) FormActivate();
+  if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) takeOwnersTitle();
   return QDialog::event(event);
 }
 

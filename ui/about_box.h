@@ -4,48 +4,48 @@
 
 #include <QDialog>
 #include <QImage>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
-#include "ui/clickable_label.h"
 #include "ui/web_links.h"
+
+class QPlainTextEdit;
+class QPushButton;
 
 namespace orvalen {
 
-class TForm1;
+class ClickableLabel;
 
-class TForm2 : public QDialog {
+class AboutBox : public QDialog {
   Q_OBJECT
 
  public:
-  // Links must outlive the box.
-  TForm2(TForm1& Owner, WebLinkOpener& Links);
+  // Owner is the main window; Links must outlive the box.
+  AboutBox(QWidget& Owner, WebLinkOpener& Links);
 
   // Shows the box modally: centred over the main window the first time, at
   // its last place afterwards.
-  void Execute();
+  void execute();
 
   // Gives the box its copy of the logo, drawn opaque at its own size.
-  void SetLogo(const QImage& Logo);
+  void setLogo(const QImage& Logo);
 
-  void Button1Click();
-  void Label1Click();
-  void Image1Click();
-  void FormActivate();
-
-  QPlainTextEdit* Memo1;
-  ClickableLabel* Label1;
-  ClickableLabel* Image1;
-  QPushButton* Button1;
+ public slots:
+  void openHomepage();
 
  protected:
   bool event(QEvent* event) override;
 
  private:
-  TForm1& owner_;
+  // The caption follows the main window's.
+  void takeOwnersTitle();
+
+  QWidget& owner_;
   WebLinkOpener& links_;
   bool placed_ = false;
+
+  QPlainTextEdit* aboutText_;
+  ClickableLabel* homepageLink_;
+  ClickableLabel* logoLink_;
+  QPushButton* okButton_;
 };
 
 }  // namespace orvalen

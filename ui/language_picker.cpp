@@ -1,15 +1,17 @@
 #include "ui/language_picker.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QShortcut>
 
 #include "assets/pictures.h"
-#include "ui/main_window.h"
+#include "ui/clickable_label.h"
 #include "ui/window_style.h"
 
 namespace orvalen {
 namespace {
 
-QLabel* Heading(QWidget* parent, const char* name, const QString& text, int top, int width) {
+QLabel* Heading(QWidget* parent, const QByteArray& name, const QString& text, int top, int width) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setGeometry(16, top, width, 16);
@@ -20,7 +22,7 @@ QLabel* Heading(QWidget* parent, const char* name, const QString& text, int top,
   return label;
 }
 
-ClickableLabel* FlagLabel(QWidget* parent, const char* name, Flag flag, int top) {
+ClickableLabel* FlagLabel(QWidget* parent, const QByteArray& name, Flag flag, int top) {
   auto* image = new ClickableLabel(parent);
   image->setObjectName(name);
   image->setGeometry(96, top, 30, 15);
@@ -30,7 +32,7 @@ ClickableLabel* FlagLabel(QWidget* parent, const char* name, Flag flag, int top)
   return image;
 }
 
-ClickableLabel* NameLabel(QWidget* parent, const char* name, const QString& text, int top,
+ClickableLabel* NameLabel(QWidget* parent, const QByteArray& name, const QString& text, int top,
                           int width) {
   auto* label = new ClickableLabel(text, parent);
   label->setObjectName(name);
@@ -45,8 +47,8 @@ ClickableLabel* NameLabel(QWidget* parent, const char* name, const QString& text
 
 }  // namespace
 
-TForm3::TForm3(TForm1& Owner) : QDialog(&Owner), owner_(Owner) {
-  setObjectName("Form3");
+LanguagePicker::LanguagePicker(QWidget& Owner) : QDialog(&Owner), owner_(Owner) {
+  setObjectName("languagePicker");
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setFont(WindowFont());
   setFixedSize(187, 141);
@@ -55,49 +57,51 @@ TForm3::TForm3(TForm1& Owner) : QDialog(&Owner), owner_(Owner) {
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   setPalette(palette);
 
-  Label4 = Heading(this, "Label4", QString::fromUtf8("Język"), 8, 41);
-  Image2 = FlagLabel(this, "Image2", Flag::Polish, 8);
-  Label2 = NameLabel(this, "Label2", "Polski", 8, 28);
-  Label3 = Heading(this, "Label3", "Language", 32, 70);
-  Image1 = FlagLabel(this, "Image1", Flag::English, 32);
-  Label1 = NameLabel(this, "Label1", "English", 32, 34);
-  Label8 = Heading(this, "Label8", "Sprache", 56, 59);
-  Image3 = FlagLabel(this, "Image3", Flag::German, 56);
-  Label5 = NameLabel(this, "Label5", "Deutsch", 56, 40);
-  Label7 = Heading(this, "Label7", "Langue", 80, 52);
-  Image4 = FlagLabel(this, "Image4", Flag::French, 80);
-  Label6 = NameLabel(this, "Label6", "Francais", 80, 40);
-
-  Button1 = new QPushButton("OK", this);
-  Button1->setObjectName("Button1");
-  Button1->setGeometry(64, 104, 41, 25);
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
-
-  // A flag or a name clicks the main window's hidden button of its language;
-  // so does the key of the name's first letter, since only OK takes the
-  // focus. A flag carries its language's name for screen readers.
+  // Row by row from the top: heading, flag, name, and the key of the name's
+  // first letter, which chooses the language too, since only OK takes the
+  // focus.
   const struct {
-    ClickableLabel* flag;
-    ClickableLabel* name;
-    QPushButton* button;
-    Qt::Key key;
-  } rows[] = {{Image2, Label2, Owner.Button6, Qt::Key_P},
-              {Image1, Label1, Owner.Button5, Qt::Key_E},
-              {Image3, Label5, Owner.Button7, Qt::Key_D},
-              {Image4, Label6, Owner.Button8, Qt::Key_F}};
+    Language language;
+    const char* key;  // object names: polishHeading, polishFlag, polishName
+    QString heading;
+    int headingWidth;
+    Flag flag;
+    QString name;
+    int nameWidth;
+    Qt::Key shortcut;
+  } rows[] = {
+      {Language::Polish, "polish", QString::fromUtf8("Język"), 41, Flag::Polish, "Polski", 28,
+       Qt::Key_P},
+      {Language::English, "english", "Language", 70, Flag::English, "English", 34, Qt::Key_E},
+      {Language::German, "german", "Sprache", 59, Flag::German, "Deutsch", 40, Qt::Key_D},
+      {Language::French, "french", "Langue", 52, Flag::French, "Francais", 40, Qt::Key_F},
+  };
+  int top = 8;
   for (const auto& row : rows) {
-    QPushButton* button = row.button;
-    connect(row.flag, &ClickableLabel::clicked, button, &QPushButton::click);
-    connect(row.name, &ClickableLabel::clicked, button, &QPushButton::click);
-    connect(new QShortcut(row.key, this), &QShortcut::activated, button, &QPushButton::click);
-    row.flag->setAccessibleName(row.name->text());
-    row.name->setAccessibleName(row.name->text());
+    const QByteArray key(row.key);
+    Heading(this, key + "Heading", row.heading, top, row.headingWidth);
+    ClickableLabel* flag = FlagLabel(this, key + "Flag", row.flag, top);
+    ClickableLabel* name = NameLabel(this, key + "Name", row.name, top, row.nameWidth);
+    const Language language = row.language;
+    auto choose = [this, language] { emit languageChosen(language); };
+    connect(flag, &ClickableLabel::clicked, this, choose);
+    connect(name, &ClickableLabel::clicked, this, choose);
+    connect(new QShortcut(row.shortcut, this), &QShortcut::activated, this, choose);
+    // A flag carries its language's name for screen readers.
+    flag->setAccessibleName(row.name);
+    name->setAccessibleName(row.name);
+    top += 24;
   }
-  Button1->setAccessibleName("OK");
+
+  auto* okButton = new QPushButton("OK", this);
+  okButton->setObjectName("okButton");
+  okButton->setGeometry(64, 104, 41, 25);
+  okButton->setDefault(true);
+  okButton->setAccessibleName("OK");
+  connect(okButton, &QPushButton::clicked, this, &LanguagePicker::close);
 }
 
-void TForm3::Execute() {
+void LanguagePicker::execute() {
   if (!placed_) {
     placed_ = true;
     place_ = CentredOver(owner_.frameGeometry(), frameGeometry().size());
@@ -105,7 +109,5 @@ void TForm3::Execute() {
   move(place_);
   exec();
 }
-
-void TForm3::Button1Click() { close(); }
 
 }  // namespace orvalen

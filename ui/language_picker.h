@@ -1,37 +1,35 @@
 // The language picker: four rows of heading, flag and underlined name. A
-// flag or a name applies its language to the main window at once, by
-// clicking the main window's hidden button of that language; OK closes.
+// flag or a name chooses its language at once; OK closes.
 #pragma once
 
 #include <QDialog>
-#include <QLabel>
-#include <QPushButton>
 
-#include "ui/clickable_label.h"
+#include "lang/languages.h"
+
+class QLabel;
+class QPushButton;
 
 namespace orvalen {
 
-class TForm1;
+class ClickableLabel;
 
-class TForm3 : public QDialog {
+class LanguagePicker : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm3(TForm1& Owner);
+  // Owner is the main window, over which the picker is centred.
+  explicit LanguagePicker(QWidget& Owner);
 
   // Shows the picker modally: centred over the main window the first time,
   // at that same place every later time.
-  void Execute();
+  void execute();
 
-  void Button1Click();
-
-  QLabel *Label4, *Label3, *Label8, *Label7;          // headings
-  ClickableLabel *Image2, *Image1, *Image3, *Image4;  // flags: pl, en, de, fr
-  ClickableLabel *Label2, *Label1, *Label5, *Label6;  // names: pl, en, de, fr
-  QPushButton* Button1;
+ signals:
+  // A flag, a name or the key of the name's first letter chose Lang.
+  void languageChosen(Language Lang);
 
  private:
-  TForm1& owner_;
+  QWidget& owner_;
   bool placed_ = false;
   QPoint place_;
 };

@@ -22,10 +22,10 @@ int main(int argc, char* argv[]) {
 
   orvalen::SystemUtcClock clock;
   orvalen::DesktopWebLinkOpener links;
-  orvalen::TForm1 form1(clock, links);
-  orvalen::TForm2 form2(form1, links);
-  orvalen::TForm3 form3(form1);
-  form1.SetDialogs(&form2, &form3);
-  form1.show();
+  orvalen::MainWindow window(clock, links);
+  orvalen::AboutBox aboutBox(window, links);
+  orvalen::LanguagePicker languagePicker(window);
+  window.setDialogs(&aboutBox, &languagePicker);
+  window.show();
   return app.exec();
 }

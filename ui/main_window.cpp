@@ -1,17 +1,28 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 
 #include "assets/pictures.h"
 #include "ephemeris/calendar.h"
 #include "lang/about_text.h"
 #include "ui/about_box.h"
 #include "ui/arrow_key_scroll_bar.h"
+#include "ui/clickable_label.h"
 #include "ui/language_picker.h"
+#include "ui/planet_keys.h"
+#include "ui/scene_panel.h"
+#include "ui/spin_field.h"
 #include "ui/utf8_text.h"
 #include "ui/window_style.h"
 
@@ -48,8 +59,8 @@ void SetColor(QWidget* widget, const QColor& color) {
 
 const QColor kDarkGrey(56, 56, 56);
 
-SpinField* MakeSpinField(QWidget* parent, const char* name, int left, int top, int width,
-                         int min, int max, int maxLength, int value) {
+SpinField* MakeSpinField(QWidget* parent, const char* name, int left, int top, int width, int min,
+                         int max, int maxLength, int value) {
   auto* field = Place(new SpinField(parent), name, left, top, width, 22);
   field->SetMinValue(min);
   field->SetMaxValue(max);
@@ -58,8 +69,8 @@ SpinField* MakeSpinField(QWidget* parent, const char* name, int left, int top, i
   return field;
 }
 
-QScrollBar* MakeScrollBar(QWidget* parent, const char* name, int left, int top, int width,
-                          int min, int max, int position) {
+QScrollBar* MakeScrollBar(QWidget* parent, const char* name, int left, int top, int width, int min,
+                          int max, int position) {
   auto* bar = Place(new ArrowKeyScrollBar(Qt::Horizontal, parent), name, left, top, width, 13);
   bar->setRange(min, max);
   bar->setSingleStep(1);
@@ -86,9 +97,9 @@ void SetControlText(QWidget* control, const QString& text) {
 
 }  // namespace
 
-TForm1::TForm1(const UtcClock& Clock, WebLinkOpener& Links, QWidget* parent)
+MainWindow::MainWindow(const UtcClock& Clock, WebLinkOpener& Links, QWidget* parent)
     : QMainWindow(parent), clock_(Clock), links_(Links) {
-  setObjectName("Form1");
+  setObjectName("mainWindow");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -97,7 +108,7 @@ TForm1::TForm1(const UtcClock& Clock, WebLinkOpener& Links, QWidget* parent)
   setFont(WindowFont());
 
   auto* client = new QWidget(this);
-  client->setObjectName("ClientArea");
+  client->setObjectName("clientArea");
   client->setFixedSize(kClientWidth, kClientHeight);
   client->setAutoFillBackground(true);
   QPalette palette = client->palette();
@@ -105,273 +116,289 @@ TForm1::TForm1(const UtcClock& Clock, WebLinkOpener& Links, QWidget* parent)
   client->setPalette(palette);
   setCentralWidget(client);
 
-  BuildDateAndTime(client);
-  BuildDisplayOptions(client);
-  BuildZoomAndRotation(client);
-  BuildSimulation(client);
-  BuildBottomLeft(client);
-  Panel1 = Place(new ScenePanel(client), "Panel1", 245, 8, 510, 510);
-  connect(Panel1->Label19, &ClickableLabel::clicked, this, &TForm1::Button1Click);
-  BuildLanguageButtons(client);
-  BuildMenu();
-  BuildTimers();
+  buildDateAndTime(client);
+  buildDisplayOptions(client);
+  buildZoomAndRotation(client);
+  buildSimulation(client);
+  buildBottomLeft(client);
+  scenePanel_ = Place(new ScenePanel(client), "scenePanel", 245, 8, 510, 510);
+  connect(scenePanel_->julianDayLine(), &ClickableLabel::clicked, this, &MainWindow::close);
+  buildLanguageButtons(client);
+  buildMenu();
+  buildTimers();
 
   // The declared texts are the Polish ones.
-  ApplyLanguage(DesignLanguage);
+  applyLanguage(DesignLanguage);
   setWindowTitle(Text(DesignCaption));
 
   // Every field, bar and display option redraws the scene.
-  for (SpinField* field : DateFields()) connect(field, &SpinField::Changed, this, &TForm1::RedrawScene);
-  for (QScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4})
-    connect(bar, &QScrollBar::valueChanged, this, &TForm1::RedrawScene);
-  for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox15})
-    connect(box, &QCheckBox::clicked, this, &TForm1::RedrawScene);
-  for (QCheckBox* box : PlanetCheckBoxes)
-    connect(box, &QCheckBox::clicked, this, &TForm1::RedrawScene);
+  for (SpinField* field : dateFields())
+    connect(field, &SpinField::Changed, this, &MainWindow::redrawScene);
+  for (QScrollBar* bar : {zoomBar_, eclipticBar_, xAxisBar_, yAxisBar_})
+    connect(bar, &QScrollBar::valueChanged, this, &MainWindow::redrawScene);
+  for (QCheckBox* box :
+       {namesBox_, orbitsBox_, sunDistanceBox_, dateLineBox_, axesBox_, julianDayBox_})
+    connect(box, &QCheckBox::clicked, this, &MainWindow::redrawScene);
+  for (QCheckBox* box : planetBoxes_)
+    connect(box, &QCheckBox::clicked, this, &MainWindow::redrawScene);
 
   setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-  FormCreate();
+  prepareIntroView();
+  languagePromptTimer_->start();
 }
 
-void TForm1::SetDialogs(TForm2* About, TForm3* Picker) {
-  form2_ = About;
-  form3_ = Picker;
+void MainWindow::setDialogs(AboutBox* About, LanguagePicker* Picker) {
+  aboutBox_ = About;
+  languagePicker_ = Picker;
+  // The picker applies a language the way start-up does: by clicking the
+  // hidden button of that language.
+  if (languagePicker_)
+    connect(languagePicker_, &LanguagePicker::languageChosen, this,
+            [this](Language Lang) { languageButton(Lang)->click(); });
 }
 
-void TForm1::BuildDateAndTime(QWidget* client) {
-  Label9 = MakeLabel(client, "Label9", "", 8, 26, 41, 13);
-  SpinEdit1 = MakeSpinField(client, "SpinEdit1", 50, 18, 49, 1900, 2300, 4, 2011);
-  SpinEdit2 = MakeSpinField(client, "SpinEdit2", 98, 18, 39, 0, 0, 0, 11);
-  SpinEdit3 = MakeSpinField(client, "SpinEdit3", 138, 18, 39, 0, 0, 0, 17);
-  Label23 = MakeLabel(client, "Label23", "", 8, 50, 41, 13);
-  SpinEdit4 = MakeSpinField(client, "SpinEdit4", 50, 42, 41, 0, 23, 2, 0);
-  SpinEdit5 = MakeSpinField(client, "SpinEdit5", 90, 42, 41, 0, 59, 2, 0);
-  Label24 = MakeLabel(client, "Label24", "UT", 146, 50, 15, 13);
-  SetColor(Label24, kDarkGrey);
-  Button4 = Place(new QPushButton(client), "Button4", 184, 18, 52, 47);
-  connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+void MainWindow::buildDateAndTime(QWidget* client) {
+  dateLabel_ = MakeLabel(client, "dateLabel", "", 8, 26, 41, 13);
+  yearField_ = MakeSpinField(client, "yearField", 50, 18, 49, 1900, 2300, 4, 2011);
+  monthField_ = MakeSpinField(client, "monthField", 98, 18, 39, 0, 0, 0, 11);
+  dayField_ = MakeSpinField(client, "dayField", 138, 18, 39, 0, 0, 0, 17);
+  timeLabel_ = MakeLabel(client, "timeLabel", "", 8, 50, 41, 13);
+  hourField_ = MakeSpinField(client, "hourField", 50, 42, 41, 0, 23, 2, 0);
+  minuteField_ = MakeSpinField(client, "minuteField", 90, 42, 41, 0, 59, 2, 0);
+  utLabel_ = MakeLabel(client, "utLabel", "UT", 146, 50, 15, 13);
+  SetColor(utLabel_, kDarkGrey);
+  nowButton_ = Place(new QPushButton(client), "nowButton", 184, 18, 52, 47);
+  connect(nowButton_, &QPushButton::clicked, this, &MainWindow::showPresentInstant);
 }
 
-void TForm1::BuildDisplayOptions(QWidget* client) {
-  GroupBox3 = Place(new QGroupBox(client), "GroupBox3", 8, 80, 228, 169);
+void MainWindow::buildDisplayOptions(QWidget* client) {
+  displayGroup_ = Place(new QGroupBox(client), "displayGroup", 8, 80, 228, 169);
   auto box = [this](const char* name, int left, int top, int width) {
-    auto* check = Place(new QCheckBox(GroupBox3), name, left, top, width, 17);
+    auto* check = Place(new QCheckBox(displayGroup_), name, left, top, width, 17);
     check->setChecked(true);
     return check;
   };
-  CheckBox1 = box("CheckBox1", 8, 16, 153);
-  CheckBox2 = box("CheckBox2", 8, 32, 153);
-  CheckBox3 = box("CheckBox3", 8, 48, 153);
-  CheckBox3->setChecked(false);
-  CheckBox5 = box("CheckBox5", 8, 64, 153);
-  CheckBox5->setChecked(false);
-  CheckBox4 = box("CheckBox4", 8, 128, 145);
-  CheckBox15 = box("CheckBox15", 8, 144, 145);
+  namesBox_ = box("namesBox", 8, 16, 153);
+  orbitsBox_ = box("orbitsBox", 8, 32, 153);
+  sunDistanceBox_ = box("sunDistanceBox", 8, 48, 153);
+  sunDistanceBox_->setChecked(false);
+  axesBox_ = box("axesBox", 8, 64, 153);
+  axesBox_->setChecked(false);
+  dateLineBox_ = box("dateLineBox", 8, 128, 145);
+  julianDayBox_ = box("julianDayBox", 8, 144, 145);
   for (int i = 0; i < PlanetCount; ++i) {
-    const QByteArray name = "CheckBox" + QByteArray::number(6 + i);
-    PlanetCheckBoxes[i] = box(name.constData(), 163, 16 + 16 * i, 60);
+    planetBoxes_[i] = box(PlanetObjectName(i, "Box").constData(), 163, 16 + 16 * i, 60);
   }
 }
 
-void TForm1::BuildZoomAndRotation(QWidget* client) {
-  Label20 = MakeLabel(client, "Label20", "Zoom:", 8, 264, 36, 13);
-  MakeBold(Label20);
-  ScrollBar1 = MakeScrollBar(client, "ScrollBar1", 48, 264, 185, 1, 150, 4);
-  ScrollBar1->setAccessibleName("Zoom");
-  Label1 = MakeLabel(client, "Label1", "", 8, 293, 97, 13);
-  MakeBold(Label1);
-  Label16 = MakeLabel(client, "Label16", "180", 168, 293, 24, 13);
-  Label15 = MakeLabel(client, "Label15", "180", 192, 293, 24, 13);
-  Label17 = MakeLabel(client, "Label17", "180", 216, 293, 24, 13);
-  for (QLabel* readout : {Label16, Label15, Label17}) SetColor(readout, kDarkGrey);
-  Label2 = MakeLabel(client, "Label2", "", 8, 312, 68, 13);
-  ScrollBar2 = MakeScrollBar(client, "ScrollBar2", 80, 312, 153, 0, 360, 0);
-  Label3 = MakeLabel(client, "Label3", "", 8, 328, 65, 13);
-  ScrollBar3 = MakeScrollBar(client, "ScrollBar3", 80, 328, 153, 0, 180, 90);
-  Label4 = MakeLabel(client, "Label4", "", 8, 344, 65, 13);
-  ScrollBar4 = MakeScrollBar(client, "ScrollBar4", 80, 344, 153, 90, 270, 180);
+void MainWindow::buildZoomAndRotation(QWidget* client) {
+  zoomLabel_ = MakeLabel(client, "zoomLabel", "Zoom:", 8, 264, 36, 13);
+  MakeBold(zoomLabel_);
+  zoomBar_ = MakeScrollBar(client, "zoomBar", 48, 264, 185, 1, 150, 4);
+  zoomBar_->setAccessibleName("Zoom");
+  rotationLabel_ = MakeLabel(client, "rotationLabel", "", 8, 293, 97, 13);
+  MakeBold(rotationLabel_);
+  eclipticReadout_ = MakeLabel(client, "eclipticReadout", "180", 168, 293, 24, 13);
+  xAxisReadout_ = MakeLabel(client, "xAxisReadout", "180", 192, 293, 24, 13);
+  yAxisReadout_ = MakeLabel(client, "yAxisReadout", "180", 216, 293, 24, 13);
+  for (QLabel* readout : {eclipticReadout_, xAxisReadout_, yAxisReadout_})
+    SetColor(readout, kDarkGrey);
+  eclipticLabel_ = MakeLabel(client, "eclipticLabel", "", 8, 312, 68, 13);
+  eclipticBar_ = MakeScrollBar(client, "eclipticBar", 80, 312, 153, 0, 360, 0);
+  xAxisLabel_ = MakeLabel(client, "xAxisLabel", "", 8, 328, 65, 13);
+  xAxisBar_ = MakeScrollBar(client, "xAxisBar", 80, 328, 153, 0, 180, 90);
+  yAxisLabel_ = MakeLabel(client, "yAxisLabel", "", 8, 344, 65, 13);
+  yAxisBar_ = MakeScrollBar(client, "yAxisBar", 80, 344, 153, 90, 270, 180);
 }
 
-void TForm1::BuildSimulation(QWidget* client) {
-  GroupBox1 = Place(new QGroupBox(client), "GroupBox1", 8, 376, 225, 73);
-  Button2 = Place(new QPushButton("Play", GroupBox1), "Button2", 8, 16, 33, 17);
-  Button3 = Place(new QPushButton("Stop", GroupBox1), "Button3", 48, 16, 33, 17);
-  Button3->setEnabled(false);
-  Button2->setAccessibleName("Play");
-  Button3->setAccessibleName("Stop");
-  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-  Label21 = MakeLabel(GroupBox1, "Label21", "", 11, 36, 78, 13);
-  Label22 = MakeLabel(GroupBox1, "Label22", "0.1 sec", 11, 52, 78, 13);
-  MakeBold(Label21);
-  MakeBold(Label22);
-  RadioButton1 = Place(new QRadioButton(GroupBox1), "RadioButton1", 96, 16, 65, 17);
-  RadioButton2 = Place(new QRadioButton(GroupBox1), "RadioButton2", 96, 32, 65, 17);
-  RadioButton3 = Place(new QRadioButton(GroupBox1), "RadioButton3", 96, 48, 65, 17);
-  RadioButton4 = Place(new QRadioButton(GroupBox1), "RadioButton4", 160, 16, 57, 17);
-  RadioButton5 = Place(new QRadioButton(GroupBox1), "RadioButton5", 160, 32, 57, 17);
-  RadioButton3->setChecked(true);
+void MainWindow::buildSimulation(QWidget* client) {
+  simulationGroup_ = Place(new QGroupBox(client), "simulationGroup", 8, 376, 225, 73);
+  playButton_ = Place(new QPushButton("Play", simulationGroup_), "playButton", 8, 16, 33, 17);
+  stopButton_ = Place(new QPushButton("Stop", simulationGroup_), "stopButton", 48, 16, 33, 17);
+  stopButton_->setEnabled(false);
+  playButton_->setAccessibleName("Play");
+  stopButton_->setAccessibleName("Stop");
+  connect(playButton_, &QPushButton::clicked, this, &MainWindow::startClock);
+  connect(stopButton_, &QPushButton::clicked, this, &MainWindow::stopClock);
+  intervalLabel_ = MakeLabel(simulationGroup_, "intervalLabel", "", 11, 36, 78, 13);
+  intervalValue_ = MakeLabel(simulationGroup_, "intervalValue", "0.1 sec", 11, 52, 78, 13);
+  MakeBold(intervalLabel_);
+  MakeBold(intervalValue_);
+  yearStepButton_ = Place(new QRadioButton(simulationGroup_), "yearStepButton", 96, 16, 65, 17);
+  monthStepButton_ = Place(new QRadioButton(simulationGroup_), "monthStepButton", 96, 32, 65, 17);
+  dayStepButton_ = Place(new QRadioButton(simulationGroup_), "dayStepButton", 96, 48, 65, 17);
+  hourStepButton_ = Place(new QRadioButton(simulationGroup_), "hourStepButton", 160, 16, 57, 17);
+  minuteStepButton_ =
+      Place(new QRadioButton(simulationGroup_), "minuteStepButton", 160, 32, 57, 17);
+  dayStepButton_->setChecked(true);
   // Tab stops at the selected step; the arrow keys move within the group.
-  for (QRadioButton* other : {RadioButton1, RadioButton2, RadioButton4, RadioButton5})
+  for (QRadioButton* other :
+       {yearStepButton_, monthStepButton_, hourStepButton_, minuteStepButton_})
     other->setFocusPolicy(Qt::ClickFocus);
 }
 
-void TForm1::BuildBottomLeft(QWidget* client) {
-  Image4 = Place(new ClickableLabel(client), "Image4", 8, 464, 153, 57);
-  Image4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image4->setPixmap(QPixmap::fromImage(WithTransparentColor(LogoPicture())));
-  Image4->setCursor(Qt::PointingHandCursor);
-  Image4->setAccessibleName("Tessaryn Astronomy homepage");
-  connect(Image4, &ClickableLabel::clicked, this, &TForm1::Image4Click);
-  Button1 = Place(new QPushButton(client), "Button1", 168, 456, 65, 65);
-  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+void MainWindow::buildBottomLeft(QWidget* client) {
+  logoLink_ = Place(new ClickableLabel(client), "logoLink", 8, 464, 153, 57);
+  logoLink_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  logoLink_->setPixmap(QPixmap::fromImage(WithTransparentColor(LogoPicture())));
+  logoLink_->setCursor(Qt::PointingHandCursor);
+  logoLink_->setAccessibleName("Tessaryn Astronomy homepage");
+  connect(logoLink_, &ClickableLabel::clicked, this, &MainWindow::openHomepage);
+  closeButton_ = Place(new QPushButton(client), "closeButton", 168, 456, 65, 65);
+  connect(closeButton_, &QPushButton::clicked, this, &MainWindow::close);
 }
 
-void TForm1::BuildLanguageButtons(QWidget* client) {
+void MainWindow::buildLanguageButtons(QWidget* client) {
   auto button = [client](const char* name, const char* caption, int left) {
     auto* b = Place(new QPushButton(caption, client), name, left, 72, 25, 25);
     b->hide();
     return b;
   };
-  Button5 = button("Button5", "eng", 120);
-  Button6 = button("Button6", "pl", 144);
-  Button7 = button("Button7", "ger", 168);
-  Button8 = button("Button8", "fra", 192);
-  connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-  connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-  connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-  connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+  englishButton_ = button("englishButton", "eng", 120);
+  polishButton_ = button("polishButton", "pl", 144);
+  germanButton_ = button("germanButton", "ger", 168);
+  frenchButton_ = button("frenchButton", "fra", 192);
+  for (Language lang : {Language::English, Language::Polish, Language::German, Language::French})
+    connect(languageButton(lang), &QPushButton::clicked, this,
+            [this, lang] { applyLanguage(lang); });
 }
 
-void TForm1::BuildMenu() {
+void MainWindow::buildMenu() {
   QMenuBar* bar = menuBar();
-  bar->setObjectName("MainMenu1");
+  bar->setObjectName("mainMenu");
   QMenu* program = bar->addMenu("Program");
-  program->setObjectName("Program1");
-  Language1 = program->addAction("Language");
-  Language1->setObjectName("Language1");
-  Z1 = program->addAction("Exit");
-  Z1->setObjectName("Z1");
-  Info1 = bar->addAction("About");
-  Info1->setObjectName("Info1");
-  connect(Language1, &QAction::triggered, this, &TForm1::Language1Click);
-  connect(Z1, &QAction::triggered, this, &TForm1::Button1Click);
-  connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
+  program->setObjectName("programMenu");
+  languageAction_ = program->addAction("Language");
+  languageAction_->setObjectName("languageAction");
+  exitAction_ = program->addAction("Exit");
+  exitAction_->setObjectName("exitAction");
+  aboutAction_ = bar->addAction("About");
+  aboutAction_->setObjectName("aboutAction");
+  connect(languageAction_, &QAction::triggered, this, &MainWindow::showLanguagePicker);
+  connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
+  connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAboutBox);
 }
 
-void TForm1::BuildTimers() {
+void MainWindow::buildTimers() {
   auto timer = [this](const char* name, int interval) {
     auto* t = new QTimer(this);
     t->setObjectName(name);
     t->setInterval(interval);
     return t;
   };
-  Timer1 = timer("Timer1", 100);
-  Timer2 = timer("Timer2", 100);
-  Timer3 = timer("Timer3", 1000);
-  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-  connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-  connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+  clockTimer_ = timer("clockTimer", 100);
+  introTimer_ = timer("introTimer", 100);
+  languagePromptTimer_ = timer("languagePromptTimer", 1000);
+  connect(clockTimer_, &QTimer::timeout, this, &MainWindow::advanceClock);
+  connect(introTimer_, &QTimer::timeout, this, &MainWindow::turnIntroView);
+  connect(languagePromptTimer_, &QTimer::timeout, this, &MainWindow::promptForLanguage);
 }
 
-std::array<SpinField*, 5> TForm1::DateFields() const {
-  return {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4, SpinEdit5};
+std::array<SpinField*, 5> MainWindow::dateFields() const {
+  return {yearField_, monthField_, dayField_, hourField_, minuteField_};
 }
 
-SceneControls TForm1::ReadControls() const {
+SceneControls MainWindow::readControls() const {
   SceneControls c;
-  c.Names = CheckBox1->isChecked();
-  c.Orbits = CheckBox2->isChecked();
-  c.SunDistance = CheckBox3->isChecked();
-  c.CoordinateSystem = CheckBox5->isChecked();
-  c.DateLine = CheckBox4->isChecked();
-  c.JulianDayLine = CheckBox15->isChecked();
-  for (int i = 0; i < PlanetCount; ++i) c.Planets[i] = PlanetCheckBoxes[i]->isChecked();
-  c.ZoomPosition = ScrollBar1->value();
-  c.EclipticBar = ScrollBar2->value();
-  c.XBar = ScrollBar3->value();
-  c.YBar = ScrollBar4->value();
-  c.Year = SpinEdit1->Value();
-  c.Month = SpinEdit2->Value();
-  c.Day = SpinEdit3->Value();
-  c.Hour = SpinEdit4->Value();
-  c.Minute = SpinEdit5->Value();
-  c.Step = RadioButton1->isChecked()   ? SimulationStep::Year
-           : RadioButton2->isChecked() ? SimulationStep::Month
-           : RadioButton4->isChecked() ? SimulationStep::Hour
-           : RadioButton5->isChecked() ? SimulationStep::Minute
-                                       : SimulationStep::Day;
+  c.Names = namesBox_->isChecked();
+  c.Orbits = orbitsBox_->isChecked();
+  c.SunDistance = sunDistanceBox_->isChecked();
+  c.CoordinateSystem = axesBox_->isChecked();
+  c.DateLine = dateLineBox_->isChecked();
+  c.JulianDayLine = julianDayBox_->isChecked();
+  for (int i = 0; i < PlanetCount; ++i) c.Planets[i] = planetBoxes_[i]->isChecked();
+  c.ZoomPosition = zoomBar_->value();
+  c.EclipticBar = eclipticBar_->value();
+  c.XBar = xAxisBar_->value();
+  c.YBar = yAxisBar_->value();
+  c.Year = yearField_->Value();
+  c.Month = monthField_->Value();
+  c.Day = dayField_->Value();
+  c.Hour = hourField_->Value();
+  c.Minute = minuteField_->Value();
+  c.Step = yearStepButton_->isChecked()     ? SimulationStep::Year
+           : monthStepButton_->isChecked()  ? SimulationStep::Month
+           : hourStepButton_->isChecked()   ? SimulationStep::Hour
+           : minuteStepButton_->isChecked() ? SimulationStep::Minute
+                                            : SimulationStep::Day;
   return c;
 }
 
-void TForm1::RedrawScene() {
+void MainWindow::redrawScene() {
   // Until the window is first shown nobody sees the surface, and showing it
-  // redraws it (FormActivate): the redraws made while the window is built
+  // redraws it (firstActivation): the redraws made while the window is built
   // settle the instant, the texts and the placements, and leave the line
   // work and the pixels to that one.
-  SceneControls controls = ReadControls();
+  SceneControls controls = readControls();
   NullCanvas unseen;
-  Canvas* canvas = &Panel1->Canvas();
+  Canvas* canvas = &scenePanel_->canvas();
   if (!shown_) {
     canvas = &unseen;
     controls.Orbits = controls.SunDistance = controls.CoordinateSystem = false;
   }
   const SceneFrame frame =
-      DrawScene(*canvas, controls, SimulationRunning, CurrentJulianDay, Panel1->Cache());
-  Label16->setText(QString::fromStdString(frame.EclipticReadout));
-  Label15->setText(QString::fromStdString(frame.XReadout));
-  Label17->setText(QString::fromStdString(frame.YReadout));
-  Panel1->ApplyFrame(frame);
+      DrawScene(*canvas, controls, clockRunning_, julianDay_, scenePanel_->cache());
+  eclipticReadout_->setText(QString::fromStdString(frame.EclipticReadout));
+  xAxisReadout_->setText(QString::fromStdString(frame.XReadout));
+  yAxisReadout_->setText(QString::fromStdString(frame.YReadout));
+  scenePanel_->applyFrame(frame);
 }
 
 // Sets the five date and time fields in order; each field whose value
 // changes redraws the scene.
-void TForm1::SetDateFields(int Year, int Month, int Day, int Hour, int Minute) {
-  SpinEdit1->SetValue(Year);
-  SpinEdit2->SetValue(Month);
-  SpinEdit3->SetValue(Day);
-  SpinEdit4->SetValue(Hour);
-  SpinEdit5->SetValue(Minute);
+void MainWindow::setDateFields(int Year, int Month, int Day, int Hour, int Minute) {
+  yearField_->SetValue(Year);
+  monthField_->SetValue(Month);
+  dayField_->SetValue(Day);
+  hourField_->SetValue(Hour);
+  minuteField_->SetValue(Minute);
 }
 
-void TForm1::Button1Click() { close(); }
-
-void TForm1::Button2Click() {
-  Button2->setEnabled(false);
-  Button3->setEnabled(true);
-  for (SpinField* field : DateFields()) field->setEnabled(false);
-  SimulationRunning = true;
-  CurrentJulianDay = DateToJulianDay(
-      SpinEdit1->Value(), static_cast<uint16_t>(SpinEdit2->Value()),
-      static_cast<uint16_t>(SpinEdit3->Value()), static_cast<uint16_t>(SpinEdit4->Value()),
-      static_cast<uint16_t>(SpinEdit5->Value()), 0, 0);
-  Timer1->start();
+void MainWindow::startClock() {
+  playButton_->setEnabled(false);
+  stopButton_->setEnabled(true);
+  for (SpinField* field : dateFields()) field->setEnabled(false);
+  clockRunning_ = true;
+  julianDay_ = DateToJulianDay(yearField_->Value(), static_cast<uint16_t>(monthField_->Value()),
+                               static_cast<uint16_t>(dayField_->Value()),
+                               static_cast<uint16_t>(hourField_->Value()),
+                               static_cast<uint16_t>(minuteField_->Value()), 0, 0);
+  clockTimer_->start();
 }
 
-void TForm1::Button3Click() {
-  Button2->setEnabled(true);
-  Button3->setEnabled(false);
-  SimulationRunning = false;
-  Timer1->stop();
-  const TCalendarTime t = JulianDayToDate(CurrentJulianDay);
-  for (SpinField* field : DateFields()) field->setEnabled(true);
-  SetDateFields(t.Year, t.Month, t.Day, t.Hour, t.Minute);
-  RedrawScene();
+void MainWindow::stopClock() {
+  playButton_->setEnabled(true);
+  stopButton_->setEnabled(false);
+  clockRunning_ = false;
+  clockTimer_->stop();
+  const TCalendarTime t = JulianDayToDate(julianDay_);
+  for (SpinField* field : dateFields()) field->setEnabled(true);
+  setDateFields(t.Year, t.Month, t.Day, t.Hour, t.Minute);
+  redrawScene();
 }
 
-void TForm1::Button4Click() {
+void MainWindow::showPresentInstant() {
   const QDateTime now = clock_.NowUtc().toUTC();
   const QDate date = now.date();
   const QTime time = now.time();
-  SetDateFields(date.year(), date.month(), date.day(), time.hour(), time.minute());
+  setDateFields(date.year(), date.month(), date.day(), time.hour(), time.minute());
 }
 
-void TForm1::Button5Click() { ApplyLanguage(Language::English); }
-void TForm1::Button6Click() { ApplyLanguage(Language::Polish); }
-void TForm1::Button7Click() { ApplyLanguage(Language::German); }
-void TForm1::Button8Click() { ApplyLanguage(Language::French); }
+QPushButton* MainWindow::languageButton(Language Lang) const {
+  switch (Lang) {
+    case Language::English:
+      return englishButton_;
+    case Language::Polish:
+      return polishButton_;
+    case Language::German:
+      return germanButton_;
+    case Language::French:
+      return frenchButton_;
+  }
+  return englishButton_;
+}
 
-void TForm1::ApplyLanguage(Language Lang) {
+void MainWindow::applyLanguage(Language Lang) {
   for (std::size_t row = 0; row < LanguageTable.size(); ++row) {
     const LanguageRow& r = LanguageTable[row];
     if (row == TitleRow) {
@@ -381,75 +408,70 @@ void TForm1::ApplyLanguage(Language Lang) {
     }
   }
   for (int i = 0; i < PlanetCount; ++i) {
-    Panel1->PlanetLabels[i]->setText(PlanetCheckBoxes[i]->text());
-    Panel1->PlanetLabels[i]->adjustSize();
+    scenePanel_->setPlanetName(i, planetBoxes_[i]->text());
   }
   // Controls without a caption take their name from the caption that says
   // what they hold: the fields from the step of the same unit, the rotation
   // bars from the labels beside them.
-  const std::array<QRadioButton*, 5> units{RadioButton1, RadioButton2, RadioButton3, RadioButton4,
-                                           RadioButton5};
-  const std::array<SpinField*, 5> fields = DateFields();
+  const std::array<QRadioButton*, 5> units{yearStepButton_, monthStepButton_, dayStepButton_,
+                                           hourStepButton_, minuteStepButton_};
+  const std::array<SpinField*, 5> fields = dateFields();
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setAccessibleName(units[i]->text());
-  ScrollBar2->setAccessibleName(Label2->text());
-  ScrollBar3->setAccessibleName(Label3->text());
-  ScrollBar4->setAccessibleName(Label4->text());
+  eclipticBar_->setAccessibleName(eclipticLabel_->text());
+  xAxisBar_->setAccessibleName(xAxisLabel_->text());
+  yAxisBar_->setAccessibleName(yAxisLabel_->text());
 }
 
-void TForm1::Image4Click() { links_.Open(Text(HomepageAddress)); }
+void MainWindow::openHomepage() { links_.Open(Text(HomepageAddress)); }
 
-void TForm1::Language1Click() {
-  if (form3_) form3_->Execute();
+void MainWindow::showLanguagePicker() {
+  if (languagePicker_) languagePicker_->execute();
 }
 
-void TForm1::Info1Click() {
-  if (form2_) form2_->Execute();
+void MainWindow::showAboutBox() {
+  if (aboutBox_) aboutBox_->execute();
 }
 
-void TForm1::Timer1Timer() {
-  Label21->setHidden(!Label21->isHidden());
-  RedrawScene();
-  const TCalendarTime t = JulianDayToDate(CurrentJulianDay);
-  Panel1->SetDateLine(QString::fromStdString(DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute)));
+void MainWindow::advanceClock() {
+  intervalLabel_->setHidden(!intervalLabel_->isHidden());
+  redrawScene();
+  const TCalendarTime t = JulianDayToDate(julianDay_);
+  scenePanel_->setDateLine(
+      QString::fromStdString(DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute)));
 }
 
-void TForm1::Timer2Timer() {
-  ScrollBar2->setValue(ScrollBar2->value() - 10);
-  ScrollBar3->setValue(ScrollBar3->value() + 5);
-  ScrollBar4->setValue(ScrollBar4->value() + 5);
-  RedrawScene();
-  if (ScrollBar3->value() >= 90) Timer2->stop();
+void MainWindow::turnIntroView() {
+  eclipticBar_->setValue(eclipticBar_->value() - 10);
+  xAxisBar_->setValue(xAxisBar_->value() + 5);
+  yAxisBar_->setValue(yAxisBar_->value() + 5);
+  redrawScene();
+  if (xAxisBar_->value() >= 90) introTimer_->stop();
 }
 
-void TForm1::Timer3Timer() {
-  Timer3->stop();
-  if (form3_) form3_->Execute();
+void MainWindow::promptForLanguage() {
+  languagePromptTimer_->stop();
+  if (languagePicker_) languagePicker_->execute();
 }
 
-void TForm1::FormCreate() {
-  PrepareStartView();
-  Timer3->start();
+void MainWindow::prepareIntroView() {
+  showPresentInstant();
+  eclipticBar_->setValue(180);
+  xAxisBar_->setValue(0);
+  yAxisBar_->setValue(90);
+  introTimer_->start();
 }
 
-void TForm1::PrepareStartView() {
-  Button4Click();
-  ScrollBar2->setValue(180);
-  ScrollBar3->setValue(0);
-  ScrollBar4->setValue(90);
-  Timer2->start();
+void MainWindow::firstActivation() {
+  if (aboutBox_) aboutBox_->setLogo(LogoPicture());
+  englishButton_->click();
+  clockRunning_ = false;
+  redrawScene();
 }
 
-void TForm1::FormActivate() {
-  if (form2_) form2_->SetLogo(LogoPicture());
-  Button5->click();
-  SimulationRunning = false;
-  RedrawScene();
-}
-
-// The window's first showing is its first activation: it runs FormActivate
+// The window's first showing is its first activation: it runs firstActivation
 // once, also where the platform reports no activation (no window manager,
 // offscreen). Later activations, after a dialog closes, run nothing.
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   if (!shown_) {
     shown_ = true;
     if (const QScreen* s = screen()) {
@@ -457,15 +479,15 @@ void TForm1::showEvent(QShowEvent* event) {
       frame.moveCenter(s->availableGeometry().center());
       move(frame.topLeft());
     }
-    FormActivate();
+    firstActivation();
   }
   QMainWindow::showEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // Leaving the program in any language but Polish shows the maker's other
   // programs.
-  if (Label9->text() != Text(LanguageTable[DateLabelRow].Text(Language::Polish)))
+  if (dateLabel_->text() != Text(LanguageTable[DateLabelRow].Text(Language::Polish)))
     links_.Open(Text(ProgramListAddress));
   QMainWindow::closeEvent(event);
 }

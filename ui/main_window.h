@@ -4,114 +4,127 @@
 // is DrawScene's.
 #pragma once
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMainWindow>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QTimer>
 #include <array>
 
 #include "lang/languages.h"
-#include "ui/clickable_label.h"
-#include "ui/scene_panel.h"
-#include "ui/spin_field.h"
 #include "ui/utc_clock.h"
 #include "ui/web_links.h"
 #include "view/scene.h"
 
 class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
 
 namespace orvalen {
 
-class TForm2;
-class TForm3;
+class AboutBox;
+class ClickableLabel;
+class LanguagePicker;
+class ScenePanel;
+class SpinField;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Builds the window with its declared settings, then runs FormCreate.
+  // Builds the window with every control in its start state, fills the date
+  // and time fields with the present instant, sets the view to where the
+  // opening animation starts, and arms the animation and the language prompt.
   // Clock and Links must outlive the window.
-  TForm1(const UtcClock& Clock, WebLinkOpener& Links, QWidget* parent = nullptr);
+  MainWindow(const UtcClock& Clock, WebLinkOpener& Links, QWidget* parent = nullptr);
 
   // The dialogs, made after the main window; the window does not own them.
-  void SetDialogs(TForm2* About, TForm3* Picker);
+  void setDialogs(AboutBox* About, LanguagePicker* Picker);
 
+  // The shown instant as a Julian day, and whether the simulation clock runs.
+  double julianDay() const { return julianDay_; }
+  bool clockRunning() const { return clockRunning_; }
+
+ public slots:
   // Draws the scene for the controls as they stand (see DrawScene).
-  void RedrawScene();
+  void redrawScene();
 
-  // The shown instant as a Julian day, and whether the clock runs.
-  double CurrentJulianDay = 0;
-  bool SimulationRunning = false;
+  // The simulation clock: Play, Stop, and one tick of the running clock.
+  void startClock();
+  void stopClock();
+  void advanceClock();
+  // Sets the date and time fields to the present instant in UTC.
+  void showPresentInstant();
+  // One step of the opening animation, which turns the view from edge-on to
+  // the view from the north and then stops its timer.
+  void turnIntroView();
+  // Offers the language picker, once, a second after start.
+  void promptForLanguage();
 
-  // Handlers that do more than redraw, named after their control and event.
-  void Button1Click();  // Close, and the Julian-day line
-  void Button2Click();  // Play
-  void Button3Click();  // Stop
-  void Button4Click();  // Now
-  void Button5Click();  // English
-  void Button6Click();  // Polish
-  void Button7Click();  // German
-  void Button8Click();  // French
-  void Image4Click();   // the logo: the maker's homepage
-  void Language1Click();
-  void Info1Click();
-  void Timer1Timer();  // simulation tick
-  void Timer2Timer();  // intro animation
-  void Timer3Timer();  // language prompt
-  void FormCreate();
-  void FormActivate();
-  void PrepareStartView();
-
-  // Applies one interface language to the window's texts.
-  void ApplyLanguage(Language Lang);
-
-  // Controls, by their names.
-  QLabel *Label9, *Label23, *Label24;
-  SpinField *SpinEdit1, *SpinEdit2, *SpinEdit3, *SpinEdit4, *SpinEdit5;
-  QPushButton* Button4;
-  QGroupBox* GroupBox3;
-  QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox15;
-  std::array<QCheckBox*, PlanetCount> PlanetCheckBoxes{};  // CheckBox6 .. CheckBox14
-  QLabel *Label20, *Label1, *Label2, *Label3, *Label4, *Label15, *Label16, *Label17;
-  QScrollBar *ScrollBar1, *ScrollBar2, *ScrollBar3, *ScrollBar4;
-  QGroupBox* GroupBox1;
-  QPushButton *Button2, *Button3;
-  QLabel *Label21, *Label22;
-  QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5;
-  ClickableLabel* Image4;
-  QPushButton* Button1;
-  ScenePanel* Panel1;
-  QPushButton *Button5, *Button6, *Button7, *Button8;
-  QTimer *Timer1, *Timer2, *Timer3;
-  QAction *Language1, *Z1, *Info1;
+  // Shows the texts of the window in one language.
+  void applyLanguage(Language Lang);
+  void showLanguagePicker();
+  void showAboutBox();
+  void openHomepage();
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
- private:
-  void BuildDateAndTime(QWidget* client);
-  void BuildDisplayOptions(QWidget* client);
-  void BuildZoomAndRotation(QWidget* client);
-  void BuildSimulation(QWidget* client);
-  void BuildBottomLeft(QWidget* client);
-  void BuildLanguageButtons(QWidget* client);
-  void BuildMenu();
-  void BuildTimers();
+  // The shown instant: set from the fields while the clock is stopped,
+  // advanced by one step at every redraw while it runs.
+  double julianDay_ = 0;
+  bool clockRunning_ = false;
 
-  SceneControls ReadControls() const;
-  std::array<SpinField*, 5> DateFields() const;
-  void SetDateFields(int Year, int Month, int Day, int Hour, int Minute);
+ private:
+  void buildDateAndTime(QWidget* client);
+  void buildDisplayOptions(QWidget* client);
+  void buildZoomAndRotation(QWidget* client);
+  void buildSimulation(QWidget* client);
+  void buildBottomLeft(QWidget* client);
+  void buildLanguageButtons(QWidget* client);
+  void buildMenu();
+  void buildTimers();
+
+  // The rotation bars where the opening animation starts, and its timer.
+  void prepareIntroView();
+  // The first showing: the About box's logo, English, and the first frame.
+  void firstActivation();
+
+  SceneControls readControls() const;
+  std::array<SpinField*, 5> dateFields() const;
+  void setDateFields(int Year, int Month, int Day, int Hour, int Minute);
+  QPushButton* languageButton(Language Lang) const;
 
   const UtcClock& clock_;
   WebLinkOpener& links_;
-  TForm2* form2_ = nullptr;
-  TForm3* form3_ = nullptr;
+  AboutBox* aboutBox_ = nullptr;
+  LanguagePicker* languagePicker_ = nullptr;
   bool shown_ = false;
+
+  QLabel *dateLabel_, *timeLabel_, *utLabel_;
+  SpinField *yearField_, *monthField_, *dayField_, *hourField_, *minuteField_;
+  QPushButton* nowButton_;
+  QGroupBox* displayGroup_;
+  QCheckBox *namesBox_, *orbitsBox_, *sunDistanceBox_, *axesBox_, *dateLineBox_, *julianDayBox_;
+  std::array<QCheckBox*, PlanetCount> planetBoxes_{};  // Mercury .. Pluto
+  QLabel *zoomLabel_, *rotationLabel_;
+  QLabel *eclipticReadout_, *xAxisReadout_, *yAxisReadout_;
+  QLabel *eclipticLabel_, *xAxisLabel_, *yAxisLabel_;
+  QScrollBar *zoomBar_, *eclipticBar_, *xAxisBar_, *yAxisBar_;
+  QGroupBox* simulationGroup_;
+  QPushButton *playButton_, *stopButton_;
+  QLabel *intervalLabel_, *intervalValue_;
+  QRadioButton *yearStepButton_, *monthStepButton_, *dayStepButton_, *hourStepButton_,
+      *minuteStepButton_;
+  ClickableLabel* logoLink_;
+  QPushButton* closeButton_;
+  ScenePanel* scenePanel_;
+  // Hidden: applying a language is clicking one of these.
+  QPushButton *englishButton_, *polishButton_, *germanButton_, *frenchButton_;
+  QTimer *clockTimer_, *introTimer_, *languagePromptTimer_;
+  QAction *languageAction_, *exitAction_, *aboutAction_;
 };
 
 }  // namespace orvalen

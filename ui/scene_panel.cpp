@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "assets/pictures.h"
+#include "ui/planet_keys.h"
 
 namespace orvalen {
 namespace {
@@ -11,11 +12,6 @@ constexpr int kSurfaceInset = 5;
 constexpr int kDateLineRight = 503;  // right edge of the date line
 constexpr int kTextLinesTop = 492;
 
-constexpr const char* kIconNames[PlanetCount] = {"Image8", "Image7",  "Image5", "Image3", "Image2",
-                                                 "Image6", "Image10", "Image9", "Image11"};
-constexpr const char* kLabelNames[PlanetCount] = {"Label5",  "Label6",  "Label7",
-                                                  "Label8",  "Label10", "Label11",
-                                                  "Label12", "Label13", "Label14"};
 // The inner four planets' names lie below the icons, the outer five's above.
 constexpr int kInnerPlanets = 4;
 
@@ -29,7 +25,7 @@ QPalette TextPalette() {
 
 QLabel* MakeNameLabel(QWidget* parent, int planet) {
   auto* label = new QLabel(parent);
-  label->setObjectName(kLabelNames[planet]);
+  label->setObjectName(PlanetObjectName(planet, "Label"));
   label->setPalette(TextPalette());
   label->setAutoFillBackground(false);
   label->hide();
@@ -58,9 +54,8 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   painter.drawImage(dirty.topLeft(), canvas_.Image(), dirty);
 }
 
-ScenePanel::ScenePanel(QWidget* parent)
-    : QWidget(parent), canvas_(BackgroundPicture()) {
-  setObjectName("Panel1");
+ScenePanel::ScenePanel(QWidget* parent) : QWidget(parent), canvas_(BackgroundPicture()) {
+  setObjectName("scenePanel");
   setFixedSize(510, 510);
   setCursor(Qt::CrossCursor);
   setAutoFillBackground(true);
@@ -73,49 +68,55 @@ ScenePanel::ScenePanel(QWidget* parent)
   canvas_.DrawBackground();
 
   // Children stack in the order they are made, the first at the bottom.
-  Image12 = new SurfaceView(canvas_, this);
-  Image12->setObjectName("Image12");
-  Image12->setGeometry(kSurfaceInset, kSurfaceInset, ImageCanvas::Size, ImageCanvas::Size);
+  surface_ = new SurfaceView(canvas_, this);
+  surface_->setObjectName("surface");
+  surface_->setGeometry(kSurfaceInset, kSurfaceInset, ImageCanvas::Size, ImageCanvas::Size);
 
-  for (int i = 0; i < kInnerPlanets; ++i) PlanetLabels[i] = MakeNameLabel(this, i);
+  for (int i = 0; i < kInnerPlanets; ++i) planetLabels_[i] = MakeNameLabel(this, i);
   for (int i = 0; i < PlanetCount; ++i) {
     const QImage picture = WithTransparentColor(PlanetIconPicture(i));
     auto* icon = new QLabel(this);
-    icon->setObjectName(kIconNames[i]);
+    icon->setObjectName(PlanetObjectName(i, "Icon"));
     icon->setFixedSize(picture.size());
     icon->setScaledContents(true);
     icon->setPixmap(QPixmap::fromImage(picture));
     icon->hide();
-    PlanetIcons[i] = icon;
+    planetIcons_[i] = icon;
   }
-  for (int i = kInnerPlanets; i < PlanetCount; ++i) PlanetLabels[i] = MakeNameLabel(this, i);
+  for (int i = kInnerPlanets; i < PlanetCount; ++i) planetLabels_[i] = MakeNameLabel(this, i);
 
-  Label18 = new QLabel(this);
-  MakeTextLine(Label18, "Label18", QString(26, '.'), 0);
-  PlaceDateLine(Label18->text());
-  Label19 = new ClickableLabel(this);
-  MakeTextLine(Label19, "Label19", QString(22, '.'), 8);
+  dateLine_ = new QLabel(this);
+  MakeTextLine(dateLine_, "dateLine", QString(26, '.'), 0);
+  placeDateLine(dateLine_->text());
+  julianDayLine_ = new ClickableLabel(this);
+  MakeTextLine(julianDayLine_, "julianDayLine", QString(22, '.'), 8);
 }
 
-void ScenePanel::SetDateLine(const QString& text) {
-  PlaceDateLine(text);
-  Describe();
+void ScenePanel::setDateLine(const QString& text) {
+  placeDateLine(text);
+  describe();
 }
 
-void ScenePanel::PlaceDateLine(const QString& text) {
-  Label18->setText(text);
-  Label18->adjustSize();
-  Label18->move(kDateLineRight - Label18->width(), kTextLinesTop);
+void ScenePanel::setPlanetName(int planet, const QString& name) {
+  QLabel* label = planetLabels_[static_cast<std::size_t>(planet)];
+  label->setText(name);
+  label->adjustSize();
 }
 
-void ScenePanel::Describe() {
-  if (!Label19) return;  // still being built
+void ScenePanel::placeDateLine(const QString& text) {
+  dateLine_->setText(text);
+  dateLine_->adjustSize();
+  dateLine_->move(kDateLineRight - dateLine_->width(), kTextLinesTop);
+}
+
+void ScenePanel::describe() {
+  if (!julianDayLine_) return;  // still being built
   const QString text = QStringLiteral("The planets around the Sun at %1, %2; %3")
-                           .arg(Label18->text(), Label19->text(), view_);
+                           .arg(dateLine_->text(), julianDayLine_->text(), view_);
   if (text != accessibleDescription()) setAccessibleDescription(text);
 }
 
-void ScenePanel::ApplyFrame(const SceneFrame& frame) {
+void ScenePanel::applyFrame(const SceneFrame& frame) {
   view_ = QStringLiteral("rotation %1, %2, %3; zoom %4")
               .arg(QString::fromStdString(frame.EclipticReadout),
                    QString::fromStdString(frame.XReadout), QString::fromStdString(frame.YReadout))
@@ -123,19 +124,19 @@ void ScenePanel::ApplyFrame(const SceneFrame& frame) {
   for (int i = 0; i < PlanetCount; ++i) {
     const PlanetPlacement& p = frame.Planets[i];
     if (p.Placed) {
-      PlanetIcons[i]->move(p.Icon.x, p.Icon.y);
-      PlanetLabels[i]->move(p.Label.x, p.Label.y);
+      planetIcons_[i]->move(p.Icon.x, p.Icon.y);
+      planetLabels_[i]->move(p.Label.x, p.Label.y);
     }
-    PlanetIcons[i]->setVisible(p.IconVisible);
-    PlanetLabels[i]->setVisible(p.LabelVisible);
+    planetIcons_[i]->setVisible(p.IconVisible);
+    planetLabels_[i]->setVisible(p.LabelVisible);
   }
-  if (frame.DateLine) PlaceDateLine(QString::fromStdString(*frame.DateLine));
-  Label18->setVisible(frame.DateLineVisible);
-  Label19->setText(QString::fromStdString(frame.JulianDayLine));
-  Label19->adjustSize();
-  Label19->setVisible(frame.JulianDayLineVisible);
-  Describe();
-  Image12->update();
+  if (frame.DateLine) placeDateLine(QString::fromStdString(*frame.DateLine));
+  dateLine_->setVisible(frame.DateLineVisible);
+  julianDayLine_->setText(QString::fromStdString(frame.JulianDayLine));
+  julianDayLine_->adjustSize();
+  julianDayLine_->setVisible(frame.JulianDayLineVisible);
+  describe();
+  surface_->update();
 }
 
 }  // namespace orvalen

@@ -32,35 +32,41 @@ class ScenePanel : public QWidget {
  public:
   explicit ScenePanel(QWidget* parent);
 
-  // The canvas the scene is drawn on; its picture is what Image12 shows.
-  ImageCanvas& Canvas() { return canvas_; }
+  // The canvas the scene is drawn on; the surface shows its picture.
+  ImageCanvas& canvas() { return canvas_; }
   // The positions of the last frame, for the next one drawn on the canvas.
-  SceneCache& Cache() { return cache_; }
+  SceneCache& cache() { return cache_; }
 
   // Moves, shows and hides the icons and name labels and updates the two
   // text lines as the frame says, then repaints the surface.
-  void ApplyFrame(const SceneFrame& frame);
+  void applyFrame(const SceneFrame& frame);
 
   // Writes the date line, keeping its right edge at 503, and the scene's
   // description with it.
-  void SetDateLine(const QString& text);
+  void setDateLine(const QString& text);
 
-  SurfaceView* Image12 = nullptr;
-  std::array<QLabel*, PlanetCount> PlanetIcons{};   // Image8, Image7, ... Image11
-  std::array<QLabel*, PlanetCount> PlanetLabels{};  // Label5 .. Label8, Label10 .. Label14
-  QLabel* Label18 = nullptr;                        // date line
-  ClickableLabel* Label19 = nullptr;                // Julian-day line
+  // The name shown beside planet 0..8.
+  void setPlanetName(int planet, const QString& name);
+
+  // The Julian-day line, which the main window makes a close link.
+  ClickableLabel* julianDayLine() const { return julianDayLine_; }
 
  private:
   // Writes the date line and keeps its right edge at 503.
-  void PlaceDateLine(const QString& text);
+  void placeDateLine(const QString& text);
   // Tells screen readers what the scene shows: the date and Julian-day lines,
   // the rotation read-outs and the zoom. Cheap: it runs at every redraw.
-  void Describe();
+  void describe();
 
   ImageCanvas canvas_;
   QString view_;  // the rotation and zoom of the last frame, as described
   SceneCache cache_;
+
+  SurfaceView* surface_ = nullptr;
+  std::array<QLabel*, PlanetCount> planetIcons_{};
+  std::array<QLabel*, PlanetCount> planetLabels_{};
+  QLabel* dateLine_ = nullptr;
+  ClickableLabel* julianDayLine_ = nullptr;
 };
 
 }  // namespace orvalen

@@ -25,18 +25,18 @@ double StepDays(SimulationStep step);
 
 // Everything a frame reads from the main window's controls.
 struct SceneControls {
-  bool Names = true;              // CheckBox1
-  bool Orbits = true;             // CheckBox2
-  bool SunDistance = false;       // CheckBox3
-  bool CoordinateSystem = false;  // CheckBox5
-  bool DateLine = true;           // CheckBox4
-  bool JulianDayLine = true;      // CheckBox15
+  bool Names = true;              // planet names beside the icons
+  bool Orbits = true;             // orbit traces
+  bool SunDistance = false;       // lines to the Sun with their distances
+  bool CoordinateSystem = false;  // the axes and the ecliptic plane
+  bool DateLine = true;           // the date line under the scene
+  bool JulianDayLine = true;      // the Julian-day line under the scene
   std::array<bool, PlanetCount> Planets{true, true, true, true, true,
-                                        true, true, true, true};  // CheckBox6..14
-  int ZoomPosition = 4;                                           // ScrollBar1, 1..150
-  int EclipticBar = 0;                                            // ScrollBar2, 0..360
-  int XBar = 90;                                                  // ScrollBar3, 0..180
-  int YBar = 180;                                                 // ScrollBar4, 90..270
+                                        true, true, true, true};  // Mercury .. Pluto shown
+  int ZoomPosition = 4;                                           // zoom bar, 1..150
+  int EclipticBar = 0;                                            // ecliptic-axis bar, 0..360
+  int XBar = 90;                                                  // X-axis bar, 0..180
+  int YBar = 180;                                                 // Y-axis bar, 90..270
   // The date and time fields, as the spin fields read them.
   int32_t Year = 2011, Month = 11, Day = 17, Hour = 0, Minute = 0;
   SimulationStep Step = SimulationStep::Day;
@@ -57,9 +57,9 @@ struct PlanetPlacement {
 // What a frame tells the window beyond the pixels it drew.
 struct SceneFrame {
   ViewState View{};
-  std::string EclipticReadout;  // Label16
-  std::string XReadout;         // Label15
-  std::string YReadout;         // Label17
+  std::string EclipticReadout;  // the bars as the readouts show them
+  std::string XReadout;
+  std::string YReadout;
   // The date line's new text; none while the clock runs (the tick writes it).
   std::optional<std::string> DateLine;
   bool DateLineVisible = false;

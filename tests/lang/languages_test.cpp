@@ -19,12 +19,12 @@ const LanguageRow* FindRow(std::string_view Control) {
 
 TEST(LanguageTable, RowsFollowTheOrderInWhichTheWindowIsRewritten) {
   const std::vector<std::string_view> Expected = {
-      "Form1",      "Label9",       "Label23",      "Button4",      "GroupBox3",    "CheckBox1",
-      "CheckBox2",  "CheckBox3",    "CheckBox5",    "CheckBox4",    "CheckBox15",   "CheckBox6",
-      "CheckBox7",  "CheckBox8",    "CheckBox9",    "CheckBox10",   "CheckBox11",   "CheckBox12",
-      "CheckBox13", "CheckBox14",   "Label1",       "Label2",       "Label3",       "Label4",
-      "GroupBox1",  "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
-      "Label21",    "Button1"};
+      "mainWindow",      "dateLabel",       "timeLabel",      "nowButton",      "displayGroup",    "namesBox",
+      "orbitsBox",  "sunDistanceBox",    "axesBox",    "dateLineBox",    "julianDayBox",   "mercuryBox",
+      "venusBox",  "earthBox",    "marsBox",    "jupiterBox",   "saturnBox",   "uranusBox",
+      "neptuneBox", "plutoBox",   "rotationLabel",       "eclipticLabel",       "xAxisLabel",       "yAxisLabel",
+      "simulationGroup",  "yearStepButton", "monthStepButton", "dayStepButton", "hourStepButton", "minuteStepButton",
+      "intervalLabel",    "closeButton"};
   ASSERT_EQ(Expected.size(), LanguageTable.size());
   for (std::size_t i = 0; i < Expected.size(); ++i)
     EXPECT_EQ(Expected[i], LanguageTable[i].Control) << "row " << i + 1;
@@ -61,43 +61,43 @@ struct SpotCheck {
 // that look like slips but are meant.
 TEST(LanguageTable, TextsReadExactlyAsDesigned) {
   const SpotCheck Cases[] = {
-      {"Form1", Language::English, "Orvalen"},
-      {"Form1", Language::French, "Orvalen"},
-      {"Button4", Language::English, "Now"},
-      {"Button4", Language::French, "a Present"},
-      {"GroupBox3", Language::Polish, "Wy\xC5\x9Bwietl"},
-      {"CheckBox2", Language::German, "Orbits"},
-      {"CheckBox3", Language::Polish,
+      {"mainWindow", Language::English, "Orvalen"},
+      {"mainWindow", Language::French, "Orvalen"},
+      {"nowButton", Language::English, "Now"},
+      {"nowButton", Language::French, "a Present"},
+      {"displayGroup", Language::Polish, "Wy\xC5\x9Bwietl"},
+      {"orbitsBox", Language::German, "Orbits"},
+      {"sunDistanceBox", Language::Polish,
        "Odleg\xC5\x82o\xC5\x9B\xC4\x87 od S\xC5\x82o\xC5\x84"
        "ca"},
-      {"CheckBox5", Language::Polish,
+      {"axesBox", Language::Polish,
        "Uk\xC5\x82"
        "ad wsp\xC3\xB3\xC5\x82rz\xC4\x99"
        "dnych"},
-      {"CheckBox5", Language::German, "das Koordinatensystem"},
-      {"CheckBox5", Language::French, "Systeme de coordonnees"},
-      {"CheckBox4", Language::French, "UT date et l'heure"},
-      {"CheckBox15", Language::Polish, "Dni Julia\xC5\x84skie"},
-      {"CheckBox15", Language::German, "Julian Tage"},
-      {"CheckBox15", Language::French, "Julian day"},
-      {"CheckBox6", Language::German, "Merkur"},
-      {"CheckBox11", Language::French, "Saturne"},
-      {"CheckBox14", Language::Polish, "Pluton"},
-      {"Label1", Language::Polish, "Obr\xC3\xB3t:"},
-      {"Label2", Language::Polish, "O\xC5\x9B ekliptyki"},
-      {"Label2", Language::German, "Achse Ekliptik"},
-      {"Label3", Language::Polish, "O\xC5\x9B X"},
-      {"Label4", Language::Polish, "O\xC5\x9B Y"},
-      {"Label4", Language::German, "Achce Y"},
-      {"RadioButton1", Language::French, "Annee"},
-      {"RadioButton2", Language::Polish,
+      {"axesBox", Language::German, "das Koordinatensystem"},
+      {"axesBox", Language::French, "Systeme de coordonnees"},
+      {"dateLineBox", Language::French, "UT date et l'heure"},
+      {"julianDayBox", Language::Polish, "Dni Julia\xC5\x84skie"},
+      {"julianDayBox", Language::German, "Julian Tage"},
+      {"julianDayBox", Language::French, "Julian day"},
+      {"mercuryBox", Language::German, "Merkur"},
+      {"saturnBox", Language::French, "Saturne"},
+      {"plutoBox", Language::Polish, "Pluton"},
+      {"rotationLabel", Language::Polish, "Obr\xC3\xB3t:"},
+      {"eclipticLabel", Language::Polish, "O\xC5\x9B ekliptyki"},
+      {"eclipticLabel", Language::German, "Achse Ekliptik"},
+      {"xAxisLabel", Language::Polish, "O\xC5\x9B X"},
+      {"yAxisLabel", Language::Polish, "O\xC5\x9B Y"},
+      {"yAxisLabel", Language::German, "Achce Y"},
+      {"yearStepButton", Language::French, "Annee"},
+      {"monthStepButton", Language::Polish,
        "Miesi\xC4\x85"
        "c"},
-      {"RadioButton3", Language::Polish, "Dzie\xC5\x84"},
-      {"Label21", Language::Polish, "Interwa\xC5\x82"},
-      {"Label21", Language::German, "Intervall"},
-      {"Button1", Language::German, "Schliessen"},
-      {"Button1", Language::French, "Fermer"},
+      {"dayStepButton", Language::Polish, "Dzie\xC5\x84"},
+      {"intervalLabel", Language::Polish, "Interwa\xC5\x82"},
+      {"intervalLabel", Language::German, "Intervall"},
+      {"closeButton", Language::German, "Schliessen"},
+      {"closeButton", Language::French, "Fermer"},
   };
   for (const auto& Case : Cases) {
     const LanguageRow* Row = FindRow(Case.Control);
@@ -110,7 +110,7 @@ TEST(LanguageTable, TextsReadExactlyAsDesigned) {
 // The closing rule tells Polish from the rest by this label alone.
 TEST(LanguageTable, OnlyPolishDateLabelReadsData) {
   const LanguageRow& Row = LanguageTable[DateLabelRow];
-  EXPECT_EQ("Label9", Row.Control);
+  EXPECT_EQ("dateLabel", Row.Control);
   EXPECT_EQ("Date:", Row.Text(Language::English));
   EXPECT_EQ("Data:", Row.Text(Language::Polish));
   EXPECT_EQ("Datum:", Row.Text(Language::German));

@@ -3,6 +3,7 @@
 // in two languages.
 #include <QAccessible>
 #include <QTimer>
+#include <string_view>
 
 #include "window_fixture.h"
 
@@ -34,40 +35,38 @@ struct ChainEntry {
 };
 
 constexpr ChainEntry kChain[] = {
-    {"SpinEdit1", "Year", "Rok"},
-    {"SpinEdit2", "Month", "Miesiąc"},
-    {"SpinEdit3", "Day", "Dzień"},
-    {"SpinEdit4", "Hour", "Godzina"},
-    {"SpinEdit5", "Minute", "Minuta"},
-    {"Button4", "Now", "Obecnie"},
-    {"CheckBox1", "Names", "Nazwy"},
-    {"CheckBox2", "Orbits", "Orbity"},
-    {"CheckBox3", "Distance from the Sun", "Odległość od Słońca"},
-    {"CheckBox5", "The coordinate system", "Układ współrzędnych"},
-    {"CheckBox4", "Date and time UT", "Data i czas UT"},
-    {"CheckBox15", "Julian day", "Dni Juliańskie"},
-    {"CheckBox6", "Mercury", "Merkury"},
-    {"CheckBox7", "Venus", "Wenus"},
-    {"CheckBox8", "Earth", "Ziemia"},
-    {"CheckBox9", "Mars", "Mars"},
-    {"CheckBox10", "Jupiter", "Jowisz"},
-    {"CheckBox11", "Saturn", "Saturn"},
-    {"CheckBox12", "Uranus", "Uran"},
-    {"CheckBox13", "Neptune", "Neptun"},
-    {"CheckBox14", "Pluto", "Pluton"},
-    {"ScrollBar1", "Zoom", "Zoom"},
-    {"ScrollBar2", "Ecliptic axis", "Oś ekliptyki"},
-    {"ScrollBar3", "X axis", "Oś X"},
-    {"ScrollBar4", "Y axis", "Oś Y"},
-    {"Button2", "Play", "Play"},
-    {"RadioButton3", "Day", "Dzień"},  // the selected step stands for its group
-    {"Button1", "Close", "Zamknij"},
+    {"yearField", "Year", "Rok"},
+    {"monthField", "Month", "Miesiąc"},
+    {"dayField", "Day", "Dzień"},
+    {"hourField", "Hour", "Godzina"},
+    {"minuteField", "Minute", "Minuta"},
+    {"nowButton", "Now", "Obecnie"},
+    {"namesBox", "Names", "Nazwy"},
+    {"orbitsBox", "Orbits", "Orbity"},
+    {"sunDistanceBox", "Distance from the Sun", "Odległość od Słońca"},
+    {"axesBox", "The coordinate system", "Układ współrzędnych"},
+    {"dateLineBox", "Date and time UT", "Data i czas UT"},
+    {"julianDayBox", "Julian day", "Dni Juliańskie"},
+    {"mercuryBox", "Mercury", "Merkury"},
+    {"venusBox", "Venus", "Wenus"},
+    {"earthBox", "Earth", "Ziemia"},
+    {"marsBox", "Mars", "Mars"},
+    {"jupiterBox", "Jupiter", "Jowisz"},
+    {"saturnBox", "Saturn", "Saturn"},
+    {"uranusBox", "Uranus", "Uran"},
+    {"neptuneBox", "Neptune", "Neptun"},
+    {"plutoBox", "Pluto", "Pluton"},
+    {"zoomBar", "Zoom", "Zoom"},
+    {"eclipticBar", "Ecliptic axis", "Oś ekliptyki"},
+    {"xAxisBar", "X axis", "Oś X"},
+    {"yAxisBar", "Y axis", "Oś Y"},
+    {"playButton", "Play", "Play"},
+    {"dayStepButton", "Day", "Dzień"},  // the selected step stands for its group
+    {"closeButton", "Close", "Zamknij"},
 };
 
 class AccessibilityTest : public MainWindowTest {
  protected:
-  QWidget* Control(const char* name) const { return Form1->findChild<QWidget*>(name); }
-
   // Presses Tab from the first field until the focus comes back to it, or
   // at most 60 times; the names of the controls passed on the way.
   QStringList TabChain(QWidget* start) {
@@ -87,27 +86,29 @@ class AccessibilityTest : public MainWindowTest {
 TEST_F(AccessibilityTest, TabVisitsEveryControlInReadingOrder) {
   QStringList expected;
   for (const ChainEntry& entry : kChain) expected << entry.control;
-  EXPECT_EQ(TabChain(Form1->SpinEdit1).join(' ').toStdString(), expected.join(' ').toStdString());
+  EXPECT_EQ(TabChain(Find<SpinField>("yearField")).join(' ').toStdString(),
+            expected.join(' ').toStdString());
 }
 
 TEST_F(AccessibilityTest, TabSkipsWhatTheRunningClockDisables) {
-  Form1->Button2->click();
+  Find<QPushButton>("playButton")->click();
   QStringList expected;
   for (const ChainEntry& entry : kChain) {
     const QString name = entry.control;
-    if (name.startsWith("SpinEdit")) continue;
-    expected << (name == "Button2" ? "Button3" : name);
+    if (name.endsWith("Field")) continue;
+    expected << (name == "playButton" ? "stopButton" : name);
   }
-  EXPECT_EQ(TabChain(Form1->Button4).join(' ').toStdString(), expected.join(' ').toStdString());
+  EXPECT_EQ(TabChain(Find<QPushButton>("nowButton")).join(' ').toStdString(),
+            expected.join(' ').toStdString());
 }
 
 TEST_F(AccessibilityTest, ControlsCarryTheirNamesInTheCurrentLanguage) {
-  for (QPushButton* language : {Form1->Button6, Form1->Button5}) {
-    language->click();
-    const bool polish = language == Form1->Button6;
+  for (const char* language : {"polishButton", "englishButton"}) {
+    Find<QPushButton>(language)->click();
+    const bool polish = language == std::string_view("polishButton");
     for (const ChainEntry& entry : kChain) {
       SCOPED_TRACE(entry.control);
-      EXPECT_EQ(AccessibleName(Control(entry.control)),
+      EXPECT_EQ(AccessibleName(Find(entry.control)),
                 QString::fromUtf8(polish ? entry.polish : entry.english));
     }
   }
@@ -118,12 +119,12 @@ TEST_F(AccessibilityTest, PicturesCarryNames) {
     QWidget* widget;
     const char* name;
   } pictures[] = {
-      {Form1->Image4, "Tessaryn Astronomy homepage"},
-      {Form2->Image1, "Tessaryn Astronomy homepage"},
-      {Form3->Image2, "Polski"},
-      {Form3->Image1, "English"},
-      {Form3->Image3, "Deutsch"},
-      {Form3->Image4, "Francais"},
+      {Find<ClickableLabel>("logoLink"), "Tessaryn Astronomy homepage"},
+      {Find<ClickableLabel>("logoLink", About), "Tessaryn Astronomy homepage"},
+      {Find<ClickableLabel>("polishFlag", Picker), "Polski"},
+      {Find<ClickableLabel>("englishFlag", Picker), "English"},
+      {Find<ClickableLabel>("germanFlag", Picker), "Deutsch"},
+      {Find<ClickableLabel>("frenchFlag", Picker), "Francais"},
   };
   for (const auto& picture : pictures) {
     SCOPED_TRACE(picture.widget->objectName().toStdString());
@@ -134,62 +135,62 @@ TEST_F(AccessibilityTest, PicturesCarryNames) {
 // Each kind of control does from the keyboard what a click does.
 TEST_F(AccessibilityTest, KeysOperateEachKindOfControl) {
   StartUpView();
-  Form1->CheckBox3->setFocus();
-  QTest::keyClick(Form1->CheckBox3, Qt::Key_Space);
-  EXPECT_TRUE(Form1->CheckBox3->isChecked());
+  Find<QCheckBox>("sunDistanceBox")->setFocus();
+  QTest::keyClick(Find<QCheckBox>("sunDistanceBox"), Qt::Key_Space);
+  EXPECT_TRUE(Find<QCheckBox>("sunDistanceBox")->isChecked());
 
-  Form1->ScrollBar2->setFocus();
-  QTest::keyClick(Form1->ScrollBar2, Qt::Key_Right);
-  EXPECT_EQ(Form1->Label16->text(), "1");  // moved by one and redrawn
-  QTest::keyClick(Form1->ScrollBar2, Qt::Key_PageDown);
-  EXPECT_EQ(Form1->Label16->text(), "11");
+  Find<QScrollBar>("eclipticBar")->setFocus();
+  QTest::keyClick(Find<QScrollBar>("eclipticBar"), Qt::Key_Right);
+  EXPECT_EQ(Find<QLabel>("eclipticReadout")->text(), "1");  // moved by one and redrawn
+  QTest::keyClick(Find<QScrollBar>("eclipticBar"), Qt::Key_PageDown);
+  EXPECT_EQ(Find<QLabel>("eclipticReadout")->text(), "11");
 
-  Form1->RadioButton3->setFocus();
-  QTest::keyClick(Form1->RadioButton3, Qt::Key_Up);
-  EXPECT_TRUE(Form1->RadioButton2->isChecked());
-  const QStringList chain = TabChain(Form1->Button1);  // the Tab stop follows
-  EXPECT_TRUE(chain.contains("RadioButton2") && !chain.contains("RadioButton3"))
+  Find<QRadioButton>("dayStepButton")->setFocus();
+  QTest::keyClick(Find<QRadioButton>("dayStepButton"), Qt::Key_Up);
+  EXPECT_TRUE(Find<QRadioButton>("monthStepButton")->isChecked());
+  const QStringList chain = TabChain(Find<QPushButton>("closeButton"));  // the Tab stop follows
+  EXPECT_TRUE(chain.contains("monthStepButton") && !chain.contains("dayStepButton"))
       << chain.join(' ').toStdString();
 
-  Form1->Button2->setFocus();
-  QTest::keyClick(Form1->Button2, Qt::Key_Space);
-  EXPECT_TRUE(Form1->SimulationRunning);
+  Find<QPushButton>("playButton")->setFocus();
+  QTest::keyClick(Find<QPushButton>("playButton"), Qt::Key_Space);
+  EXPECT_TRUE(Window->clockRunning());
 }
 
 TEST_F(AccessibilityTest, ClickingABarLeavesTheFocusInTheField) {
-  Form1->SpinEdit1->setFocus();
-  QTest::mouseClick(Form1->ScrollBar1, Qt::LeftButton, {}, QPoint(150, 6));
-  EXPECT_EQ(QApplication::focusWidget(), Form1->SpinEdit1);
+  Find<SpinField>("yearField")->setFocus();
+  QTest::mouseClick(Find<QScrollBar>("zoomBar"), Qt::LeftButton, {}, QPoint(150, 6));
+  EXPECT_EQ(QApplication::focusWidget(), Find<SpinField>("yearField"));
 }
 
 TEST_F(AccessibilityTest, PickerAppliesALanguageByItsInitialAndClosesOnEscape) {
   QStringList seen;
   WhileModal([&] {
     for (Qt::Key key : {Qt::Key_D, Qt::Key_P, Qt::Key_F, Qt::Key_E}) {
-      QTest::keyClick(Form3, key);
-      seen << Form1->Label9->text() + " " + Form1->Button4->text();
+      QTest::keyClick(Picker, key);
+      seen << Find<QLabel>("dateLabel")->text() + " " + Find<QPushButton>("nowButton")->text();
     }
-    QTest::keyClick(Form3, Qt::Key_Escape);
+    QTest::keyClick(Picker, Qt::Key_Escape);
   });
-  Form1->Language1->trigger();
+  Find<QAction>("languageAction")->trigger();
   EXPECT_EQ(seen.join(", ").toStdString(),
             "Datum: Jetzt, Data: Obecnie, Date: a Present, Date: Now");
-  EXPECT_FALSE(Form3->isVisible());
+  EXPECT_FALSE(Picker->isVisible());
 }
 
 TEST_F(AccessibilityTest, PickerFocusStaysOnOk) {
   QStringList chain;
   WhileModal([&] {
-    Form3->Button1->setFocus();
+    Find<QPushButton>("okButton", Picker)->setFocus();
     for (int i = 0; i < 3; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       chain << QApplication::focusWidget()->objectName();
     }
-    QTest::keyClick(Form3, Qt::Key_Return);
+    QTest::keyClick(Picker, Qt::Key_Return);
   });
-  Form1->Language1->trigger();
-  EXPECT_EQ(chain.join(' ').toStdString(), "Button1 Button1 Button1");
-  EXPECT_FALSE(Form3->isVisible());
+  Find<QAction>("languageAction")->trigger();
+  EXPECT_EQ(chain.join(' ').toStdString(), "okButton okButton okButton");
+  EXPECT_FALSE(Picker->isVisible());
 }
 
 // OK has the focus when the box first opens and is the default button.
@@ -198,29 +199,31 @@ TEST_F(AccessibilityTest, AboutBoxClosesOnEnterAndOnEscape) {
   for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
     WhileModal([&] {
       if (!firstFocus) firstFocus = QApplication::focusWidget();
-      QTest::keyClick(Form2, key);
+      QTest::keyClick(About, key);
     });
-    Form1->Info1->trigger();
-    EXPECT_FALSE(Form2->isVisible()) << key;
+    Find<QAction>("aboutAction")->trigger();
+    EXPECT_FALSE(About->isVisible()) << key;
   }
-  EXPECT_EQ(firstFocus, Form2->Button1);
-  EXPECT_TRUE(Form2->Button1->isDefault());
+  EXPECT_EQ(firstFocus, Find<QPushButton>("okButton", About));
+  EXPECT_TRUE(Find<QPushButton>("okButton", About)->isDefault());
 }
 
 TEST_F(AccessibilityTest, SceneDescriptionFollowsEveryRedraw) {
   StartUpView();
-  Form1->ScrollBar1->setValue(12);
-  const QString stopped = Form1->Panel1->accessibleDescription();
+  Find<QScrollBar>("zoomBar")->setValue(12);
+  const QString stopped = Find<ScenePanel>("scenePanel")->accessibleDescription();
   EXPECT_TRUE(stopped.contains("2011.11.17  00:00  UT")) << stopped.toStdString();
-  EXPECT_TRUE(stopped.contains(Form1->Panel1->Label19->text())) << stopped.toStdString();
+  EXPECT_TRUE(stopped.contains(Find<ClickableLabel>("julianDayLine")->text()))
+      << stopped.toStdString();
   EXPECT_TRUE(stopped.contains("rotation 0, 90, 90; zoom 12")) << stopped.toStdString();
 
   // While the clock runs the tick writes the date line after the redraw.
-  Form1->Button2->click();
-  Form1->Timer1Timer();
-  const QString running = Form1->Panel1->accessibleDescription();
+  Find<QPushButton>("playButton")->click();
+  Window->advanceClock();
+  const QString running = Find<ScenePanel>("scenePanel")->accessibleDescription();
   EXPECT_TRUE(running.contains("2011.11.18  00:00  UT")) << running.toStdString();
-  EXPECT_TRUE(running.contains(Form1->Panel1->Label19->text())) << running.toStdString();
+  EXPECT_TRUE(running.contains(Find<ClickableLabel>("julianDayLine")->text()))
+      << running.toStdString();
 }
 
 }  // namespace

@@ -13,135 +13,154 @@ namespace {
 // must close.
 void WhileModal(std::function<void()> Steps) { QTimer::singleShot(0, std::move(Steps)); }
 
+// What the window shows after each choice: the date label and the Now
+// button, which together tell the four languages apart.
 TEST_F(MainWindowTest, PickerAppliesALanguageByFlagOrNameAndStaysOpen) {
   const struct {
-    ClickableLabel* TForm3::*target;
-    const char* dateLabel;
+    const char* target;
+    const char* shown;
   } clicks[] = {
-      {&TForm3::Image2, "Data:"},  {&TForm3::Label2, "Data:"},  {&TForm3::Image3, "Datum:"},
-      {&TForm3::Label5, "Datum:"}, {&TForm3::Image4, "Date:"},  {&TForm3::Label1, "Date:"},
+      {"polishFlag", "Data: Obecnie"},   {"germanName", "Datum: Jetzt"},
+      {"englishFlag", "Date: Now"},      {"frenchName", "Date: a Present"},
+      {"polishName", "Data: Obecnie"},   {"germanFlag", "Datum: Jetzt"},
+      {"frenchFlag", "Date: a Present"}, {"englishName", "Date: Now"},
   };
-  QStringList seen;
+  QStringList seen, expected;
   bool stayedOpen = true;
   WhileModal([&] {
     for (const auto& c : clicks) {
-      QTest::mouseClick(Form3->*c.target, Qt::LeftButton);
-      seen << Form1->Label9->text();
-      stayedOpen = stayedOpen && Form3->isVisible();
+      QTest::mouseClick(Find<ClickableLabel>(c.target, Picker), Qt::LeftButton);
+      seen << Find<QLabel>("dateLabel")->text() + " " + Find<QPushButton>("nowButton")->text();
+      expected << c.shown;
+      stayedOpen = stayedOpen && Picker->isVisible();
     }
-    QTest::mouseClick(Form3->Label4, Qt::LeftButton);  // a heading does nothing
-    seen << Form1->Label9->text();
-    Form3->Button1->click();
+    QTest::mouseClick(Find<QLabel>("polishHeading", Picker), Qt::LeftButton);  // does nothing
+    seen << Find<QLabel>("dateLabel")->text() + " " + Find<QPushButton>("nowButton")->text();
+    expected << "Date: Now";
+    QTest::mouseClick(Find<QPushButton>("okButton", Picker), Qt::LeftButton);
   });
-  Form1->Language1->trigger();
+  Find<QAction>("languageAction")->trigger();
   EXPECT_TRUE(stayedOpen);
-  EXPECT_EQ(seen, (QStringList{"Data:", "Data:", "Datum:", "Datum:", "Date:", "Date:", "Date:"}));
-  EXPECT_FALSE(Form3->isVisible());
+  EXPECT_EQ(seen, expected);
+  EXPECT_FALSE(Picker->isVisible());
   EXPECT_TRUE(Links.Opened.isEmpty());
 }
 
 TEST_F(MainWindowTest, PickerIsBorderlessOnTopAndKeepsItsFirstPlace) {
-  EXPECT_TRUE(Form3->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_TRUE(Form3->windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_EQ(Form3->size(), QSize(187, 141));
+  EXPECT_TRUE(Picker->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(Picker->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(Picker->size(), QSize(187, 141));
   QPoint first, second;
   WhileModal([&] {
-    first = Form3->pos();
-    Form3->Button1->click();
+    first = Picker->pos();
+    Find<QPushButton>("okButton", Picker)->click();
   });
-  Form3->Execute();
-  const QRect main = Form1->frameGeometry();
+  Picker->execute();
+  const QRect main = Window->frameGeometry();
   EXPECT_EQ(first, QPoint(std::max(0, main.left() + (main.width() - 187) / 2),
                           std::max(0, main.top() + (main.height() - 141) / 2)));
-  Form1->move(Form1->pos() + QPoint(40, 30));
+  Window->move(Window->pos() + QPoint(40, 30));
   WhileModal([&] {
-    second = Form3->pos();
-    Form3->Button1->click();
+    second = Picker->pos();
+    Find<QPushButton>("okButton", Picker)->click();
   });
-  Form3->Execute();
+  Picker->execute();
   EXPECT_EQ(second, first);
 }
 
 TEST_F(MainWindowTest, AboutBoxShowsTheTextTheCaptionAndTheLinks) {
-  Form1->Button7->click();
+  Find<QPushButton>("germanButton")->click();
   QString caption, text;
   bool stayedOpen = false;
+  QWidget* modal = nullptr;
   WhileModal([&] {
-    caption = Form2->windowTitle();
-    text = Form2->Memo1->toPlainText();
-    QTest::mouseClick(Form2->Label1, Qt::LeftButton);
-    QTest::mouseClick(Form2->Image1, Qt::LeftButton);
-    stayedOpen = Form2->isVisible();
-    Form2->Button1->click();
+    modal = QApplication::activeModalWidget();
+    caption = About->windowTitle();
+    text = Find<QPlainTextEdit>("aboutText", About)->toPlainText();
+    QTest::mouseClick(Find<ClickableLabel>("homepageLink", About), Qt::LeftButton);
+    QTest::mouseClick(Find<ClickableLabel>("logoLink", About), Qt::LeftButton);
+    stayedOpen = About->isVisible();
+    QTest::mouseClick(Find<QPushButton>("okButton", About), Qt::LeftButton);
   });
-  Form1->Info1->trigger();
-  EXPECT_EQ(caption, Form1->windowTitle());
+  Find<QAction>("aboutAction")->trigger();
+  EXPECT_EQ(modal, About);  // the main window took no input meanwhile
+  EXPECT_EQ(caption, "Orvalen v1.2");
   EXPECT_EQ(text, QString::fromStdString(AboutText()));
-  EXPECT_TRUE(Form2->Memo1->isReadOnly());
+  EXPECT_TRUE(Find<QPlainTextEdit>("aboutText", About)->isReadOnly());
   EXPECT_TRUE(stayedOpen);
-  EXPECT_FALSE(Form2->isVisible());
+  EXPECT_FALSE(About->isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(Links.Opened, (QStringList{Text(HomepageAddress), Text(HomepageAddress)}));
-  EXPECT_TRUE(Form1->isEnabled());
 }
 
 TEST_F(MainWindowTest, AboutLogoIsTheMainLogoCopiedAtActivation) {
-  const QPixmap logo = Form2->Image1->pixmap();
+  const ClickableLabel* aboutLogo = Find<ClickableLabel>("logoLink", About);
+  const QPixmap logo = aboutLogo->pixmap();
   ASSERT_FALSE(logo.isNull());
   EXPECT_EQ(logo.size(), QSize(152, 50));
-  EXPECT_EQ(Form2->Image1->size(), QSize(153, 49));  // the bottom row is cut off
-  EXPECT_FALSE(logo.hasAlphaChannel());                // drawn opaque
+  EXPECT_EQ(aboutLogo->size(), QSize(153, 49));  // the bottom row is cut off
+  EXPECT_FALSE(logo.hasAlphaChannel());          // drawn opaque
+}
+
+TEST_F(MainWindowTest, TimersTickAtTheirIntervals) {
+  EXPECT_EQ(Find<QTimer>("clockTimer")->interval(), 100);
+  EXPECT_EQ(Find<QTimer>("introTimer")->interval(), 100);
+  EXPECT_EQ(Find<QTimer>("languagePromptTimer")->interval(), 1000);
 }
 
 // The intro turns the view from edge-on to the view from the north pole in
-// 18 ticks of four redraws each.
+// 18 ticks of four redraws each: each tick turns the ecliptic bar back by 10
+// and the X and Y bars on by 5. The fixture's window stands where it starts.
 TEST_F(MainWindowTest, IntroTurnsTheViewIn18Ticks) {
-  Form1->PrepareStartView();
-  EXPECT_EQ(Form1->Label16->text(), "180");
-  EXPECT_EQ(Form1->Label15->text(), "0");
-  EXPECT_EQ(Form1->Label17->text(), "0");
-  ASSERT_TRUE(Form1->Timer2->isActive());
-  int ticks = 0;
-  while (Form1->Timer2->isActive() && ticks < 100) {
-    Form1->Timer2Timer();
-    ++ticks;
+  auto readouts = [this] {
+    return Find<QLabel>("eclipticReadout")->text() + " " + Find<QLabel>("xAxisReadout")->text() +
+           " " + Find<QLabel>("yAxisReadout")->text();
+  };
+  EXPECT_EQ(readouts(), "180 0 0");
+  QTimer* intro = Find<QTimer>("introTimer");
+  intro->start();
+  QStringList seen;
+  while (intro->isActive() && seen.size() < 100) {
+    Window->turnIntroView();
+    seen << readouts();
   }
-  EXPECT_EQ(ticks, 18);
-  EXPECT_EQ(Form1->ScrollBar2->value(), 0);
-  EXPECT_EQ(Form1->ScrollBar3->value(), 90);
-  EXPECT_EQ(Form1->ScrollBar4->value(), 180);
-  EXPECT_EQ(Form1->Label16->text(), "0");
-  EXPECT_EQ(Form1->Label17->text(), "90");
+  const QStringList expected = {"170 5 5",   "160 10 10", "150 15 15", "140 20 20", "130 25 25",
+                                "120 30 30", "110 35 35", "100 40 40", "90 45 45",  "80 50 50",
+                                "70 55 55",  "60 60 60",  "50 65 65",  "40 70 70",  "30 75 75",
+                                "20 80 80",  "10 85 85",  "0 90 90"};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(Find<QScrollBar>("yAxisBar")->value(), 180);
 }
 
 TEST_F(MainWindowTest, IntroTickAdvancesARunningClockFourSteps) {
-  Form1->PrepareStartView();
-  Form1->Button2->click();
-  const double start = Form1->CurrentJulianDay;
-  Form1->Timer2Timer();
-  EXPECT_EQ(Form1->CurrentJulianDay, start + 4);
+  Find<QTimer>("introTimer")->start();
+  Click("playButton");
+  const double start = Window->julianDay();
+  Window->turnIntroView();
+  EXPECT_EQ(Window->julianDay(), start + 4);
 }
 
 TEST_F(MainWindowTest, IntroEndsAtOnceWhenTheXBarIsDraggedPast90) {
-  Form1->PrepareStartView();
-  Form1->ScrollBar3->setValue(120);
-  Form1->Timer2Timer();
-  EXPECT_FALSE(Form1->Timer2->isActive());
+  Find<QTimer>("introTimer")->start();
+  Find<QScrollBar>("xAxisBar")->setValue(120);
+  Window->turnIntroView();
+  EXPECT_FALSE(Find<QTimer>("introTimer")->isActive());
 }
 
 TEST_F(MainWindowTest, StartUpShowsThePresentInEnglishAndPromptsOnce) {
   Clock.Now = QDateTime(QDate(2026, 12, 15), QTime(22, 57, 41), Qt::UTC);
-  TForm1 form(Clock, Links);
-  TForm2 about(form, Links);
-  TForm3 picker(form);
-  form.SetDialogs(&about, &picker);
-  EXPECT_TRUE(form.Timer2->isActive());
-  EXPECT_TRUE(form.Timer3->isActive());
-  EXPECT_EQ(form.Timer3->interval(), 1000);
-  EXPECT_EQ(form.SpinEdit1->Value(), 2026);
-  EXPECT_EQ(form.SpinEdit5->Value(), 57);
-  EXPECT_EQ(form.Panel1->Label18->text(), "2026.12.15  22:57  UT");  // drawn before shown
+  MainWindow window(Clock, Links);
+  AboutBox about(window, Links);
+  LanguagePicker picker(window);
+  window.setDialogs(&about, &picker);
+  EXPECT_TRUE(FindIn<QTimer>(window, "introTimer")->isActive());
+  EXPECT_TRUE(FindIn<QTimer>(window, "languagePromptTimer")->isActive());
+  EXPECT_EQ(FindIn<SpinField>(window, "yearField")->text(), "2026");
+  EXPECT_EQ(FindIn<SpinField>(window, "minuteField")->text(), "57");
+  // Drawn before it is shown.
+  EXPECT_EQ(FindIn<QLabel>(window, "dateLine")->text(), "2026.12.15  22:57  UT");
 
-  form.show();
+  window.show();
   // The surface is complete at the first showing: the frame of the fields'
   // instant at the intro's first angles.
   SceneControls shown;
@@ -150,26 +169,32 @@ TEST_F(MainWindowTest, StartUpShowsThePresentInEnglishAndPromptsOnce) {
   ImageCanvas expected(BackgroundPicture());
   double julianDay = 0;
   DrawScene(expected, shown, false, julianDay);
-  EXPECT_EQ(form.Panel1->Canvas().Image(), expected.Image());
-  EXPECT_EQ(form.Label9->text(), "Date:");
-  EXPECT_EQ(form.windowTitle(), "Orvalen v1.2");
-  EXPECT_FALSE(about.Image1->pixmap().isNull());
+  EXPECT_EQ(FindIn<QWidget>(window, "surface")
+                ->grab()
+                .toImage()
+                .convertToFormat(expected.Image().format()),
+            expected.Image());
+  EXPECT_EQ(FindIn<QLabel>(window, "dateLabel")->text(), "Date:");
+  EXPECT_EQ(window.windowTitle(), "Orvalen v1.2");
+  EXPECT_FALSE(FindIn<ClickableLabel>(about, "logoLink")->pixmap().isNull());
 
   bool prompted = false;
   WhileModal([&] {
     prompted = picker.isVisible();
-    picker.Image2->clicked();  // Polish
-    picker.Button1->click();
+    QTest::mouseClick(FindIn<ClickableLabel>(picker, "polishFlag"), Qt::LeftButton);
+    QTest::mouseClick(FindIn<QPushButton>(picker, "okButton"), Qt::LeftButton);
   });
-  form.Timer3Timer();
+  window.promptForLanguage();
   EXPECT_TRUE(prompted);
-  EXPECT_FALSE(form.Timer3->isActive());
-  // Closing the picker activates the main window again; Polish stays.
-  form.activateWindow();
+  EXPECT_FALSE(FindIn<QTimer>(window, "languagePromptTimer")->isActive());
+  // The first showing applies English once; showing the window again later
+  // leaves the chosen Polish.
+  window.hide();
+  window.show();
   QApplication::processEvents();
-  EXPECT_EQ(form.Label9->text(), "Data:");
-  form.Timer2->stop();
-  form.hide();
+  EXPECT_EQ(FindIn<QLabel>(window, "dateLabel")->text(), "Data:");
+  FindIn<QTimer>(window, "introTimer")->stop();
+  window.hide();
 }
 
 }  // namespace

@@ -8,14 +8,18 @@ namespace orvalen {
 namespace {
 
 // Every translatable text of the window, in table order, as it stands.
-QStringList WindowTexts(TForm1& form) {
+QStringList WindowTexts(const MainWindow& form) {
   QStringList texts{form.windowTitle()};
   for (std::size_t row = 1; row < LanguageTable.size(); ++row) {
     QWidget* control = form.findChild<QWidget*>(Text(LanguageTable[row].Control));
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) texts << button->text();
-    else if (auto* group = qobject_cast<QGroupBox*>(control)) texts << group->title();
-    else if (auto* label = qobject_cast<QLabel*>(control)) texts << label->text();
-    else texts << "<missing " + Text(LanguageTable[row].Control) + ">";
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+      texts << button->text();
+    else if (auto* group = qobject_cast<QGroupBox*>(control))
+      texts << group->title();
+    else if (auto* label = qobject_cast<QLabel*>(control))
+      texts << label->text();
+    else
+      texts << "<missing " + Text(LanguageTable[row].Control) + ">";
   }
   return texts;
 }
@@ -28,7 +32,7 @@ QStringList ExpectedTexts(Language lang) {
 }
 
 struct LanguageCase {
-  QPushButton* TForm1::*button;
+  const char* button;
   Language lang;
   const char* dateLabel;
   const char* earth;
@@ -38,71 +42,72 @@ class LanguageTest : public MainWindowTest, public testing::WithParamInterface<L
 
 TEST_P(LanguageTest, AppliesEveryTextAndCopiesThePlanetNames) {
   const LanguageCase& c = GetParam();
-  (Form1.get()->*c.button)->click();
-  EXPECT_EQ(WindowTexts(*Form1), ExpectedTexts(c.lang));
-  EXPECT_EQ(Form1->windowTitle(), "Orvalen v1.2");
-  EXPECT_EQ(Form1->Label9->text(), c.dateLabel);
-  EXPECT_EQ(Form1->Panel1->PlanetLabels[2]->text(), QString::fromUtf8(c.earth));
+  Find<QPushButton>(c.button)->click();
+  EXPECT_EQ(WindowTexts(*Window), ExpectedTexts(c.lang));
+  EXPECT_EQ(Window->windowTitle(), "Orvalen v1.2");
+  EXPECT_EQ(Find<QLabel>("dateLabel")->text(), c.dateLabel);
+  EXPECT_EQ(Find<QLabel>(PlanetObjectName(2, "Label"))->text(), QString::fromUtf8(c.earth));
   for (int i = 0; i < PlanetCount; ++i)
-    EXPECT_EQ(Form1->Panel1->PlanetLabels[i]->text(), Form1->PlanetCheckBoxes[i]->text());
+    EXPECT_EQ(Find<QLabel>(PlanetObjectName(i, "Label"))->text(),
+              Find<QCheckBox>(PlanetObjectName(i, "Box"))->text());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AllFour, LanguageTest,
-    testing::Values(LanguageCase{&TForm1::Button5, Language::English, "Date:", "Earth"},
-                    LanguageCase{&TForm1::Button6, Language::Polish, "Data:", "Ziemia"},
-                    LanguageCase{&TForm1::Button7, Language::German, "Datum:", "Erde"},
-                    LanguageCase{&TForm1::Button8, Language::French, "Date:", "Terre"}));
+    testing::Values(LanguageCase{"englishButton", Language::English, "Date:", "Earth"},
+                    LanguageCase{"polishButton", Language::Polish, "Data:", "Ziemia"},
+                    LanguageCase{"germanButton", Language::German, "Datum:", "Erde"},
+                    LanguageCase{"frenchButton", Language::French, "Date:", "Terre"}));
 
 TEST_F(MainWindowTest, WindowIsDesignedInPolishUntilActivated) {
-  TForm1 fresh(Clock, Links);
-  fresh.Timer2->stop();
-  fresh.Timer3->stop();
+  MainWindow fresh(Clock, Links);
+  FindIn<QTimer>(fresh, "introTimer")->stop();
+  FindIn<QTimer>(fresh, "languagePromptTimer")->stop();
   EXPECT_EQ(fresh.windowTitle(), "Orvalen v1.1");
   QStringList expected = ExpectedTexts(Language::Polish);
   expected[0] = "Orvalen v1.1";
   EXPECT_EQ(WindowTexts(fresh), expected);
-  EXPECT_EQ(fresh.Panel1->PlanetLabels[0]->text(), "Merkury");
+  EXPECT_EQ(FindIn<QLabel>(fresh, "mercuryLabel")->text(), "Merkury");
 }
 
 TEST_F(MainWindowTest, FrenchThenEnglishLeavesNoFrench) {
-  Form1->Button8->click();
-  Form1->Button5->click();
-  EXPECT_EQ(WindowTexts(*Form1), ExpectedTexts(Language::English));
+  Find<QPushButton>("frenchButton")->click();
+  Find<QPushButton>("englishButton")->click();
+  EXPECT_EQ(WindowTexts(*Window), ExpectedTexts(Language::English));
 }
 
 TEST_F(MainWindowTest, ApplyingALanguageTwiceChangesNothing) {
-  Form1->Button7->click();
-  const QStringList once = WindowTexts(*Form1);
-  Form1->Button7->click();
-  EXPECT_EQ(WindowTexts(*Form1), once);
+  Find<QPushButton>("germanButton")->click();
+  const QStringList once = WindowTexts(*Window);
+  Find<QPushButton>("germanButton")->click();
+  EXPECT_EQ(WindowTexts(*Window), once);
 }
 
 // A language changes texts only: no redraw, no tick, no value.
 TEST_F(MainWindowTest, LanguageChangesNothingButTexts) {
-  Form1->PlanetCheckBoxes[5]->click();  // untick Saturn
-  Form1->Button2->click();              // a redraw would advance the running clock
-  const double julianDay = Form1->CurrentJulianDay;
-  Form1->Button6->click();
-  EXPECT_EQ(Form1->CurrentJulianDay, julianDay);
-  EXPECT_FALSE(Form1->PlanetCheckBoxes[5]->isChecked());
-  EXPECT_TRUE(Form1->SimulationRunning);
-  EXPECT_TRUE(Form1->RadioButton3->isChecked());
-  EXPECT_TRUE(Form1->Panel1->PlanetLabels[5]->isHidden());
-  EXPECT_EQ(Form1->Panel1->PlanetLabels[5]->text(), "Saturn");
-  Form1->Button8->click();
-  EXPECT_EQ(Form1->Panel1->PlanetLabels[5]->text(), "Saturne");  // carried while hidden
+  Find<QCheckBox>(PlanetObjectName(5, "Box"))->click();  // untick Saturn
+  Find<QPushButton>("playButton")->click();              // a redraw would advance the running clock
+  const double julianDay = Window->julianDay();
+  Find<QPushButton>("polishButton")->click();
+  EXPECT_EQ(Window->julianDay(), julianDay);
+  EXPECT_FALSE(Find<QCheckBox>(PlanetObjectName(5, "Box"))->isChecked());
+  EXPECT_TRUE(Window->clockRunning());
+  EXPECT_TRUE(Find<QRadioButton>("dayStepButton")->isChecked());
+  EXPECT_TRUE(Find<QLabel>(PlanetObjectName(5, "Label"))->isHidden());
+  EXPECT_EQ(Find<QLabel>(PlanetObjectName(5, "Label"))->text(), "Saturn");
+  Find<QPushButton>("frenchButton")->click();
+  EXPECT_EQ(Find<QLabel>(PlanetObjectName(5, "Label"))->text(), "Saturne");  // carried while hidden
 }
 
 TEST_F(MainWindowTest, FixedTextsStayInEveryLanguage) {
-  for (QPushButton* b : {Form1->Button5, Form1->Button6, Form1->Button7, Form1->Button8}) {
-    b->click();
-    EXPECT_EQ(Form1->Button2->text(), "Play");
-    EXPECT_EQ(Form1->Button3->text(), "Stop");
-    EXPECT_EQ(Form1->Label20->text(), "Zoom:");
-    EXPECT_EQ(Form1->Label22->text(), "0.1 sec");
-    EXPECT_EQ(Form1->Label24->text(), "UT");
-    EXPECT_EQ(Form1->Language1->text(), "Language");
+  for (const char* language : {"englishButton", "polishButton", "germanButton", "frenchButton"}) {
+    Find<QPushButton>(language)->click();
+    EXPECT_EQ(Find<QPushButton>("playButton")->text(), "Play");
+    EXPECT_EQ(Find<QPushButton>("stopButton")->text(), "Stop");
+    EXPECT_EQ(Find<QLabel>("zoomLabel")->text(), "Zoom:");
+    EXPECT_EQ(Find<QLabel>("intervalValue")->text(), "0.1 sec");
+    EXPECT_EQ(Find<QLabel>("utLabel")->text(), "UT");
+    EXPECT_EQ(Find<QAction>("languageAction")->text(), "Language");
   }
 }
 

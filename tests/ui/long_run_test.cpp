@@ -46,24 +46,29 @@ constexpr long kAllowedGrowthKilobytes = 512;
 
 TEST_F(MainWindowTest, AnHourOfTicksKeepsTheDateLineTheStepsAndTheMemory) {
   StartUpView();
-  Form1->RadioButton1->setChecked(true);  // a year per tick
-  Form1->Button2->click();
-  double expected = Form1->CurrentJulianDay;
+  Click("yearStepButton");  // a year per tick
+  Click("playButton");
+  double expected = Window->julianDay();
 
   ResidentMemory settled;
   int32_t lastYear = 0;
   for (int tick = 0; tick < 2 * kTicksPerStep; ++tick) {
-    if (tick == kTicksPerStep) Form1->RadioButton5->setChecked(true);  // then a minute
-    Form1->Timer1Timer();
+    if (tick == kTicksPerStep) Click("minuteStepButton");  // then a minute
+    Window->advanceClock();
     // What the event loop does between two ticks: layout, repaint.
     QCoreApplication::sendPostedEvents();
     expected +=
         tick < kTicksPerStep ? StepDays(SimulationStep::Year) : StepDays(SimulationStep::Minute);
-    ASSERT_EQ(Form1->CurrentJulianDay, expected) << "tick " << tick;
-    const TCalendarTime t = JulianDayToDate(Form1->CurrentJulianDay);
+    ASSERT_EQ(Window->julianDay(), expected) << "tick " << tick;
+    const TCalendarTime t = JulianDayToDate(Window->julianDay());
     ASSERT_EQ(DateLine().toStdString(), DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute))
         << "tick " << tick;
     lastYear = t.Year;
+    // The first ticks, each across a new year; the fifth across a leap day.
+    static const char* const kFirstDateLines[] = {"2012.11.16  06:00  UT", "2013.11.16  12:00  UT",
+                                                  "2014.11.16  18:00  UT", "2015.11.17  00:00  UT",
+                                                  "2016.11.16  06:00  UT"};
+    if (tick < 5) ASSERT_EQ(DateLine(), kFirstDateLines[tick]) << "tick " << tick;
     if (tick == 99) settled = ReadResidentMemory();
   }
   // 18000 steps of 365.25 days from 17 November 2011 outrun the Gregorian
@@ -84,8 +89,8 @@ TEST_F(MainWindowTest, AnHourOfTicksKeepsTheDateLineTheStepsAndTheMemory) {
 #endif
 
   // Stop brings the year back into the field's range.
-  Form1->Button3->click();
-  EXPECT_EQ(Form1->SpinEdit1->Value(), 2300);
+  Click("stopButton");
+  EXPECT_EQ(Find<SpinField>("yearField")->Value(), 2300);
   EXPECT_TRUE(DateLine().startsWith("2300.")) << DateLine().toStdString();
 }
 
@@ -96,14 +101,14 @@ TEST_F(MainWindowTest, ClockFarInTheFutureStillWritesItsDateLine) {
   const double instants[] = {5373484.5, 1e9, 1e15, 1e300, std::numeric_limits<double>::max()};
   for (const double instant : instants) {
     SCOPED_TRACE(instant);
-    Form1->Button2->click();
-    Form1->CurrentJulianDay = instant;
-    Form1->Timer1Timer();
-    const TCalendarTime t = JulianDayToDate(Form1->CurrentJulianDay);
+    Click("playButton");
+    Window->PutInstant(instant);
+    Window->advanceClock();
+    const TCalendarTime t = JulianDayToDate(Window->julianDay());
     EXPECT_EQ(DateLine().toStdString(), DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute));
-    Form1->Button3->click();
-    EXPECT_EQ(Form1->SpinEdit1->Value(), 2300);
-    EXPECT_EQ(Form1->SpinEdit2->Value(), t.Month);
+    Click("stopButton");
+    EXPECT_EQ(Find<SpinField>("yearField")->Value(), 2300);
+    EXPECT_EQ(Find<SpinField>("monthField")->Value(), t.Month);
   }
 }
 

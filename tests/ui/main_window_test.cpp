@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <functional>
+#include <utility>
 
 #include "ephemeris/calendar.h"
 #include "lang/about_text.h"
@@ -12,66 +14,138 @@ namespace orvalen {
 namespace {
 
 TEST_F(MainWindowTest, ClientAreaIsFixedAndSkyBlue) {
-  QWidget* client = Form1->centralWidget();
+  QWidget* client = Window->centralWidget();
   EXPECT_EQ(client->size(), QSize(763, 525));
   EXPECT_EQ(client->palette().color(QPalette::Window), QColor(166, 202, 240));
-  EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
-  EXPECT_TRUE(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_FALSE(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(Window->minimumSize(), Window->maximumSize());
+  EXPECT_TRUE(Window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(Window->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
+// Every control's place in its parent and its size; a size of 0 x 0 means
+// the control sizes itself to its text, so only its place is fixed.
 TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
   const struct {
     const char* name;
     QRect geometry;
   } controls[] = {
-      {"SpinEdit1", {50, 18, 49, 22}},   {"SpinEdit2", {98, 18, 39, 22}},
-      {"SpinEdit3", {138, 18, 39, 22}},  {"SpinEdit4", {50, 42, 41, 22}},
-      {"SpinEdit5", {90, 42, 41, 22}},   {"Button4", {184, 18, 52, 47}},
-      {"GroupBox3", {8, 80, 228, 169}},  {"CheckBox14", {163, 144, 60, 17}},
-      {"ScrollBar1", {48, 264, 185, 13}}, {"ScrollBar4", {80, 344, 153, 13}},
-      {"GroupBox1", {8, 376, 225, 73}},  {"RadioButton5", {160, 32, 57, 17}},
-      {"Image4", {8, 464, 153, 57}},     {"Button1", {168, 456, 65, 65}},
-      {"Panel1", {245, 8, 510, 510}},    {"Image12", {5, 5, 500, 500}},
+      // date and time
+      {"dateLabel", {8, 26, 41, 13}},
+      {"yearField", {50, 18, 49, 22}},
+      {"monthField", {98, 18, 39, 22}},
+      {"dayField", {138, 18, 39, 22}},
+      {"timeLabel", {8, 50, 41, 13}},
+      {"hourField", {50, 42, 41, 22}},
+      {"minuteField", {90, 42, 41, 22}},
+      {"utLabel", {146, 50, 15, 13}},
+      {"nowButton", {184, 18, 52, 47}},
+      // display options, in the group
+      {"displayGroup", {8, 80, 228, 169}},
+      {"namesBox", {8, 16, 153, 17}},
+      {"orbitsBox", {8, 32, 153, 17}},
+      {"sunDistanceBox", {8, 48, 153, 17}},
+      {"axesBox", {8, 64, 153, 17}},
+      {"dateLineBox", {8, 128, 145, 17}},
+      {"julianDayBox", {8, 144, 145, 17}},
+      {"mercuryBox", {163, 16, 60, 17}},
+      {"venusBox", {163, 32, 60, 17}},
+      {"earthBox", {163, 48, 60, 17}},
+      {"marsBox", {163, 64, 60, 17}},
+      {"jupiterBox", {163, 80, 60, 17}},
+      {"saturnBox", {163, 96, 60, 17}},
+      {"uranusBox", {163, 112, 60, 17}},
+      {"neptuneBox", {163, 128, 60, 17}},
+      {"plutoBox", {163, 144, 60, 17}},
+      // zoom and rotation
+      {"zoomLabel", {8, 264, 36, 13}},
+      {"zoomBar", {48, 264, 185, 13}},
+      {"rotationLabel", {8, 293, 97, 13}},
+      {"eclipticReadout", {168, 293, 0, 0}},
+      {"xAxisReadout", {192, 293, 0, 0}},
+      {"yAxisReadout", {216, 293, 0, 0}},
+      {"eclipticLabel", {8, 312, 68, 13}},
+      {"eclipticBar", {80, 312, 153, 13}},
+      {"xAxisLabel", {8, 328, 65, 13}},
+      {"xAxisBar", {80, 328, 153, 13}},
+      {"yAxisLabel", {8, 344, 65, 13}},
+      {"yAxisBar", {80, 344, 153, 13}},
+      // simulation, in the group
+      {"simulationGroup", {8, 376, 225, 73}},
+      {"playButton", {8, 16, 33, 17}},
+      {"stopButton", {48, 16, 33, 17}},
+      {"intervalLabel", {11, 36, 78, 13}},
+      {"intervalValue", {11, 52, 78, 13}},
+      {"yearStepButton", {96, 16, 65, 17}},
+      {"monthStepButton", {96, 32, 65, 17}},
+      {"dayStepButton", {96, 48, 65, 17}},
+      {"hourStepButton", {160, 16, 57, 17}},
+      {"minuteStepButton", {160, 32, 57, 17}},
+      // bottom left, the hidden language buttons and the scene
+      {"logoLink", {8, 464, 153, 57}},
+      {"closeButton", {168, 456, 65, 65}},
+      {"englishButton", {120, 72, 25, 25}},
+      {"polishButton", {144, 72, 25, 25}},
+      {"germanButton", {168, 72, 25, 25}},
+      {"frenchButton", {192, 72, 25, 25}},
+      {"scenePanel", {245, 8, 510, 510}},
+      {"surface", {5, 5, 500, 500}},
+      {"julianDayLine", {8, 492, 0, 0}},
   };
   for (const auto& c : controls) {
-    auto* widget = Form1->findChild<QWidget*>(c.name);
-    ASSERT_NE(widget, nullptr) << c.name;
-    EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+    SCOPED_TRACE(c.name);
+    const QWidget* widget = Find(c.name);
+    if (c.geometry.isEmpty())
+      EXPECT_EQ(widget->pos(), c.geometry.topLeft());
+    else
+      EXPECT_EQ(widget->geometry(), c.geometry);
   }
+  const QLabel* dateLine = Find<QLabel>("dateLine");
+  EXPECT_EQ(dateLine->x() + dateLine->width(), 503);  // right-aligned
+  EXPECT_EQ(dateLine->y(), 492);
+}
+
+TEST_F(MainWindowTest, PlanetIconsHaveTheirPicturesSizes) {
+  const struct {
+    const char* name;
+    QSize size;
+  } icons[] = {{"mercuryIcon", {8, 8}},  {"venusIcon", {12, 12}},   {"earthIcon", {13, 13}},
+               {"marsIcon", {11, 11}},   {"jupiterIcon", {24, 24}}, {"saturnIcon", {46, 22}},
+               {"uranusIcon", {30, 22}}, {"neptuneIcon", {17, 17}}, {"plutoIcon", {8, 8}}};
+  for (const auto& icon : icons) EXPECT_EQ(Find(icon.name)->size(), icon.size) << icon.name;
 }
 
 TEST_F(MainWindowTest, DeclaredBoundsAndStartState) {
   const struct {
     SpinField* field;
     int min, max, length;
-  } fields[] = {{Form1->SpinEdit1, 1900, 2300, 4},
-                {Form1->SpinEdit2, 0, 0, 0},
-                {Form1->SpinEdit3, 0, 0, 0},
-                {Form1->SpinEdit4, 0, 23, 2},
-                {Form1->SpinEdit5, 0, 59, 2}};
+  } fields[] = {{Find<SpinField>("yearField"), 1900, 2300, 4},
+                {Find<SpinField>("monthField"), 0, 0, 0},
+                {Find<SpinField>("dayField"), 0, 0, 0},
+                {Find<SpinField>("hourField"), 0, 23, 2},
+                {Find<SpinField>("minuteField"), 0, 59, 2}};
   for (const auto& f : fields) {
     EXPECT_EQ(f.field->MinValue(), f.min) << f.field->objectName().toStdString();
     EXPECT_EQ(f.field->MaxValue(), f.max) << f.field->objectName().toStdString();
     EXPECT_EQ(f.field->MaxLength(), f.length) << f.field->objectName().toStdString();
   }
-  EXPECT_EQ(Form1->ScrollBar1->value(), 4);
-  EXPECT_EQ(Form1->ScrollBar2->maximum(), 360);
-  EXPECT_EQ(Form1->ScrollBar4->minimum(), 90);
-  EXPECT_EQ(Form1->ScrollBar4->pageStep(), 10);
-  EXPECT_TRUE(Form1->Button2->isEnabled());
-  EXPECT_FALSE(Form1->Button3->isEnabled());
-  EXPECT_TRUE(Form1->RadioButton3->isChecked());
-  EXPECT_FALSE(Form1->CheckBox3->isChecked());
-  EXPECT_FALSE(Form1->CheckBox5->isChecked());
-  for (QCheckBox* box : Form1->PlanetCheckBoxes) EXPECT_TRUE(box->isChecked());
-  for (QPushButton* hidden : {Form1->Button5, Form1->Button6, Form1->Button7, Form1->Button8})
-    EXPECT_TRUE(hidden->isHidden());
-  EXPECT_FALSE(Form1->Timer1->isActive());
+  EXPECT_EQ(Find<QScrollBar>("zoomBar")->value(), 4);
+  EXPECT_EQ(Find<QScrollBar>("eclipticBar")->maximum(), 360);
+  EXPECT_EQ(Find<QScrollBar>("yAxisBar")->minimum(), 90);
+  EXPECT_EQ(Find<QScrollBar>("yAxisBar")->pageStep(), 10);
+  EXPECT_TRUE(Find<QPushButton>("playButton")->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>("stopButton")->isEnabled());
+  EXPECT_TRUE(Find<QRadioButton>("dayStepButton")->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>("sunDistanceBox")->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>("axesBox")->isChecked());
+  for (int i = 0; i < PlanetCount; ++i)
+    EXPECT_TRUE(Find<QCheckBox>(PlanetObjectName(i, "Box"))->isChecked()) << i;
+  for (const char* hidden : {"englishButton", "polishButton", "germanButton", "frenchButton"})
+    EXPECT_TRUE(Find(hidden)->isHidden()) << hidden;
+  EXPECT_FALSE(Find<QTimer>("clockTimer")->isActive());
 }
 
 TEST_F(MainWindowTest, MenuHasProgramWithLanguageAndExitThenAbout) {
-  const QList<QAction*> top = Form1->menuBar()->actions();
+  const QList<QAction*> top = Window->menuBar()->actions();
   ASSERT_EQ(top.size(), 2);
   EXPECT_EQ(top[0]->text(), "Program");
   ASSERT_NE(top[0]->menu(), nullptr);
@@ -85,89 +159,96 @@ TEST_F(MainWindowTest, MenuHasProgramWithLanguageAndExitThenAbout) {
 // While the clock runs every redraw adds one step, so the Julian day counts
 // the redraws a control causes.
 TEST_F(MainWindowTest, EveryBarAndOptionRedrawsAndRadioButtonsDoNot) {
-  Form1->Button2->click();
-  const double start = Form1->CurrentJulianDay;
+  Click("playButton");
+  const double start = Window->julianDay();
   int redraws = 0;
-  for (QScrollBar* bar : {Form1->ScrollBar1, Form1->ScrollBar2, Form1->ScrollBar3,
-                          Form1->ScrollBar4}) {
-    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(Form1->CurrentJulianDay - start, ++redraws) << bar->objectName().toStdString();
+  for (const char* bar : {"zoomBar", "eclipticBar", "xAxisBar", "yAxisBar"}) {
+    Find<QScrollBar>(bar)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Find(bar), Qt::Key_Right);
+    EXPECT_EQ(Window->julianDay() - start, ++redraws) << bar;
   }
-  QList<QCheckBox*> boxes = {Form1->CheckBox1, Form1->CheckBox2, Form1->CheckBox3,
-                             Form1->CheckBox4, Form1->CheckBox5, Form1->CheckBox15};
-  for (QCheckBox* box : Form1->PlanetCheckBoxes) boxes.append(box);
-  for (QCheckBox* box : boxes) {
-    box->click();
-    EXPECT_EQ(Form1->CurrentJulianDay - start, ++redraws) << box->objectName().toStdString();
+  QList<QByteArray> boxes = {"namesBox",    "orbitsBox", "sunDistanceBox",
+                             "dateLineBox", "axesBox",   "julianDayBox"};
+  for (int i = 0; i < PlanetCount; ++i) boxes.append(PlanetObjectName(i, "Box"));
+  for (const QByteArray& box : boxes) {
+    Click(box.constData());
+    EXPECT_EQ(Window->julianDay() - start, ++redraws) << box.constData();
   }
-  Form1->RadioButton1->click();
-  ASSERT_TRUE(Form1->RadioButton1->isChecked());
-  EXPECT_EQ(Form1->CurrentJulianDay - start, redraws);
+  Click("yearStepButton");
+  ASSERT_TRUE(Find<QRadioButton>("yearStepButton")->isChecked());
+  EXPECT_EQ(Window->julianDay() - start, redraws);
 }
 
 TEST_F(MainWindowTest, EveryDateFieldRedrawsTheScene) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
   const struct {
-    SpinField* field;
-    int value;
+    const char* field;
+    const char* typed;
     double julianDay;
   } cases[] = {
-      {Form1->SpinEdit1, 2012, DateToJulianDay(2012, 11, 17, 0, 0, 0, 0)},
-      {Form1->SpinEdit2, 13, DateToJulianDay(2012, 13, 17, 0, 0, 0, 0)},
-      {Form1->SpinEdit3, 40, DateToJulianDay(2012, 13, 40, 0, 0, 0, 0)},
-      {Form1->SpinEdit4, 23, DateToJulianDay(2012, 13, 40, 23, 0, 0, 0)},
-      {Form1->SpinEdit5, 59, DateToJulianDay(2012, 13, 40, 23, 59, 0, 0)},
+      {"yearField", "2012", 2456248.5},  // 2012-11-17 00:00
+      {"monthField", "13", DateToJulianDay(2012, 13, 17, 0, 0, 0, 0)},
+      {"dayField", "40", DateToJulianDay(2012, 13, 40, 0, 0, 0, 0)},
+      {"hourField", "23", DateToJulianDay(2012, 13, 40, 23, 0, 0, 0)},
+      {"minuteField", "59", DateToJulianDay(2012, 13, 40, 23, 59, 0, 0)},
   };
   for (const auto& c : cases) {
-    c.field->SetValue(c.value);
-    EXPECT_EQ(Form1->CurrentJulianDay, c.julianDay) << c.field->objectName().toStdString();
+    TypeInto(c.field, c.typed);
+    EXPECT_EQ(Window->julianDay(), c.julianDay) << c.field;
   }
   EXPECT_EQ(DateLine(), "2012.13.40  23:59  UT");
 }
 
 TEST_F(MainWindowTest, TypedYearIsDrawnAsTypedUntilTheFocusLeaves) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1.get()));
-  Form1->SpinEdit1->setFocus();
-  QTest::keyClick(Form1->SpinEdit1, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(Form1->SpinEdit1, "2999");
-  EXPECT_EQ(Form1->CurrentJulianDay, DateToJulianDay(2999, 11, 17, 0, 0, 0, 0));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  TypeInto("yearField", "2999");
+  EXPECT_EQ(Window->julianDay(), DateToJulianDay(2999, 11, 17, 0, 0, 0, 0));
   EXPECT_EQ(DateLine(), "2999.11.17  00:00  UT");
-  Form1->SpinEdit2->setFocus();
-  EXPECT_EQ(Form1->SpinEdit1->text(), "2300");
-  EXPECT_EQ(Form1->CurrentJulianDay, DateToJulianDay(2300, 11, 17, 0, 0, 0, 0));
+  QTest::keyClick(Find("yearField"), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Find("monthField"));
+  EXPECT_EQ(Find<SpinField>("yearField")->text(), "2300");
+  EXPECT_EQ(DateLine(), "2300.11.17  00:00  UT");
+  EXPECT_EQ(Window->julianDay(), DateToJulianDay(2300, 11, 17, 0, 0, 0, 0));
 }
 
 TEST_F(MainWindowTest, EmptiedFieldsReadAsTheirMinimum) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1.get()));
-  for (SpinField* field : {Form1->SpinEdit1, Form1->SpinEdit3}) {
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  for (const char* field : {"yearField", "dayField"}) {
+    TypeInto(field, "");
+    QTest::keyClick(Find(field), Qt::Key_Backspace);
   }
   EXPECT_EQ(DateLine(), "1900.11.00  00:00  UT");
-  EXPECT_EQ(Form1->CurrentJulianDay, DateToJulianDay(1900, 11, 0, 0, 0, 0, 0));
+  EXPECT_EQ(Window->julianDay(), DateToJulianDay(1900, 11, 0, 0, 0, 0, 0));
 }
 
-TEST_F(MainWindowTest, HourUpArrowAtTheBoundDoesNotRedraw) {
-  Form1->SpinEdit4->SetValue(23);
-  Form1->Button2->click();  // count redraws by the running clock
-  const double before = Form1->CurrentJulianDay;
-  Form1->SpinEdit4->stepBy(1);
-  EXPECT_EQ(Form1->SpinEdit4->Value(), 23);
-  EXPECT_EQ(Form1->CurrentJulianDay, before);
+TEST_F(MainWindowTest, UpKeyAtTheHourAndMinuteBoundsDoesNotRedraw) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  for (const auto& [field, bound] :
+       {std::pair{"hourField", "23"}, std::pair{"minuteField", "59"}}) {
+    TypeInto(field, bound);
+    const QString before = DateLine();
+    QSignalSpy changes(Find<SpinField>(field), &SpinField::Changed);
+    QTest::keyClick(Find(field), Qt::Key_Up);
+    EXPECT_EQ(Find<SpinField>(field)->text(), bound);
+    EXPECT_EQ(changes.count(), 0) << field;  // the redraw follows a change only
+    EXPECT_EQ(DateLine(), before);
+  }
 }
 
 TEST_F(MainWindowTest, SceneShowsTheStartUpViewAfterTheIntro) {
   StartUpView();
-  EXPECT_EQ(Form1->Label16->text(), "0");
-  EXPECT_EQ(Form1->Label15->text(), "90");
-  EXPECT_EQ(Form1->Label17->text(), "90");
+  EXPECT_EQ(Find<QLabel>("eclipticReadout")->text(), "0");
+  EXPECT_EQ(Find<QLabel>("xAxisReadout")->text(), "90");
+  EXPECT_EQ(Find<QLabel>("yAxisReadout")->text(), "90");
   EXPECT_EQ(JulianDayLine(), "JD 2455882.50000");
   EXPECT_EQ(DateLine(), "2011.11.17  00:00  UT");
-  const QLabel* dateLine = Form1->Panel1->Label18;
+  const QLabel* dateLine = Find<QLabel>("dateLine");
   EXPECT_EQ(dateLine->x() + dateLine->width(), 503);
   for (int i = 0; i < PlanetCount; ++i) {
-    EXPECT_FALSE(Form1->Panel1->PlanetIcons[i]->isHidden()) << i;
-    EXPECT_EQ(Form1->Panel1->PlanetLabels[i]->text(), Form1->PlanetCheckBoxes[i]->text()) << i;
+    EXPECT_FALSE(Find<QLabel>(PlanetObjectName(i, "Icon"))->isHidden()) << i;
+    EXPECT_EQ(Find<QLabel>(PlanetObjectName(i, "Label"))->text(),
+              Find<QCheckBox>(PlanetObjectName(i, "Box"))->text())
+        << i;
   }
 }
 
@@ -175,38 +256,40 @@ TEST_F(MainWindowTest, SceneShowsTheStartUpViewAfterTheIntro) {
 // planets' names, date line, Julian-day line.
 TEST_F(MainWindowTest, SceneChildrenStackInOrder) {
   QStringList order;
-  for (QObject* child : Form1->Panel1->children())
+  for (QObject* child : Find<ScenePanel>("scenePanel")->children())
     if (child->isWidgetType()) order << child->objectName();
-  EXPECT_EQ(order, (QStringList{"Image12", "Label5", "Label6", "Label7", "Label8", "Image8",
-                                "Image7", "Image5", "Image3", "Image2", "Image6", "Image10",
-                                "Image9", "Image11", "Label10", "Label11", "Label12", "Label13",
-                                "Label14", "Label18", "Label19"}));
+  EXPECT_EQ(order, (QStringList{"surface",      "mercuryLabel", "venusLabel",   "earthLabel",
+                                "marsLabel",    "mercuryIcon",  "venusIcon",    "earthIcon",
+                                "marsIcon",     "jupiterIcon",  "saturnIcon",   "uranusIcon",
+                                "neptuneIcon",  "plutoIcon",    "jupiterLabel", "saturnLabel",
+                                "uranusLabel",  "neptuneLabel", "plutoLabel",   "dateLine",
+                                "julianDayLine"}));
 }
 
 TEST_F(MainWindowTest, EveryWayOfClosingClosesAndOpensTheProgramList) {
-  const std::function<void(TForm1&)> ways[] = {
-      [](TForm1& f) { f.Button1->click(); },
-      [](TForm1& f) { QTest::mouseClick(f.Panel1->Label19, Qt::LeftButton); },
-      [](TForm1& f) { f.Z1->trigger(); },
-      [](TForm1& f) { f.close(); },
+  const std::function<void()> ways[] = {
+      [this] { Click("closeButton"); },
+      [this] { QTest::mouseClick(Find("julianDayLine"), Qt::LeftButton); },
+      [this] { Find<QAction>("exitAction")->trigger(); },
+      [this] { Window->close(); },  // the close box
   };
   for (const auto& close : ways) {
-    Form1->show();
+    Window->show();
     Links.Opened.clear();
-    close(*Form1);
-    EXPECT_FALSE(Form1->isVisible());
+    close();
+    EXPECT_FALSE(Window->isVisible());
     EXPECT_EQ(Links.Opened, QStringList{Text(ProgramListAddress)});
   }
 }
 
 TEST_F(MainWindowTest, ClosingInPolishOpensNothing) {
-  Form1->Button6->click();
-  Form1->close();
+  Find<QPushButton>("polishButton")->click();
+  Window->close();
   EXPECT_TRUE(Links.Opened.isEmpty());
 }
 
 TEST_F(MainWindowTest, LogoOpensTheHomepage) {
-  QTest::mouseClick(Form1->Image4, Qt::LeftButton);
+  QTest::mouseClick(Find<ClickableLabel>("logoLink"), Qt::LeftButton);
   EXPECT_EQ(Links.Opened, QStringList{Text(HomepageAddress)});
 }
 

@@ -50,28 +50,34 @@ class RandomSessionTest : public MainWindowTest {
     Random.seed(Seed);
     // Timer1 really runs while the clock does; its ticks are counted, so
     // that one delivered during a dialog's event loop is accounted for.
-    QObject::connect(Form1->Timer1, &QTimer::timeout, [this] { ++TimerTicks; });
+    QObject::connect(Find<QTimer>("clockTimer"), &QTimer::timeout, [this] { ++TimerTicks; });
   }
 
   int Pick(int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(Random); }
   bool Chance(double p) { return std::bernoulli_distribution(p)(Random); }
 
   std::vector<SpinField*> Fields() const {
-    return {Form1->SpinEdit1, Form1->SpinEdit2, Form1->SpinEdit3, Form1->SpinEdit4,
-            Form1->SpinEdit5};
+    return {Find<SpinField>("yearField"), Find<SpinField>("monthField"),
+            Find<SpinField>("dayField"), Find<SpinField>("hourField"),
+            Find<SpinField>("minuteField")};
   }
   std::vector<QScrollBar*> Bars() const {
-    return {Form1->ScrollBar1, Form1->ScrollBar2, Form1->ScrollBar3, Form1->ScrollBar4};
+    return {Find<QScrollBar>("zoomBar"), Find<QScrollBar>("eclipticBar"),
+            Find<QScrollBar>("xAxisBar"), Find<QScrollBar>("yAxisBar")};
   }
   std::vector<QCheckBox*> Options() const {
-    std::vector<QCheckBox*> boxes = {Form1->CheckBox1, Form1->CheckBox2, Form1->CheckBox3,
-                                     Form1->CheckBox4, Form1->CheckBox5, Form1->CheckBox15};
-    boxes.insert(boxes.end(), Form1->PlanetCheckBoxes.begin(), Form1->PlanetCheckBoxes.end());
+    std::vector<QCheckBox*> boxes = {
+        Find<QCheckBox>("namesBox"),       Find<QCheckBox>("orbitsBox"),
+        Find<QCheckBox>("sunDistanceBox"), Find<QCheckBox>("dateLineBox"),
+        Find<QCheckBox>("axesBox"),        Find<QCheckBox>("julianDayBox")};
+    for (int i = 0; i < PlanetCount; ++i)
+      boxes.push_back(Find<QCheckBox>(PlanetObjectName(i, "Box")));
     return boxes;
   }
   std::vector<QRadioButton*> Steps() const {
-    return {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3, Form1->RadioButton4,
-            Form1->RadioButton5};
+    return {Find<QRadioButton>("yearStepButton"), Find<QRadioButton>("monthStepButton"),
+            Find<QRadioButton>("dayStepButton"), Find<QRadioButton>("hourStepButton"),
+            Find<QRadioButton>("minuteStepButton")};
   }
   template <typename T>
   T OneOf(const std::vector<T>& items) {
@@ -96,11 +102,11 @@ class RandomSessionTest : public MainWindowTest {
   }
 
   double JulianDayOfFields() const {
-    return DateToJulianDay(Form1->SpinEdit1->Value(),
-                           static_cast<uint16_t>(Form1->SpinEdit2->Value()),
-                           static_cast<uint16_t>(Form1->SpinEdit3->Value()),
-                           static_cast<uint16_t>(Form1->SpinEdit4->Value()),
-                           static_cast<uint16_t>(Form1->SpinEdit5->Value()), 0, 0);
+    return DateToJulianDay(Find<SpinField>("yearField")->Value(),
+                           static_cast<uint16_t>(Find<SpinField>("monthField")->Value()),
+                           static_cast<uint16_t>(Find<SpinField>("dayField")->Value()),
+                           static_cast<uint16_t>(Find<SpinField>("hourField")->Value()),
+                           static_cast<uint16_t>(Find<SpinField>("minuteField")->Value()), 0, 0);
   }
 
   // ---- actions: each returns what it did and sets Redraws to the redraws
@@ -179,11 +185,13 @@ class RandomSessionTest : public MainWindowTest {
     Redraws = 0;
     if (Chance(0.3)) {
       QWidget* focused = QApplication::focusWidget();
-      QTest::keyClick(focused ? focused : Form1.get(), Chance(0.5) ? Qt::Key_Tab : Qt::Key_Backtab);
+      QTest::keyClick(focused ? focused : Window.get(),
+                      Chance(0.5) ? Qt::Key_Tab : Qt::Key_Backtab);
       return "tab";
     }
-    std::vector<QWidget*> targets = {Form1->Button4, Form1->Button2, Form1->Button3,
-                                     Form1->ScrollBar1, Form1->CheckBox1};
+    std::vector<QWidget*> targets = {
+        Find<QPushButton>("nowButton"), Find<QPushButton>("playButton"),
+        Find<QPushButton>("stopButton"), Find<QScrollBar>("zoomBar"), Find<QCheckBox>("namesBox")};
     for (SpinField* f : Fields()) targets.push_back(f);
     QWidget* target = OneOf(targets);
     target->setFocus(Qt::MouseFocusReason);
@@ -232,7 +240,7 @@ class RandomSessionTest : public MainWindowTest {
     Clock.Now = QDateTime(date, QTime(Pick(0, 23), Pick(0, 59), Pick(0, 59)), Qt::UTC);
     std::vector<int> before;
     for (SpinField* f : Fields()) before.push_back(f->Value());
-    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("nowButton"), Qt::LeftButton);
     Redraws = 0;
     for (size_t i = 0; i < before.size(); ++i) Redraws += Fields()[i]->Value() != before[i];
     return "Now at " + Clock.Now.toString(Qt::ISODate).toStdString();
@@ -241,16 +249,17 @@ class RandomSessionTest : public MainWindowTest {
   // Timer1 ticks only while the clock runs.
   std::string Tick(int& Redraws) {
     Redraws = 0;
-    if (!Form1->SimulationRunning) return "tick: clock stopped";
-    Form1->Timer1Timer();
+    if (!Window->clockRunning()) return "tick: clock stopped";
+    Window->advanceClock();
     Redraws = 1;
     return "tick";
   }
 
   std::string ChangeLanguage(int& Redraws) {
-    QPushButton* button = OneOf(
-        std::vector<QPushButton*>{Form1->Button5, Form1->Button6, Form1->Button7, Form1->Button8});
-    button->click();
+    QPushButton* button = OneOf(std::vector<QPushButton*>{
+        Find<QPushButton>("englishButton"), Find<QPushButton>("polishButton"),
+        Find<QPushButton>("germanButton"), Find<QPushButton>("frenchButton")});
+    button->click();  // what the picker does
     Redraws = 0;
     return "language " + button->objectName().toStdString();
   }
@@ -259,32 +268,34 @@ class RandomSessionTest : public MainWindowTest {
   // may be picked, then the dialog is closed as a person would.
   std::string OpenDialog(int& Redraws) {
     const bool about = Chance(0.5);
-    const int ticks = Form1->SimulationRunning ? Pick(0, 2) : 0;
+    const int ticks = Window->clockRunning() ? Pick(0, 2) : 0;
     const int flag = Pick(-1, 3);
     const bool link = Chance(0.2);
     QTimer::singleShot(0, [&] {
-      for (int i = 0; i < ticks; ++i) Form1->Timer1Timer();
+      for (int i = 0; i < ticks; ++i) Window->advanceClock();
       if (about) {
-        if (link) QTest::mouseClick(Form2->Label1, Qt::LeftButton);
-        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        if (link) QTest::mouseClick(Find<ClickableLabel>("homepageLink", About), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>("okButton", About), Qt::LeftButton);
       } else {
-        ClickableLabel* flags[] = {Form3->Image1, Form3->Image2, Form3->Image3, Form3->Image4};
+        ClickableLabel* flags[] = {
+            Find<ClickableLabel>("englishFlag", Picker), Find<ClickableLabel>("polishFlag", Picker),
+            Find<ClickableLabel>("germanFlag", Picker), Find<ClickableLabel>("frenchFlag", Picker)};
         if (flag >= 0) QTest::mouseClick(flags[flag], Qt::LeftButton);
-        QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>("okButton", Picker), Qt::LeftButton);
       }
       if (QWidget* still = QApplication::activeModalWidget()) still->close();
     });
     if (about)
-      Form1->Info1->trigger();
+      Find<QAction>("aboutAction")->trigger();
     else
-      Form1->Language1->trigger();
-    QApplication::setActiveWindow(Form1.get());
+      Find<QAction>("languageAction")->trigger();
+    QApplication::setActiveWindow(Window.get());
     Redraws = ticks;
     return about ? "About box" : "language picker";
   }
 
   std::string ClickLogo(int& Redraws) {
-    QTest::mouseClick(Form1->Image4, Qt::LeftButton);
+    QTest::mouseClick(Find<ClickableLabel>("logoLink"), Qt::LeftButton);
     Redraws = 0;
     return "logo";
   }
@@ -293,8 +304,11 @@ class RandomSessionTest : public MainWindowTest {
   // otherwise one of the actions above, the likelier ones more often.
   std::string RandomAction(int& Redraws) {
     if (Chance(0.04)) {
-      const bool running = Form1->SimulationRunning;
-      QTest::mouseClick(running ? Form1->Button3 : Form1->Button2, Qt::LeftButton);
+      const bool running = Window->clockRunning();
+      // Put the instant elsewhere first: Play must take it from the fields.
+      if (!running) Window->PutInstant(JulianDayOfFields() + 1000.25);
+      QTest::mouseClick(running ? Find<QPushButton>("stopButton") : Find<QPushButton>("playButton"),
+                        Qt::LeftButton);
       Redraws = 0;
       return running ? "Stop" : "Play";
     }
@@ -328,52 +342,57 @@ class RandomSessionTest : public MainWindowTest {
   }
 
   void CheckClockControls() {
-    const bool running = Form1->SimulationRunning;
-    EXPECT_EQ(Form1->Timer1->isActive(), running);
-    EXPECT_EQ(Form1->Button2->isEnabled(), !running);
-    EXPECT_EQ(Form1->Button3->isEnabled(), running);
+    const bool running = Window->clockRunning();
+    EXPECT_EQ(Find<QTimer>("clockTimer")->isActive(), running);
+    EXPECT_EQ(Find<QPushButton>("playButton")->isEnabled(), !running);
+    EXPECT_EQ(Find<QPushButton>("stopButton")->isEnabled(), running);
     for (SpinField* f : Fields()) EXPECT_EQ(f->isEnabled(), !running);
   }
 
   // Stopped: the scene shows the fields' instant and their date line.
   void CheckStoppedInstant() {
-    EXPECT_EQ(Form1->CurrentJulianDay, JulianDayOfFields());
+    EXPECT_EQ(Window->julianDay(), JulianDayOfFields());
     EXPECT_EQ(
         DateLine().toStdString(),
-        DateText(Form1->SpinEdit1->Value(), Form1->SpinEdit2->Value(), Form1->SpinEdit3->Value(),
-                 Form1->SpinEdit4->Value(), Form1->SpinEdit5->Value()));
+        DateText(Find<SpinField>("yearField")->Value(), Find<SpinField>("monthField")->Value(),
+                 Find<SpinField>("dayField")->Value(), Find<SpinField>("hourField")->Value(),
+                 Find<SpinField>("minuteField")->Value()));
   }
 
   // Running: each redraw added exactly one step, by one double addition.
   void CheckRunningInstant(double Before, int Redraws, double Step) {
     double expected = Before;
     for (int i = 0; i < Redraws; ++i) expected += Step;
-    EXPECT_EQ(Form1->CurrentJulianDay, expected) << Redraws << " redraws of " << Step;
+    EXPECT_EQ(Window->julianDay(), expected) << Redraws << " redraws of " << Step;
   }
 
   // Readouts, the Julian-day line and every icon and name label agree with
   // the bars, the options and the instant.
   void CheckScene() {
-    EXPECT_EQ(Form1->Label16->text().toInt(), Form1->ScrollBar2->value());
-    EXPECT_EQ(Form1->Label15->text().toInt(), Form1->ScrollBar3->value());
-    EXPECT_EQ(Form1->Label17->text().toInt(), Form1->ScrollBar4->value() - 90);
-    EXPECT_EQ(JulianDayLine(), "JD " + QString::number(Form1->CurrentJulianDay, 'f', 5));
-    EXPECT_EQ(Form1->Panel1->Label18->isHidden(), !Form1->CheckBox4->isChecked());
-    EXPECT_EQ(Form1->Panel1->Label19->isHidden(), !Form1->CheckBox15->isChecked());
+    EXPECT_EQ(Find<QLabel>("eclipticReadout")->text().toInt(),
+              Find<QScrollBar>("eclipticBar")->value());
+    EXPECT_EQ(Find<QLabel>("xAxisReadout")->text().toInt(), Find<QScrollBar>("xAxisBar")->value());
+    EXPECT_EQ(Find<QLabel>("yAxisReadout")->text().toInt(),
+              Find<QScrollBar>("yAxisBar")->value() - 90);
+    EXPECT_EQ(JulianDayLine(), "JD " + QString::number(Window->julianDay(), 'f', 5));
+    EXPECT_EQ(Find<QLabel>("dateLine")->isHidden(), !Find<QCheckBox>("dateLineBox")->isChecked());
+    EXPECT_EQ(Find<ClickableLabel>("julianDayLine")->isHidden(),
+              !Find<QCheckBox>("julianDayBox")->isChecked());
 
-    const int zoom = Form1->ScrollBar1->value();
-    const ViewState view{Form1->ScrollBar2->value() + 270, Form1->ScrollBar3->value(),
-                         Form1->ScrollBar4->value() + 90, zoom};
-    const double day = Form1->CurrentJulianDay - ElementEpoch;
+    const int zoom = Find<QScrollBar>("zoomBar")->value();
+    const ViewState view{Find<QScrollBar>("eclipticBar")->value() + 270,
+                         Find<QScrollBar>("xAxisBar")->value(),
+                         Find<QScrollBar>("yAxisBar")->value() + 90, zoom};
+    const double day = Window->julianDay() - ElementEpoch;
     for (int i = 0; i < PlanetCount; ++i) {
       SCOPED_TRACE("planet " + std::to_string(i));
-      const bool shown =
-          Form1->PlanetCheckBoxes[i]->isChecked() && PlanetShown(PlanetDisplays[i], zoom);
-      QWidget* icon = Form1->Panel1->PlanetIcons[i];
-      QWidget* label = Form1->Panel1->PlanetLabels[i];
+      const bool shown = Find<QCheckBox>(PlanetObjectName(i, "Box"))->isChecked() &&
+                         PlanetShown(PlanetDisplays[i], zoom);
+      QWidget* icon = Find<QLabel>(PlanetObjectName(i, "Icon"));
+      QWidget* label = Find<QLabel>(PlanetObjectName(i, "Label"));
       EXPECT_EQ(!icon->isHidden(), shown);
-      EXPECT_EQ(!label->isHidden(), shown && Form1->CheckBox1->isChecked());
-      if (!Form1->PlanetCheckBoxes[i]->isChecked()) continue;
+      EXPECT_EQ(!label->isHidden(), shown && Find<QCheckBox>("namesBox")->isChecked());
+      if (!Find<QCheckBox>(PlanetObjectName(i, "Box"))->isChecked()) continue;
       const THeliocentricPosition p = PlanetPosition(PlanetElements[i], day);
       const ScenePoint s = ProjectPoint(view, p.X, p.Y, p.Z);
       EXPECT_EQ(icon->pos(),
@@ -389,11 +408,11 @@ class RandomSessionTest : public MainWindowTest {
 };
 
 TEST_F(RandomSessionTest, EveryActionLeavesTheWindowShowingWhatTheRulesSay) {
-  ASSERT_TRUE(Form1->isActiveWindow());
+  ASSERT_TRUE(Window->isActiveWindow());
   int runningActions = 0;
   for (int index = 0; index < kActions; ++index) {
-    const bool wasRunning = Form1->SimulationRunning;
-    const double before = Form1->CurrentJulianDay;
+    const bool wasRunning = Window->clockRunning();
+    const double before = Window->julianDay();
     const double step = StepOfSelectedButton();
     TimerTicks = 0;
     int redraws = 0;
@@ -404,23 +423,23 @@ TEST_F(RandomSessionTest, EveryActionLeavesTheWindowShowingWhatTheRulesSay) {
     runningActions += wasRunning;
 
     CheckClockControls();
-    if (!Form1->SimulationRunning) {
+    if (!Window->clockRunning()) {
       CheckStoppedInstant();
       if (wasRunning) {
         // Stop wrote the clock's date and time into the fields.
         const TCalendarTime t = JulianDayToDate(before);
-        EXPECT_EQ(Form1->SpinEdit1->Value(), std::clamp<int32_t>(t.Year, 1900, 2300));
-        EXPECT_EQ(Form1->SpinEdit2->Value(), t.Month);
-        EXPECT_EQ(Form1->SpinEdit3->Value(), t.Day);
-        EXPECT_EQ(Form1->SpinEdit4->Value(), t.Hour);
-        EXPECT_EQ(Form1->SpinEdit5->Value(), t.Minute);
+        EXPECT_EQ(Find<SpinField>("yearField")->Value(), std::clamp<int32_t>(t.Year, 1900, 2300));
+        EXPECT_EQ(Find<SpinField>("monthField")->Value(), t.Month);
+        EXPECT_EQ(Find<SpinField>("dayField")->Value(), t.Day);
+        EXPECT_EQ(Find<SpinField>("hourField")->Value(), t.Hour);
+        EXPECT_EQ(Find<SpinField>("minuteField")->Value(), t.Minute);
       }
     } else if (!wasRunning) {
-      EXPECT_EQ(Form1->CurrentJulianDay, JulianDayOfFields());  // Play, no redraw yet
+      EXPECT_EQ(Window->julianDay(), JulianDayOfFields());  // Play, no redraw yet
     } else {
       CheckRunningInstant(before, redraws + TimerTicks, step);
       if (what == "tick") {
-        const TCalendarTime t = JulianDayToDate(Form1->CurrentJulianDay);
+        const TCalendarTime t = JulianDayToDate(Window->julianDay());
         EXPECT_EQ(DateLine().toStdString(), DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute));
       }
     }

@@ -83,9 +83,9 @@ QStringList EntriesOfWorkingFolder() {
 
 struct SessionCase {
   const char* language;
-  ClickableLabel* TForm3::*flag;  // picked at the prompt
-  const char* dateLabel;          // Label9 in that language
-  bool programListOnExit;         // every language but Polish
+  const char* flag;        // picked at the prompt
+  const char* dateLabel;   // the date label in that language
+  bool programListOnExit;  // every language but Polish
 };
 
 class WholeSession : public ::testing::TestWithParam<SessionCase> {};
@@ -100,50 +100,52 @@ TEST_P(WholeSession, AsksOnlyForTheMakersPagesAndWritesNothing) {
   {
     // Start-up: the main window, then the About box and the picker; the
     // event loop shows the main window, which applies English.
-    auto Form1 = std::make_unique<TForm1>(Clock, Links);
-    auto* Form2 = new TForm2(*Form1, Links);
-    auto* Form3 = new TForm3(*Form1);
-    Form1->SetDialogs(Form2, Form3);
-    EXPECT_TRUE(Form1->Timer2->isActive());
-    EXPECT_TRUE(Form1->Timer3->isActive());
-    Form1->show();
-    QApplication::setActiveWindow(Form1.get());
-    EXPECT_EQ(Form1->Label9->text(), "Date:");
+    auto Window = std::make_unique<MainWindow>(Clock, Links);
+    auto* About = new AboutBox(*Window, Links);
+    auto* Picker = new LanguagePicker(*Window);
+    Window->setDialogs(About, Picker);
+    EXPECT_TRUE(FindIn<QTimer>(*Window, "introTimer")->isActive());
+    EXPECT_TRUE(FindIn<QTimer>(*Window, "languagePromptTimer")->isActive());
+    Window->show();
+    QApplication::setActiveWindow(Window.get());
+    EXPECT_EQ(FindIn<QLabel>(*Window, "dateLabel")->text(), "Date:");
 
     // The intro turns the view; a second in, the language prompt opens over
     // it and a language is picked there.
     int introTicks = 0;
-    while (Form1->Timer2->isActive() && introTicks < 30) {
-      Form1->Timer2Timer();
+    while (FindIn<QTimer>(*Window, "introTimer")->isActive() && introTicks < 30) {
+      Window->turnIntroView();
       if (++introTicks == 10) {
         WhileModal([&] {
-          QTest::mouseClick(Form3->*c.flag, Qt::LeftButton);
-          QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+          QTest::mouseClick(FindIn<ClickableLabel>(*Picker, c.flag), Qt::LeftButton);
+          QTest::mouseClick(FindIn<QPushButton>(*Picker, "okButton"), Qt::LeftButton);
         });
-        Form1->Timer3Timer();
+        Window->promptForLanguage();
       }
     }
-    EXPECT_EQ(Form1->Label9->text(), c.dateLabel);
+    EXPECT_EQ(FindIn<QLabel>(*Window, "dateLabel")->text(), c.dateLabel);
     EXPECT_LE(introTicks, 18);
-    EXPECT_FALSE(Form1->Timer3->isActive());
-    EXPECT_EQ(Form1->ScrollBar2->value(), 0);
-    EXPECT_EQ(Form1->ScrollBar3->value(), 90);
-    EXPECT_EQ(Form1->ScrollBar4->value(), 180);
+    EXPECT_FALSE(FindIn<QTimer>(*Window, "languagePromptTimer")->isActive());
+    EXPECT_EQ(FindIn<QScrollBar>(*Window, "eclipticBar")->value(), 0);
+    EXPECT_EQ(FindIn<QScrollBar>(*Window, "xAxisBar")->value(), 90);
+    EXPECT_EQ(FindIn<QScrollBar>(*Window, "yAxisBar")->value(), 180);
 
     // The menu: the About box with its link and logo, the picker once more
     // (closed without a choice); then the main window's logo, and Exit.
     WhileModal([&] {
-      QTest::mouseClick(Form2->Label1, Qt::LeftButton);
-      QTest::mouseClick(Form2->Image1, Qt::LeftButton);
-      QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+      QTest::mouseClick(FindIn<ClickableLabel>(*About, "homepageLink"), Qt::LeftButton);
+      QTest::mouseClick(FindIn<ClickableLabel>(*About, "logoLink"), Qt::LeftButton);
+      QTest::mouseClick(FindIn<QPushButton>(*About, "okButton"), Qt::LeftButton);
     });
-    Form1->Info1->trigger();
-    WhileModal([&] { QTest::mouseClick(Form3->Button1, Qt::LeftButton); });
-    Form1->Language1->trigger();
-    QTest::mouseClick(Form1->Image4, Qt::LeftButton);
-    Form1->Z1->trigger();
-    EXPECT_FALSE(Form1->isVisible());
-    EXPECT_EQ(Form1->Label9->text(), c.dateLabel);  // the menu's picker changed nothing
+    FindIn<QAction>(*Window, "aboutAction")->trigger();
+    WhileModal(
+        [&] { QTest::mouseClick(FindIn<QPushButton>(*Picker, "okButton"), Qt::LeftButton); });
+    FindIn<QAction>(*Window, "languageAction")->trigger();
+    QTest::mouseClick(FindIn<ClickableLabel>(*Window, "logoLink"), Qt::LeftButton);
+    FindIn<QAction>(*Window, "exitAction")->trigger();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_EQ(FindIn<QLabel>(*Window, "dateLabel")->text(),
+              c.dateLabel);  // the menu's picker changed nothing
   }
 
   QStringList expected(3, Text(HomepageAddress));
@@ -154,10 +156,10 @@ TEST_P(WholeSession, AsksOnlyForTheMakersPagesAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WholeSession,
-                         ::testing::Values(SessionCase{"English", &TForm3::Image1, "Date:", true},
-                                           SessionCase{"Polish", &TForm3::Image2, "Data:", false},
-                                           SessionCase{"German", &TForm3::Image3, "Datum:", true},
-                                           SessionCase{"French", &TForm3::Image4, "Date:", true}),
+                         ::testing::Values(SessionCase{"English", "englishFlag", "Date:", true},
+                                           SessionCase{"Polish", "polishFlag", "Data:", false},
+                                           SessionCase{"German", "germanFlag", "Datum:", true},
+                                           SessionCase{"French", "frenchFlag", "Date:", true}),
                          [](const ::testing::TestParamInfo<SessionCase>& info) {
                            return std::string(info.param.language);
                          });
