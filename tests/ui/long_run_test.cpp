@@ -68,7 +68,9 @@ TEST_F(MainWindowTest, AnHourOfTicksKeepsTheDateLineTheStepsAndTheMemory) {
     static const char* const kFirstDateLines[] = {"2012.11.16  06:00  UT", "2013.11.16  12:00  UT",
                                                   "2014.11.16  18:00  UT", "2015.11.17  00:00  UT",
                                                   "2016.11.16  06:00  UT"};
-    if (tick < 5) ASSERT_EQ(DateLine(), kFirstDateLines[tick]) << "tick " << tick;
+    if (tick < 5) {
+      ASSERT_EQ(DateLine(), kFirstDateLines[tick]) << "tick " << tick;
+    }
     if (tick == 99) settled = ReadResidentMemory();
   }
   // 18000 steps of 365.25 days from 17 November 2011 outrun the Gregorian
