@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "lang/about_text.h"
+#include "ui/accessible_controls.h"
 #include "ui/clickable_label.h"
 #include "ui/utf8_text.h"
 #include "ui/window_style.h"
@@ -13,6 +14,7 @@ namespace orvalen {
 
 AboutBox::AboutBox(QWidget& Owner, WebLinkOpener& Links)
     : QDialog(&Owner), owner_(Owner), links_(Links) {
+  InstallAccessibleControls();
   setObjectName("aboutBox");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -55,6 +57,7 @@ AboutBox::AboutBox(QWidget& Owner, WebLinkOpener& Links)
   homepageLink_->setPalette(link);
   homepageLink_->setCursor(Qt::PointingHandCursor);
   homepageLink_->setAccessibleName(homepageLink_->text());
+  homepageLink_->makeFocusable();
   connect(homepageLink_, &ClickableLabel::clicked, this, &AboutBox::openHomepage);
 
   logoLink_ = new ClickableLabel(this);
@@ -63,6 +66,7 @@ AboutBox::AboutBox(QWidget& Owner, WebLinkOpener& Links)
   logoLink_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   logoLink_->setCursor(Qt::PointingHandCursor);
   logoLink_->setAccessibleName("Tessaryn Astronomy homepage");
+  logoLink_->makeFocusable();
   connect(logoLink_, &ClickableLabel::clicked, this, &AboutBox::openHomepage);
 
   okButton_->setFocus();

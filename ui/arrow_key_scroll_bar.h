@@ -1,4 +1,5 @@
-// A scroll bar whose Left and Right keys move the thumb the way they point.
+// A scroll bar whose Left and Right keys move the thumb the way they point,
+// and which knows the value its readout shows.
 #pragma once
 
 #include <QKeyEvent>
@@ -11,8 +12,16 @@ namespace orvalen {
 // bar. Here Left takes one step down and Right one step up (mirrored right
 // to left); every other key and the wheel act as in QScrollBar.
 class ArrowKeyScrollBar : public QScrollBar {
+  Q_OBJECT
+
  public:
   using QScrollBar::QScrollBar;
+
+  // The readout beside the bar shows value() + readoutOffset(); screen
+  // readers are told that value.
+  int readoutOffset() const { return readoutOffset_; }
+  void setReadoutOffset(int Offset) { readoutOffset_ = Offset; }
+  int readoutValue() const { return value() + readoutOffset_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -25,6 +34,9 @@ class ArrowKeyScrollBar : public QScrollBar {
     }
     QScrollBar::keyPressEvent(event);
   }
+
+ private:
+  int readoutOffset_ = 0;
 };
 
 }  // namespace orvalen

@@ -1,6 +1,9 @@
-// A label (text or picture) that reports a click of the left mouse button.
+// A label (text or picture) that acts as a link: it reports a click of the
+// left mouse button and, once made focusable, Enter and Space as well.
 #pragma once
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -12,15 +15,25 @@ class ClickableLabel : public QLabel {
  public:
   using QLabel::QLabel;
 
+  // Lets Tab and a click give the label the focus, and Enter, Return and
+  // Space activate it. A label made otherwise takes no focus.
+  void makeFocusable() { setFocusPolicy(Qt::StrongFocus); }
+
+  // What assistive technology is told the label is: a link unless said
+  // otherwise. Either way it offers a press action that clicks it.
+  QAccessible::Role accessibleRole() const { return role_; }
+  void setAccessibleRole(QAccessible::Role Role) { role_ = Role; }
+
  signals:
   void clicked();
 
  protected:
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-      emit clicked();
-    QLabel::mouseReleaseEvent(event);
-  }
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QAccessible::Role role_ = QAccessible::Link;
 };
 
 }  // namespace orvalen

@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "assets/pictures.h"
+#include "ui/accessible_controls.h"
 #include "ui/clickable_label.h"
 #include "ui/window_style.h"
 
@@ -48,6 +49,7 @@ ClickableLabel* NameLabel(QWidget* parent, const QByteArray& name, const QString
 }  // namespace
 
 LanguagePicker::LanguagePicker(QWidget& Owner) : QDialog(&Owner), owner_(Owner) {
+  InstallAccessibleControls();
   setObjectName("languagePicker");
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setFont(WindowFont());
@@ -87,11 +89,19 @@ LanguagePicker::LanguagePicker(QWidget& Owner) : QDialog(&Owner), owner_(Owner) 
     connect(flag, &ClickableLabel::clicked, this, choose);
     connect(name, &ClickableLabel::clicked, this, choose);
     connect(new QShortcut(row.shortcut, this), &QShortcut::activated, this, choose);
-    // A flag carries its language's name for screen readers.
-    flag->setAccessibleName(row.name);
-    name->setAccessibleName(row.name);
+    // For screen readers both are buttons named after the language, which
+    // their press action chooses.
+    for (ClickableLabel* choice : {flag, name}) {
+      choice->setAccessibleName(row.name);
+      choice->setAccessibleRole(QAccessible::Button);
+    }
     top += 24;
   }
+
+  setAccessibleName("Language");
+  setAccessibleDescription(
+      "Choose the language of the main window: press a flag or a name, or the key of the "
+      "name's first letter: P Polski, E English, D Deutsch, F Francais. OK closes.");
 
   auto* okButton = new QPushButton("OK", this);
   okButton->setObjectName("okButton");

@@ -17,6 +17,7 @@
 #include "ephemeris/calendar.h"
 #include "lang/about_text.h"
 #include "ui/about_box.h"
+#include "ui/accessible_controls.h"
 #include "ui/arrow_key_scroll_bar.h"
 #include "ui/clickable_label.h"
 #include "ui/language_picker.h"
@@ -99,6 +100,7 @@ void SetControlText(QWidget* control, const QString& text) {
 
 MainWindow::MainWindow(const UtcClock& Clock, WebLinkOpener& Links, QWidget* parent)
     : QMainWindow(parent), clock_(Clock), links_(Links) {
+  InstallAccessibleControls();
   setObjectName("mainWindow");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -209,6 +211,8 @@ void MainWindow::buildZoomAndRotation(QWidget* client) {
   xAxisBar_ = MakeScrollBar(client, "xAxisBar", 80, 328, 153, 0, 180, 90);
   yAxisLabel_ = MakeLabel(client, "yAxisLabel", "", 8, 344, 65, 13);
   yAxisBar_ = MakeScrollBar(client, "yAxisBar", 80, 344, 153, 90, 270, 180);
+  // Its readout shows the position less 90.
+  static_cast<ArrowKeyScrollBar*>(yAxisBar_)->setReadoutOffset(-90);
 }
 
 void MainWindow::buildSimulation(QWidget* client) {
@@ -243,6 +247,7 @@ void MainWindow::buildBottomLeft(QWidget* client) {
   logoLink_->setPixmap(QPixmap::fromImage(WithTransparentColor(LogoPicture())));
   logoLink_->setCursor(Qt::PointingHandCursor);
   logoLink_->setAccessibleName("Tessaryn Astronomy homepage");
+  logoLink_->makeFocusable();
   connect(logoLink_, &ClickableLabel::clicked, this, &MainWindow::openHomepage);
   closeButton_ = Place(new QPushButton(client), "closeButton", 168, 456, 65, 65);
   connect(closeButton_, &QPushButton::clicked, this, &MainWindow::close);
@@ -354,9 +359,12 @@ void MainWindow::setDateFields(int Year, int Month, int Day, int Hour, int Minut
   minuteField_->SetValue(Minute);
 }
 
+// Play and Stop disable themselves; the keyboard focus moves to the other,
+// so that the key that started the clock can stop it.
 void MainWindow::startClock() {
-  playButton_->setEnabled(false);
   stopButton_->setEnabled(true);
+  if (playButton_->hasFocus()) stopButton_->setFocus(Qt::OtherFocusReason);
+  playButton_->setEnabled(false);
   for (SpinField* field : dateFields()) field->setEnabled(false);
   clockRunning_ = true;
   julianDay_ = DateToJulianDay(yearField_->Value(), static_cast<uint16_t>(monthField_->Value()),
@@ -368,6 +376,7 @@ void MainWindow::startClock() {
 
 void MainWindow::stopClock() {
   playButton_->setEnabled(true);
+  if (stopButton_->hasFocus()) playButton_->setFocus(Qt::OtherFocusReason);
   stopButton_->setEnabled(false);
   clockRunning_ = false;
   clockTimer_->stop();
@@ -418,6 +427,9 @@ void MainWindow::applyLanguage(Language Lang) {
   const std::array<SpinField*, 5> fields = dateFields();
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setAccessibleName(units[i]->text());
   eclipticBar_->setAccessibleName(eclipticLabel_->text());
+  eclipticReadout_->setAccessibleName(eclipticLabel_->text());
+  xAxisReadout_->setAccessibleName(xAxisLabel_->text());
+  yAxisReadout_->setAccessibleName(yAxisLabel_->text());
   xAxisBar_->setAccessibleName(xAxisLabel_->text());
   yAxisBar_->setAccessibleName(yAxisLabel_->text());
 }

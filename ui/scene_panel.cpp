@@ -3,12 +3,14 @@
 #include <QPainter>
 
 #include "assets/pictures.h"
+#include "ui/planet_icon.h"
 #include "ui/planet_keys.h"
 
 namespace orvalen {
 namespace {
 
 constexpr int kSurfaceInset = 5;
+const QRect kSurface(kSurfaceInset, kSurfaceInset, ImageCanvas::Size, ImageCanvas::Size);
 constexpr int kDateLineRight = 503;  // right edge of the date line
 constexpr int kTextLinesTop = 492;
 
@@ -75,7 +77,7 @@ ScenePanel::ScenePanel(QWidget* parent) : QWidget(parent), canvas_(BackgroundPic
   for (int i = 0; i < kInnerPlanets; ++i) planetLabels_[i] = MakeNameLabel(this, i);
   for (int i = 0; i < PlanetCount; ++i) {
     const QImage picture = WithTransparentColor(PlanetIconPicture(i));
-    auto* icon = new QLabel(this);
+    auto* icon = new PlanetIcon(kSurface, this);
     icon->setObjectName(PlanetObjectName(i, "Icon"));
     icon->setFixedSize(picture.size());
     icon->setScaledContents(true);
@@ -101,6 +103,7 @@ void ScenePanel::setPlanetName(int planet, const QString& name) {
   QLabel* label = planetLabels_[static_cast<std::size_t>(planet)];
   label->setText(name);
   label->adjustSize();
+  planetIcons_[static_cast<std::size_t>(planet)]->setAccessibleName(name);
 }
 
 void ScenePanel::placeDateLine(const QString& text) {

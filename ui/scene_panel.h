@@ -14,6 +14,8 @@
 
 namespace orvalen {
 
+class PlanetIcon;
+
 // Shows the canvas's 500 x 500 surface one to one.
 class SurfaceView : public QWidget {
  public:
@@ -63,7 +65,7 @@ class ScenePanel : public QWidget {
   SceneCache cache_;
 
   SurfaceView* surface_ = nullptr;
-  std::array<QLabel*, PlanetCount> planetIcons_{};
+  std::array<PlanetIcon*, PlanetCount> planetIcons_{};
   std::array<QLabel*, PlanetCount> planetLabels_{};
   QLabel* dateLine_ = nullptr;
   ClickableLabel* julianDayLine_ = nullptr;

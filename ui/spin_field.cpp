@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QWheelEvent>
 #include <algorithm>
 #include <climits>
 #include <optional>
@@ -36,6 +37,8 @@ std::optional<int> ParseWholeNumber(QStringView Text) {
 
 SpinField::SpinField(QWidget* Parent) : QAbstractSpinBox(Parent) {
   setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  // Tab and click take the focus; the wheel does not.
+  setFocusPolicy(Qt::StrongFocus);
   lineEdit()->setText(QStringLiteral("0"));
   connect(lineEdit(), &QLineEdit::textChanged, this, &SpinField::NoteTextChange);
 }
@@ -51,6 +54,14 @@ void SpinField::SetMaxValue(int Value) {
 }
 
 void SpinField::SetMaxLength(int Length) { MaxLength_ = std::max(Length, 0); }
+
+int SpinField::AccessibleMinimum() const {
+  return Bounded() ? std::min(MinValue_, MaxValue_) : INT_MIN;
+}
+
+int SpinField::AccessibleMaximum() const {
+  return Bounded() ? std::max(MinValue_, MaxValue_) : INT_MAX;
+}
 
 int SpinField::Value() const { return ParseWholeNumber(text()).value_or(MinValue_); }
 
@@ -137,11 +148,23 @@ void SpinField::keyPressEvent(QKeyEvent* Event) {
 }
 
 void SpinField::focusOutEvent(QFocusEvent* Event) {
-  if (Bounded()) {
+  // Only the focus moving to another control of the window leaves the field.
+  const Qt::FocusReason Reason = Event->reason();
+  const bool Leaving = Reason != Qt::PopupFocusReason && Reason != Qt::ActiveWindowFocusReason &&
+                       Reason != Qt::MenuBarFocusReason;
+  if (Leaving && Bounded()) {
     if (const auto Typed = ParseWholeNumber(text()); Typed && Clamped(*Typed) != *Typed)
       SetValue(*Typed);
   }
   QAbstractSpinBox::focusOutEvent(Event);
+}
+
+void SpinField::wheelEvent(QWheelEvent* Event) {
+  if (!hasFocus()) {
+    Event->ignore();
+    return;
+  }
+  QAbstractSpinBox::wheelEvent(Event);
 }
 
 QSize SpinField::sizeHint() const {

@@ -14,12 +14,16 @@ namespace orvalen {
 //   any other text (empty, a lone sign, "1,5", too many digits) reads as
 //   MinValue.
 // - When MinValue != MaxValue, values set by SetValue or produced by the
-//   arrows are clamped into the bounds, and on losing the focus a typed
-//   number outside them is replaced by the nearer bound. When they are equal
+//   arrows are clamped into the bounds, and when the focus moves on to
+//   another control a typed number outside them is replaced by the nearer
+//   bound. A menu or a dialog opening, or the window losing activation, is
+//   not moving on: the typed number stays until the person leaves the field. When they are equal
 //   (0 and 0, say) nothing is ever clamped. Bounds given in reverse order act
 //   as if swapped.
 // - The arrows, the Up and Down keys and the mouse wheel step by 1, Page Up
-//   and Page Down by 10, always from Value().
+//   and Page Down by 10, always from Value(). The wheel steps only a field
+//   that already has the keyboard focus; over any other it does nothing, so
+//   that scrolling across the window changes no value.
 // - Besides the editing keys and shortcuts, only the digits, "+", "-" and the
 //   locale's decimal separator can be typed; any other character, Enter
 //   included, is refused with a beep and Refused(). A pasted or dropped text
@@ -37,6 +41,11 @@ class SpinField : public QAbstractSpinBox {
   Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
   Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
   Q_PROPERTY(int Value READ Value WRITE SetValue NOTIFY Changed USER true)
+  // The names assistive technology reads a spin box's value and range by;
+  // an unbounded field reports the whole range of int.
+  Q_PROPERTY(int value READ Value WRITE SetValue NOTIFY Changed)
+  Q_PROPERTY(int minimum READ AccessibleMinimum)
+  Q_PROPERTY(int maximum READ AccessibleMaximum)
 
  public:
   explicit SpinField(QWidget* Parent = nullptr);
@@ -44,6 +53,9 @@ class SpinField : public QAbstractSpinBox {
   int MinValue() const { return MinValue_; }
   int MaxValue() const { return MaxValue_; }
   int MaxLength() const { return MaxLength_; }
+  // The range a value can take: the bounds, or all of int when unbounded.
+  int AccessibleMinimum() const;
+  int AccessibleMaximum() const;
   // Changing a bound clamps nothing that is shown; an unparsable text then
   // reads as the new MinValue.
   void SetMinValue(int Value);
@@ -67,6 +79,7 @@ class SpinField : public QAbstractSpinBox {
   StepEnabled stepEnabled() const override;
   void keyPressEvent(QKeyEvent* Event) override;
   void focusOutEvent(QFocusEvent* Event) override;
+  void wheelEvent(QWheelEvent* Event) override;
 
  private:
   bool Bounded() const { return MinValue_ != MaxValue_; }

@@ -3,8 +3,12 @@
 // in two languages.
 #include <QAccessible>
 #include <QTimer>
+#include <limits>
+#include <stdexcept>
 #include <string_view>
 
+#include "lang/about_text.h"
+#include "ui/utf8_text.h"
 #include "window_fixture.h"
 
 namespace orvalen {
@@ -62,6 +66,7 @@ constexpr ChainEntry kChain[] = {
     {"yAxisBar", "Y axis", "Oś Y"},
     {"playButton", "Play", "Play"},
     {"dayStepButton", "Day", "Dzień"},  // the selected step stands for its group
+    {"logoLink", "Tessaryn Astronomy homepage", "Tessaryn Astronomy homepage"},
     {"closeButton", "Close", "Zamknij"},
 };
 
@@ -224,6 +229,155 @@ TEST_F(AccessibilityTest, SceneDescriptionFollowsEveryRedraw) {
   EXPECT_TRUE(running.contains("2011.11.18  00:00  UT")) << running.toStdString();
   EXPECT_TRUE(running.contains(Find<ClickableLabel>("julianDayLine")->text()))
       << running.toStdString();
+}
+
+// ---- what a screen reader is told, and what it can do ----
+
+QAccessibleInterface* Accessible(QWidget* widget) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  if (!iface) throw std::runtime_error("no accessible interface");
+  return iface;
+}
+
+TEST_F(AccessibilityTest, DateFieldsReportTheirValueAndRange) {
+  const struct {
+    const char* field;
+    int value, minimum, maximum;
+  } fields[] = {
+      {"yearField", 2011, 1900, 2300},
+      {"monthField", 11, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+      {"dayField", 17, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+      {"hourField", 0, 0, 23},
+      {"minuteField", 0, 0, 59},
+  };
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.field);
+    QAccessibleValueInterface* value = Accessible(Find(f.field))->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), f.value);
+    EXPECT_EQ(value->minimumValue().toInt(), f.minimum);
+    EXPECT_EQ(value->maximumValue().toInt(), f.maximum);
+  }
+}
+
+// The Y-axis bar stands at 180 when its readout shows 90; a screen reader
+// hears 90, and each readout is named after its axis.
+TEST_F(AccessibilityTest, RotationBarsTellTheAnglesTheirReadoutsShow) {
+  StartUpView();
+  Find<QPushButton>("englishButton")->click();
+  const struct {
+    const char* bar;
+    const char* readout;
+    const char* shown;
+    const char* name;
+  } bars[] = {{"eclipticBar", "eclipticReadout", "0", "Ecliptic axis"},
+              {"xAxisBar", "xAxisReadout", "90", "X axis"},
+              {"yAxisBar", "yAxisReadout", "90", "Y axis"}};
+  for (const auto& b : bars) {
+    SCOPED_TRACE(b.bar);
+    ASSERT_EQ(Find<QLabel>(b.readout)->text(), b.shown);
+    QAccessibleInterface* bar = Accessible(Find(b.bar));
+    EXPECT_EQ(bar->text(QAccessible::Value), b.shown);
+    ASSERT_NE(bar->valueInterface(), nullptr);
+    EXPECT_EQ(bar->valueInterface()->currentValue().toString(), b.shown);
+    EXPECT_EQ(AccessibleName(Find(b.readout)), b.name);
+  }
+  QAccessibleValueInterface* y = Accessible(Find("yAxisBar"))->valueInterface();
+  EXPECT_EQ(y->minimumValue().toInt(), 0);
+  EXPECT_EQ(y->maximumValue().toInt(), 180);
+  y->setCurrentValue(45);
+  EXPECT_EQ(Find<QLabel>("yAxisReadout")->text(), "45");
+}
+
+// At zoom 4 (140 pixels to the AU) the Earth lies on the 500 x 500
+// surface and Jupiter, some 700 pixels from the Sun, outside it; at zoom 40
+// Jupiter is on it too.
+TEST_F(AccessibilityTest, PlanetIconsAreNamedAndOffSurfaceIconsAreNotShowing) {
+  StartUpView();
+  Find<QPushButton>("germanButton")->click();
+  EXPECT_EQ(AccessibleName(Find("earthIcon")), "Erde");
+  EXPECT_EQ(AccessibleName(Find("plutoIcon")), "Pluto");
+  EXPECT_EQ(Accessible(Find("earthIcon"))->role(), QAccessible::Graphic);
+  ASSERT_TRUE(Find("jupiterIcon")->isVisible());
+  EXPECT_FALSE(Accessible(Find("earthIcon"))->state().offscreen);
+  EXPECT_TRUE(Accessible(Find("jupiterIcon"))->state().offscreen);
+  Find<QScrollBar>("zoomBar")->setValue(40);
+  EXPECT_FALSE(Accessible(Find("jupiterIcon"))->state().offscreen);
+  EXPECT_TRUE(Accessible(Find("plutoIcon"))->state().offscreen);
+}
+
+TEST_F(AccessibilityTest, PickerIsNamedAndItsChoicesCanBePressed) {
+  EXPECT_EQ(AccessibleName(Picker), "Language");
+  const QString description = Accessible(Picker)->text(QAccessible::Description);
+  for (const char* key : {"P Polski", "E English", "D Deutsch", "F Francais"})
+    EXPECT_TRUE(description.contains(key)) << description.toStdString();
+
+  const struct {
+    const char* choice;
+    const char* name;
+    const char* dateLabel;
+  } choices[] = {{"germanFlag", "Deutsch", "Datum:"}, {"polishName", "Polski", "Data:"},
+                 {"englishFlag", "English", "Date:"}, {"frenchName", "Francais", "Date:"},
+                 {"germanName", "Deutsch", "Datum:"}, {"polishFlag", "Polski", "Data:"},
+                 {"frenchFlag", "Francais", "Date:"}, {"englishName", "English", "Date:"}};
+  QStringList seen;
+  WhileModal([&] {
+    for (const auto& c : choices) {
+      QAccessibleInterface* choice = Accessible(Find(c.choice, Picker));
+      EXPECT_EQ(choice->text(QAccessible::Name), c.name) << c.choice;
+      EXPECT_EQ(choice->role(), QAccessible::Button) << c.choice;
+      QAccessibleActionInterface* actions = choice->actionInterface();
+      ASSERT_NE(actions, nullptr);
+      ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+      actions->doAction(QAccessibleActionInterface::pressAction());
+      seen << Find<QLabel>("dateLabel")->text() + " " + Find<QPushButton>("nowButton")->text();
+    }
+    QTest::keyClick(Picker, Qt::Key_Escape);
+  });
+  Find<QAction>("languageAction")->trigger();
+  EXPECT_EQ(seen.join(", ").toStdString(),
+            "Datum: Jetzt, Data: Obecnie, Date: Now, Date: a Present, Datum: Jetzt, Data: Obecnie, "
+            "Date: a Present, Date: Now");
+}
+
+TEST_F(AccessibilityTest, PlayAndStopHandTheFocusToEachOther) {
+  QWidget* play = Find("playButton");
+  QWidget* stop = Find("stopButton");
+  play->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(play, Qt::Key_Space);
+  ASSERT_TRUE(Window->clockRunning());
+  EXPECT_EQ(QApplication::focusWidget(), stop);
+  QTest::keyClick(stop, Qt::Key_Space);
+  EXPECT_FALSE(Window->clockRunning());
+  EXPECT_EQ(QApplication::focusWidget(), play);
+}
+
+TEST_F(AccessibilityTest, LogoLinkOpensTheHomepageFromTheKeyboard) {
+  Find("closeButton")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Find("closeButton"), Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget(), Find("logoLink"));
+  QTest::keyClick(Find("logoLink"), Qt::Key_Return);
+  QTest::keyClick(Find("logoLink"), Qt::Key_Space);
+  EXPECT_EQ(Links.Opened, QStringList(2, Text(HomepageAddress)));
+}
+
+TEST_F(AccessibilityTest, AboutLinksAreReachedWithTabAndOpenWithEnterAndSpace) {
+  QStringList chain;
+  WhileModal([&] {
+    for (int i = 0; i < 4; ++i) {
+      QWidget* focus = QApplication::focusWidget();
+      chain << focus->objectName();
+      if (focus->objectName().endsWith("Link")) {
+        QTest::keyClick(focus, Qt::Key_Enter);
+        QTest::keyClick(focus, Qt::Key_Space);
+      }
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    About->close();
+  });
+  Find<QAction>("aboutAction")->trigger();
+  EXPECT_EQ(chain.join(' ').toStdString(), "okButton aboutText homepageLink logoLink");
+  EXPECT_EQ(Links.Opened, QStringList(4, Text(HomepageAddress)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <functional>
 #include <utility>
 
@@ -209,6 +210,68 @@ TEST_F(MainWindowTest, TypedYearIsDrawnAsTypedUntilTheFocusLeaves) {
   EXPECT_EQ(Find<SpinField>("yearField")->text(), "2300");
   EXPECT_EQ(DateLine(), "2300.11.17  00:00  UT");
   EXPECT_EQ(Window->julianDay(), DateToJulianDay(2300, 11, 17, 0, 0, 0, 0));
+}
+
+// Only the focus moving on to another control leaves the field: a menu
+// popping up, a dialog or another window taking the activation is not that.
+TEST_F(MainWindowTest, TypedYearStaysThroughAMenuADialogAndADeactivation) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  TypeInto("yearField", "2999");
+  const QString drawn = "2999.11.17  00:00  UT";
+  ASSERT_EQ(DateLine(), drawn);
+
+  // The Program menu, opened with a click and closed with Escape.
+  QMenuBar* bar = Window->menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                    bar->actionGeometry(bar->actions().at(0)).center());
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr);
+  QTest::keyClick(popup, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(Find<SpinField>("yearField")->text(), "2999");
+  EXPECT_EQ(DateLine(), drawn);
+
+  // The About box, opened from the menu and closed.
+  QTimer::singleShot(0, [this] { About->close(); });
+  Find<QAction>("aboutAction")->trigger();
+  EXPECT_EQ(Find<SpinField>("yearField")->text(), "2999");
+
+  // Another window takes the activation, then gives it back.
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  ASSERT_FALSE(Window->isActiveWindow());
+  EXPECT_EQ(Find<SpinField>("yearField")->text(), "2999");
+  EXPECT_EQ(DateLine(), drawn);
+  QApplication::setActiveWindow(Window.get());
+
+  // Leaving with Tab clamps it.
+  Find("yearField")->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(Find("yearField"), Qt::Key_Tab);
+  EXPECT_EQ(Find<SpinField>("yearField")->text(), "2300");
+  EXPECT_EQ(DateLine(), "2300.11.17  00:00  UT");
+}
+
+// A wheel rolled over the window steps a field only when the field already
+// has the keyboard focus.
+TEST_F(MainWindowTest, WheelStepsOnlyTheFocusedField) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  auto roll = [](QWidget* field) {
+    const QPointF at = QPointF(field->rect().center());
+    QWheelEvent wheel(at, field->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(field, &wheel);
+  };
+  Find("nowButton")->setFocus(Qt::TabFocusReason);
+  roll(Find("dayField"));
+  EXPECT_EQ(Find<SpinField>("dayField")->text(), "17");
+  EXPECT_EQ(QApplication::focusWidget(), Find("nowButton"));
+  EXPECT_EQ(DateLine(), "2011.11.17  00:00  UT");
+
+  Find("dayField")->setFocus(Qt::TabFocusReason);
+  roll(Find("dayField"));
+  EXPECT_EQ(Find<SpinField>("dayField")->text(), "18");
+  EXPECT_EQ(DateLine(), "2011.11.18  00:00  UT");
 }
 
 TEST_F(MainWindowTest, EmptiedFieldsReadAsTheirMinimum) {

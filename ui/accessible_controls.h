@@ -1,0 +1,13 @@
+// What assistive technology (screen readers over AT-SPI) is told about the
+// controls of our own: links that can be pressed, rotation bars that report
+// the angle their readout shows, and planet icons that are not showing when
+// they lie outside the scene.
+#pragma once
+
+namespace orvalen {
+
+// Installs the accessibility factory for ClickableLabel, ArrowKeyScrollBar
+// and PlanetIcon. Idempotent; each window calls it before it makes controls.
+void InstallAccessibleControls();
+
+}  // namespace orvalen
