@@ -4,10 +4,12 @@
 #include <cstdlib>
 
 #include "ui/about_box.h"
+#include "ui/command_line.h"
 #include "ui/language_picker.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto status = orvalen::AnswerCommandLine(argc, argv)) return *status;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
       !std::getenv("QT_QPA_PLATFORM")) {
     std::fputs("orvalen: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
