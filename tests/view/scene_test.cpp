@@ -285,7 +285,7 @@ TEST_F(SceneTest, ModernPositionsPlaceEachPlanetWhereTheModernTheoryHasIt) {
     EXPECT_EQ(modern.Planets[planet].Label,
               (ScenePoint{s.x + display.LabelOffset.x, s.y + display.LabelOffset.y}));
   }
-  // Saturn some 17 degrees off: many pixels even at the smallest zoom.
+  // Saturn some 17 degrees off: dozens of pixels at zoom 1.
   const ScenePoint a = specified.Planets[Saturn].Icon, b = modern.Planets[Saturn].Icon;
   EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 30);
 }
