@@ -113,7 +113,7 @@ void NewInstants(benchmark::State& state, PositionModel model) {
 }
 
 void BM_FullFrameNewInstant(benchmark::State& state) {
-  NewInstants(state, PositionModel::Specified);
+  NewInstants(state, PositionModel::FixedOrbits);
 }
 void BM_FullFrameNewInstantModern(benchmark::State& state) {
   NewInstants(state, PositionModel::Modern);

@@ -22,8 +22,8 @@ int32_t Angle(int bar, int32_t offset) {
 }
 
 // The one place where the position model is chosen: a planet's place and its
-// orbit points at the frame's instant, through the cache. The specified model
-// takes the catalogue's elements at the day number, the modern one the
+// orbit points at the frame's instant, through the cache. The fixed orbits
+// take the catalogue's elements at the day number, the modern positions the
 // Julian day itself.
 class PlanetPositions {
  public:

@@ -21,8 +21,8 @@ enum class SimulationStep { Year, Month, Day, Hour, Minute };
 
 // Where the planets' places and orbit traces come from.
 enum class PositionModel {
-  Specified,  // the catalogue's fixed elements at the day number (PlanetPosition)
-  Modern,     // the modern theories at the Julian day (ModernPlanetPosition)
+  FixedOrbits,  // the catalogue's fixed elements at the day number (PlanetPosition)
+  Modern,       // the modern theories at the Julian day (ModernPlanetPosition)
 };
 
 // Length of a step in days: 365.25, 30.4375, 1, 0.0416666667, 0.0006944444
@@ -46,8 +46,8 @@ struct SceneControls {
   // The date and time fields, as the spin fields read them.
   int32_t Year = 2011, Month = 11, Day = 17, Hour = 0, Minute = 0;
   SimulationStep Step = SimulationStep::Day;
-  // The "Modern positions" choice; the specified model unless asked for.
-  PositionModel Positions = PositionModel::Specified;
+  // The "Modern positions" choice; the fixed orbits unless asked for.
+  PositionModel Positions = PositionModel::FixedOrbits;
 };
 
 // Where one planet's icon and name label go, in panel coordinates (scene

@@ -33,7 +33,7 @@ class SceneCache {
   const OrbitPositions& ModernOrbit(int planet, double JulianDay);
 
  private:
-  // What a specified-model value was computed from.
+  // What a fixed-orbit value was computed from.
   struct ElementsKey {
     TOrbitalElements Elements{};
     double DayNumber = 0;

@@ -75,7 +75,7 @@ TEST(SceneCacheTest, ModernLookupsGiveTheirOwnDoubles) {
     SCOPED_TRACE("lookup " + std::to_string(k));
     const auto [planet, day] = lookups[k];
     const TOrbitalElements& elements = PlanetElements[planet];
-    // Specified first, modern second, then the other way round.
+    // Fixed orbits first, modern second, then the other way round.
     EXPECT_TRUE(SamePosition(cache.Position(planet, elements, day), PlanetPosition(elements, day)));
     EXPECT_TRUE(SamePosition(cache.ModernPosition(planet, day), ModernPlanetPosition(planet, day)));
     EXPECT_TRUE(SamePosition(cache.Position(planet, elements, day), PlanetPosition(elements, day)));
@@ -84,8 +84,8 @@ TEST(SceneCacheTest, ModernLookupsGiveTheirOwnDoubles) {
     for (int i = 0; i < OrbitPointCount; ++i) {
       EXPECT_TRUE(SamePosition(modern[i], expected[i])) << "orbit point " << i;
     }
-    const OrbitPositions& specified = cache.Orbit(planet, elements, day);
-    EXPECT_TRUE(SamePosition(specified[44], OrbitPoints(elements, day)[44]));
+    const OrbitPositions& fixed = cache.Orbit(planet, elements, day);
+    EXPECT_TRUE(SamePosition(fixed[44], OrbitPoints(elements, day)[44]));
     EXPECT_TRUE(SamePosition(cache.ModernOrbit(planet, day)[44], expected[44]));
   }
 }
@@ -141,11 +141,12 @@ const std::vector<Redraw>& Session() {
       // must not stand in for the other.
       {"modern positions", [](SceneControls& c) { c.Positions = PositionModel::Modern; }, false},
       {"modern, year 2250", [](SceneControls& c) { c.Year = 2250; }, false},
-      {"specified again", [](SceneControls& c) { c.Positions = PositionModel::Specified; }, false},
+      {"fixed orbits again", [](SceneControls& c) { c.Positions = PositionModel::FixedOrbits; },
+       false},
       {"modern again", [](SceneControls& c) { c.Positions = PositionModel::Modern; }, false},
       {"modern, clock runs by days", [](SceneControls& c) { c.Step = SimulationStep::Day; }, true},
-      {"specified, clock runs", [](SceneControls& c) { c.Positions = PositionModel::Specified; },
-       true},
+      {"fixed orbits, clock runs",
+       [](SceneControls& c) { c.Positions = PositionModel::FixedOrbits; }, true},
       {"modern, stopped on the fields",
        [](SceneControls& c) { c.Positions = PositionModel::Modern; }, false},
   };

@@ -262,8 +262,8 @@ TEST_F(SceneTest, HourAndMinuteStepsAreTheDecimalsNotExactFractions) {
 
 // --- Modern positions ------------------------------------------------------------
 
-TEST_F(SceneTest, SpecifiedPositionsUnlessAsked) {
-  EXPECT_EQ(SceneControls{}.Positions, PositionModel::Specified);
+TEST_F(SceneTest, FixedOrbitsUnlessAsked) {
+  EXPECT_EQ(SceneControls{}.Positions, PositionModel::FixedOrbits);
 }
 
 // In 2250 the fixed elements have drifted by degrees: the modern frame puts
@@ -271,7 +271,7 @@ TEST_F(SceneTest, SpecifiedPositionsUnlessAsked) {
 TEST_F(SceneTest, ModernPositionsPlaceEachPlanetWhereTheModernTheoryHasIt) {
   controls.ZoomPosition = 1;
   controls.Year = 2250;
-  const SceneFrame specified = Draw();
+  const SceneFrame fixed = Draw();
   controls.Positions = PositionModel::Modern;
   const SceneFrame modern = Draw();
   EXPECT_EQ(julian_day, DateToJulianDay(2250, 11, 17, 0, 0, 0, 0));
@@ -286,7 +286,7 @@ TEST_F(SceneTest, ModernPositionsPlaceEachPlanetWhereTheModernTheoryHasIt) {
               (ScenePoint{s.x + display.LabelOffset.x, s.y + display.LabelOffset.y}));
   }
   // Saturn some 17 degrees off: dozens of pixels at zoom 1.
-  const ScenePoint a = specified.Planets[Saturn].Icon, b = modern.Planets[Saturn].Icon;
+  const ScenePoint a = fixed.Planets[Saturn].Icon, b = modern.Planets[Saturn].Icon;
   EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 30);
 }
 
@@ -297,24 +297,24 @@ TEST_F(SceneTest, ModernPositionsChangeOnlyThePlaces) {
   controls.Planets[Mars] = false;
   controls.ZoomPosition = 20;  // the outer planets hidden
   controls.Year = 1900;
-  const SceneFrame specified = Draw();
-  const std::vector<CanvasCall> specified_calls = canvas.calls;
+  const SceneFrame fixed = Draw();
+  const std::vector<CanvasCall> fixed_calls = canvas.calls;
   controls.Positions = PositionModel::Modern;
   const SceneFrame modern = Draw();
-  EXPECT_EQ(Landmarks(canvas.calls), Landmarks(specified_calls));
-  ASSERT_EQ(canvas.calls.size(), specified_calls.size());
+  EXPECT_EQ(Landmarks(canvas.calls), Landmarks(fixed_calls));
+  ASSERT_EQ(canvas.calls.size(), fixed_calls.size());
   for (size_t k = 0; k < canvas.calls.size(); ++k) {
-    EXPECT_EQ(canvas.calls[k].kind, specified_calls[k].kind) << k;
-    EXPECT_EQ(canvas.calls[k].color, specified_calls[k].color) << k;
+    EXPECT_EQ(canvas.calls[k].kind, fixed_calls[k].kind) << k;
+    EXPECT_EQ(canvas.calls[k].color, fixed_calls[k].color) << k;
   }
-  EXPECT_EQ(modern.DateLine, specified.DateLine);
-  EXPECT_EQ(modern.JulianDayLine, specified.JulianDayLine);
-  EXPECT_EQ(modern.EclipticReadout, specified.EclipticReadout);
+  EXPECT_EQ(modern.DateLine, fixed.DateLine);
+  EXPECT_EQ(modern.JulianDayLine, fixed.JulianDayLine);
+  EXPECT_EQ(modern.EclipticReadout, fixed.EclipticReadout);
   for (int planet = 0; planet < PlanetCount; ++planet) {
     SCOPED_TRACE(planet);
-    EXPECT_EQ(modern.Planets[planet].Placed, specified.Planets[planet].Placed);
-    EXPECT_EQ(modern.Planets[planet].IconVisible, specified.Planets[planet].IconVisible);
-    EXPECT_EQ(modern.Planets[planet].LabelVisible, specified.Planets[planet].LabelVisible);
+    EXPECT_EQ(modern.Planets[planet].Placed, fixed.Planets[planet].Placed);
+    EXPECT_EQ(modern.Planets[planet].IconVisible, fixed.Planets[planet].IconVisible);
+    EXPECT_EQ(modern.Planets[planet].LabelVisible, fixed.Planets[planet].LabelVisible);
   }
 }
 
