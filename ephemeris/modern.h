@@ -14,12 +14,12 @@ namespace orvalen {
 // ecliptic. Accurate to about 1.5 arcminutes in longitude over 1800-2200,
 // degrading slowly outside 1000-3000 (the result is still returned there).
 // Pluto: JPL's mean elements at J2000 with their centennial rates (Standish),
-// Kepler's equation solved exactly; within about an arcminute over 1900-2100,
-// a rough guide beyond.
+// Kepler's equation solved to full double precision; within about an
+// arcminute over 1900-2100, a rough guide beyond.
 //
 // A planet outside 0..8 or a non-finite JulianDay gives all four members NaN.
-// Very distant days (beyond about a million years) may also give NaN, never
-// undefined behaviour.
+// Days some hundred thousand years away may also give NaN for Pluto (its
+// eccentricity's rate takes it out of [0, 1)); never undefined behaviour.
 THeliocentricPosition ModernPlanetPosition(int Planet, double JulianDay);
 
 }  // namespace orvalen
