@@ -51,6 +51,9 @@ def julian_day(year):
 def helper(build_dir):
     program = build_dir / "tools" / "planet_table"
     if not program.exists():
+        # Configure first: a build folder made before the helper existed has no rule for it.
+        subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build_dir)], check=True,
+                       stdout=subprocess.DEVNULL)
         subprocess.run(["cmake", "--build", str(build_dir), "--target", "planet_table"], check=True)
     return program
 
