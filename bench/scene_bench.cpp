@@ -14,6 +14,10 @@
 //     are already rendered;
 //   BM_FullFrameRunning: the clock running by days, so new positions and new
 //     distance texts (rendered by Qt) every frame.
+//   BM_FullFrameNewInstantModern: BM_FullFrameNewInstant with the modern
+//     positions (ERFA's planetary theory, Pluto's elements with Kepler's
+//     equation solved): its ratio to BM_FullFrameNewInstant is the cost of
+//     the modern model on a frame that computes every position.
 
 #include <benchmark/benchmark.h>
 
@@ -92,10 +96,11 @@ void BM_FullFrameRunning(benchmark::State& state) {
 }
 // A new date every frame, from 16 dates that come round again: the positions
 // are computed afresh each time, the 144 distance texts are rendered once.
-void BM_FullFrameNewInstant(benchmark::State& state) {
+void NewInstants(benchmark::State& state, PositionModel model) {
   ImageCanvas& canvas = Canvas();
   SceneCache cache;
   SceneControls controls = Everything(4, 0, 90, 180);
+  controls.Positions = model;
   double julian_day = 0;
   int frames = 0;
   for (auto _ : state) {
@@ -107,11 +112,19 @@ void BM_FullFrameNewInstant(benchmark::State& state) {
   }
 }
 
+void BM_FullFrameNewInstant(benchmark::State& state) {
+  NewInstants(state, PositionModel::FixedOrbits);
+}
+void BM_FullFrameNewInstantModern(benchmark::State& state) {
+  NewInstants(state, PositionModel::Modern);
+}
+
 BENCHMARK(BM_BackgroundCopy);
 BENCHMARK(BM_FullFrame);
 BENCHMARK(BM_FullFrameZoom1);
 BENCHMARK(BM_FullFrameRotated);
 BENCHMARK(BM_FullFrameNewInstant);
+BENCHMARK(BM_FullFrameNewInstantModern);
 BENCHMARK(BM_FullFrameRunning);
 
 // Console output as usual, and each benchmark's CPU time per iteration kept
@@ -146,7 +159,7 @@ void PrintRatio(const RatioReporter& reporter, const char* name, const char* bas
   if (a == reporter.times.end() || b == reporter.times.end()) return;
   const double median = Median(a->second) / Median(b->second);
   const double fastest = Fastest(a->second) / Fastest(b->second);
-  std::printf("%-22s / %-17s  median %5.2f  fastest %5.2f", name, base, median, fastest);
+  std::printf("%-28s / %-22s  median %5.2f  fastest %5.2f", name, base, median, fastest);
   if (goal > 0) std::printf("  (goal <= %.1f)", goal);
   std::printf("\n");
 }
@@ -174,5 +187,6 @@ int main(int argc, char** argv) {
   orvalen::PrintRatio(reporter, "BM_FullFrameRotated", "BM_BackgroundCopy", 2.0);
   orvalen::PrintRatio(reporter, "BM_FullFrameNewInstant", "BM_BackgroundCopy", 0);
   orvalen::PrintRatio(reporter, "BM_FullFrameRunning", "BM_BackgroundCopy", 0);
+  orvalen::PrintRatio(reporter, "BM_FullFrameNewInstantModern", "BM_FullFrameNewInstant", 0);
   return 0;
 }

@@ -3,6 +3,9 @@
 #include <array>
 #include <charconv>
 
+#include "ephemeris/catalogue.h"
+#include "ephemeris/modern.h"
+
 namespace orvalen {
 namespace {
 
@@ -37,6 +40,17 @@ OrbitPositions OrbitPoints(const TOrbitalElements& Elements, double DayNumber) {
   for (THeliocentricPosition& p : points) {
     DayNumber = DayNumber + 8 * reciprocal;
     p = PlanetPosition(Elements, DayNumber);
+  }
+  return points;
+}
+
+OrbitPositions ModernOrbitPoints(int planet, double JulianDay) {
+  OrbitPositions points;
+  // The steps of OrbitPoints, taken from the Julian day in place of the day number.
+  const double reciprocal = 1 / PlanetElements.at(planet).DailyMotion;
+  for (THeliocentricPosition& p : points) {
+    JulianDay = JulianDay + 8 * reciprocal;
+    p = ModernPlanetPosition(planet, JulianDay);
   }
   return points;
 }

@@ -20,6 +20,13 @@ inline constexpr int OrbitPointCount = 46;
 using OrbitPositions = std::array<THeliocentricPosition, OrbitPointCount>;
 OrbitPositions OrbitPoints(const TOrbitalElements& Elements, double DayNumber);
 
+// The same trace from the modern positions: point k (1..46) is
+// ModernPlanetPosition(planet, JulianDay + k * 8 / n), n the catalogue's
+// DailyMotion of planet 0..PlanetCount - 1, each point at its own time. The
+// 45th is the modern place one mean period on, the 46th 8 degrees past it, so
+// the trace need not close exactly.
+OrbitPositions ModernOrbitPoints(int planet, double JulianDay);
+
 // Traces the orbit of Elements as a polyline through OrbitPoints(Elements,
 // DayNumber). Pen (0, 50, 100).
 void DrawOrbit(Canvas& canvas, const ViewState& view, const TOrbitalElements& Elements,

@@ -21,21 +21,48 @@ int32_t Angle(int bar, int32_t offset) {
   return static_cast<int32_t>(std::clamp(int64_t{bar} + offset, lo, hi));
 }
 
+// The one place where the position model is chosen: a planet's place and its
+// orbit points at the frame's instant, through the cache. The fixed orbits
+// take the catalogue's elements at the day number, the modern positions the
+// Julian day itself.
+class PlanetPositions {
+ public:
+  PlanetPositions(PositionModel model, double JulianDay, SceneCache& cache)
+      : model_(model),
+        julian_day_(JulianDay),
+        day_number_(JulianDay - ElementEpoch),
+        cache_(cache) {}
+
+  const THeliocentricPosition& Position(int planet) const {
+    if (model_ == PositionModel::Modern) return cache_.ModernPosition(planet, julian_day_);
+    return cache_.Position(planet, PlanetElements[planet], day_number_);
+  }
+  const OrbitPositions& Orbit(int planet) const {
+    if (model_ == PositionModel::Modern) return cache_.ModernOrbit(planet, julian_day_);
+    return cache_.Orbit(planet, PlanetElements[planet], day_number_);
+  }
+
+ private:
+  PositionModel model_;
+  double julian_day_;
+  double day_number_;
+  SceneCache& cache_;
+};
+
 PlanetPlacement PlacePlanet(Canvas& canvas, const SceneControls& controls,
-                            const Projection& projection, int planet, double DayNumber,
-                            SceneCache& cache) {
+                            const Projection& projection, int planet,
+                            const PlanetPositions& positions) {
   PlanetPlacement placement;  // icon and label hidden
   if (!controls.Planets[planet]) return placement;
 
-  const TOrbitalElements& elements = PlanetElements[planet];
   const PlanetDisplay& display = PlanetDisplays[planet];
-  const THeliocentricPosition& p = cache.Position(planet, elements, DayNumber);
+  const THeliocentricPosition& p = positions.Position(planet);
   const ScenePoint s = projection(p.X, p.Y, p.Z);
 
   placement.Placed = true;
   placement.Label = Shifted(s, display.LabelOffset.x, display.LabelOffset.y);
   if (PlanetShown(display, projection.View().ZoomPosition)) {
-    if (controls.Orbits) DrawOrbit(canvas, projection, cache.Orbit(planet, elements, DayNumber));
+    if (controls.Orbits) DrawOrbit(canvas, projection, positions.Orbit(planet));
     placement.IconVisible = true;
     placement.LabelVisible = controls.Names;
     if (controls.SunDistance) DrawSunDistance(canvas, s.x, s.y, SunX, SunY, p.SunDistance);
@@ -90,7 +117,7 @@ SceneFrame DrawScene(Canvas& canvas, const SceneControls& controls, bool Simulat
         controls.Year, static_cast<uint16_t>(controls.Month), static_cast<uint16_t>(controls.Day),
         static_cast<uint16_t>(controls.Hour), static_cast<uint16_t>(controls.Minute), 0, 0);
   }
-  const double DayNumber = CurrentJulianDay - ElementEpoch;
+  const PlanetPositions positions(controls.Positions, CurrentJulianDay, cache);
 
   if (!SimulationRunning) {
     frame.DateLine =
@@ -101,7 +128,7 @@ SceneFrame DrawScene(Canvas& canvas, const SceneControls& controls, bool Simulat
   frame.JulianDayLineVisible = controls.JulianDayLine;
 
   for (int planet = 0; planet < PlanetCount; ++planet) {
-    frame.Planets[planet] = PlacePlanet(canvas, controls, projection, planet, DayNumber, cache);
+    frame.Planets[planet] = PlacePlanet(canvas, controls, projection, planet, positions);
   }
   return frame;
 }

@@ -19,6 +19,12 @@ namespace orvalen {
 // The simulation step chosen by the radio buttons.
 enum class SimulationStep { Year, Month, Day, Hour, Minute };
 
+// Where the planets' places and orbit traces come from.
+enum class PositionModel {
+  FixedOrbits,  // the catalogue's fixed elements at the day number (PlanetPosition)
+  Modern,       // the modern theories at the Julian day (ModernPlanetPosition)
+};
+
 // Length of a step in days: 365.25, 30.4375, 1, 0.0416666667, 0.0006944444
 // (the hour and minute steps are these decimals, not 1/24 and 1/1440).
 double StepDays(SimulationStep step);
@@ -40,6 +46,8 @@ struct SceneControls {
   // The date and time fields, as the spin fields read them.
   int32_t Year = 2011, Month = 11, Day = 17, Hour = 0, Minute = 0;
   SimulationStep Step = SimulationStep::Day;
+  // The "Modern positions" choice; the fixed orbits unless asked for.
+  PositionModel Positions = PositionModel::FixedOrbits;
 };
 
 // Where one planet's icon and name label go, in panel coordinates (scene
@@ -72,7 +80,10 @@ struct SceneFrame {
 // Draws one frame onto canvas and reports the placements. While the clock is
 // stopped CurrentJulianDay is set from the date fields; while it runs one
 // step is added to it. The positions come from cache, computed afresh only
-// for a new day number; the frame is the same as without it.
+// for a new day number; the frame is the same as without it. The model in
+// controls.Positions changes the positions and orbit points only: the day
+// number, the drawing, the visibility and the distance texts follow the
+// same rules in both.
 SceneFrame DrawScene(Canvas& canvas, const SceneControls& controls, bool SimulationRunning,
                      double& CurrentJulianDay, SceneCache& cache);
 // The same with a cache of its own, for a single frame.

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "ephemeris/modern.h"
+
 namespace orvalen {
 namespace {
 
@@ -21,14 +23,17 @@ bool SameElements(const TOrbitalElements& a, const TOrbitalElements& b) {
 
 }  // namespace
 
-template <typename Value, typename Compute>
-const Value& SceneCache::Lookup(Slot<Value>& slot, const TOrbitalElements& Elements,
-                                double DayNumber, Compute compute) {
-  if (!slot.Filled || !SameBits(slot.DayNumber, DayNumber) ||
-      !SameElements(slot.Elements, Elements)) {
-    slot.Stored = compute(Elements, DayNumber);
-    slot.Elements = Elements;
-    slot.DayNumber = DayNumber;
+bool SceneCache::SameKey(double a, double b) { return SameBits(a, b); }
+
+bool SceneCache::SameKey(const SceneCache::ElementsKey& a, const SceneCache::ElementsKey& b) {
+  return SameBits(a.DayNumber, b.DayNumber) && SameElements(a.Elements, b.Elements);
+}
+
+template <typename Key, typename Value, typename Compute>
+const Value& SceneCache::Lookup(Slot<Key, Value>& slot, const Key& key, Compute compute) {
+  if (!slot.Filled || !SameKey(slot.From, key)) {
+    slot.Stored = compute();
+    slot.From = key;
     slot.Filled = true;
   }
   return slot.Stored;
@@ -36,12 +41,24 @@ const Value& SceneCache::Lookup(Slot<Value>& slot, const TOrbitalElements& Eleme
 
 const THeliocentricPosition& SceneCache::Position(int planet, const TOrbitalElements& Elements,
                                                   double DayNumber) {
-  return Lookup(positions_.at(planet), Elements, DayNumber, PlanetPosition);
+  return Lookup(positions_.at(planet), ElementsKey{Elements, DayNumber},
+                [&] { return PlanetPosition(Elements, DayNumber); });
 }
 
 const OrbitPositions& SceneCache::Orbit(int planet, const TOrbitalElements& Elements,
                                         double DayNumber) {
-  return Lookup(orbits_.at(planet), Elements, DayNumber, OrbitPoints);
+  return Lookup(orbits_.at(planet), ElementsKey{Elements, DayNumber},
+                [&] { return OrbitPoints(Elements, DayNumber); });
+}
+
+const THeliocentricPosition& SceneCache::ModernPosition(int planet, double JulianDay) {
+  return Lookup(modern_positions_.at(planet), JulianDay,
+                [&] { return ModernPlanetPosition(planet, JulianDay); });
+}
+
+const OrbitPositions& SceneCache::ModernOrbit(int planet, double JulianDay) {
+  return Lookup(modern_orbits_.at(planet), JulianDay,
+                [&] { return ModernOrbitPoints(planet, JulianDay); });
 }
 
 }  // namespace orvalen

@@ -16,6 +16,9 @@ namespace orvalen {
 // very doubles PlanetPosition and OrbitPoints give, so a frame drawn through
 // the cache is the frame drawn without it. Owned by the caller, one per
 // scene; the first frame and every new day number compute afresh.
+//
+// The modern positions have slots of their own, keyed on the Julian day: a
+// position kept for one model is never given out for the other.
 class SceneCache {
  public:
   // PlanetPosition(Elements, DayNumber); planet is 0..PlanetCount - 1.
@@ -24,21 +27,36 @@ class SceneCache {
   // OrbitPoints(Elements, DayNumber); planet is 0..PlanetCount - 1.
   const OrbitPositions& Orbit(int planet, const TOrbitalElements& Elements, double DayNumber);
 
+  // ModernPlanetPosition(planet, JulianDay); planet is 0..PlanetCount - 1.
+  const THeliocentricPosition& ModernPosition(int planet, double JulianDay);
+  // ModernOrbitPoints(planet, JulianDay); planet is 0..PlanetCount - 1.
+  const OrbitPositions& ModernOrbit(int planet, double JulianDay);
+
  private:
-  template <typename Value>
-  struct Slot {
-    bool Filled = false;
+  // What a fixed-orbit value was computed from.
+  struct ElementsKey {
     TOrbitalElements Elements{};
     double DayNumber = 0;
+  };
+
+  template <typename Key, typename Value>
+  struct Slot {
+    bool Filled = false;
+    Key From{};
     Value Stored{};
   };
 
-  template <typename Value, typename Compute>
-  static const Value& Lookup(Slot<Value>& slot, const TOrbitalElements& Elements, double DayNumber,
-                             Compute compute);
+  // Equal bit for bit.
+  static bool SameKey(const ElementsKey& a, const ElementsKey& b);
+  static bool SameKey(double a, double b);
 
-  std::array<Slot<THeliocentricPosition>, PlanetCount> positions_{};
-  std::array<Slot<OrbitPositions>, PlanetCount> orbits_{};
+  template <typename Key, typename Value, typename Compute>
+  static const Value& Lookup(Slot<Key, Value>& slot, const Key& key, Compute compute);
+
+  std::array<Slot<ElementsKey, THeliocentricPosition>, PlanetCount> positions_{};
+  std::array<Slot<ElementsKey, OrbitPositions>, PlanetCount> orbits_{};
+  std::array<Slot<double, THeliocentricPosition>, PlanetCount> modern_positions_{};
+  std::array<Slot<double, OrbitPositions>, PlanetCount> modern_orbits_{};
 };
 
 }  // namespace orvalen

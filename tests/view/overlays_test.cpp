@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <locale>
 #include <string>
 #include <vector>
 
 #include "ephemeris/catalogue.h"
+#include "ephemeris/modern.h"
 #include "tests/view/recording_canvas.h"
 
 namespace orvalen {
@@ -93,6 +96,42 @@ TEST_P(OrbitTest, ClosedPolylineOf46PointsThroughThePlanet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPlanets, OrbitTest, testing::Range(0, PlanetCount));
+
+// The modern trace keeps the rule of steps (8 degrees of the catalogue's mean
+// motion, starting one step ahead), but each point is the modern position at
+// its own time: the 45th is the place one mean period on, not the planet now.
+class ModernOrbitTest : public testing::TestWithParam<int> {};
+
+double Separation(const THeliocentricPosition& a, const THeliocentricPosition& b) {
+  const double dot = a.X * b.X + a.Y * b.Y + a.Z * b.Z;
+  return std::acos(std::min(1.0, dot / (a.SunDistance * b.SunDistance))) * 180 / 3.14159265358979;
+}
+
+TEST_P(ModernOrbitTest, EachPointIsTheModernPlaceAtItsOwnTime) {
+  const int planet = GetParam();
+  const double step = 8 / PlanetElements[planet].DailyMotion;    // days
+  for (double julian_day : {2415020.5, 2451545.0, 2561118.5}) {  // 1900, 2000, 2300
+    SCOPED_TRACE(julian_day);
+    const OrbitPositions points = ModernOrbitPoints(planet, julian_day);
+    for (int k = 1; k <= OrbitPointCount; ++k) {
+      const THeliocentricPosition at = ModernPlanetPosition(planet, julian_day + k * step);
+      // Summed steps against one product: a few rounding errors of the day.
+      const double tolerance = 1e-9 * at.SunDistance;
+      EXPECT_NEAR(points[k - 1].X, at.X, tolerance) << "point " << k;
+      EXPECT_NEAR(points[k - 1].Y, at.Y, tolerance) << "point " << k;
+      EXPECT_NEAR(points[k - 1].Z, at.Z, tolerance) << "point " << k;
+      EXPECT_NEAR(points[k - 1].SunDistance, at.SunDistance, tolerance) << "point " << k;
+    }
+    // One mean period on, the planet is back near its place: within what the
+    // catalogue's mean motion misses of the modern motion over one period
+    // (measured: up to 3.8 degrees, Uranus; Pluto 2.7).
+    const THeliocentricPosition now = ModernPlanetPosition(planet, julian_day);
+    EXPECT_LT(Separation(points[44], now), 4.5);
+    EXPECT_GT(Separation(points[0], now), 4.0);  // the first point is 8 degrees of mean motion on
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPlanets, ModernOrbitTest, testing::Range(0, PlanetCount));
 
 // --- Sun-distance line ---------------------------------------------------------
 

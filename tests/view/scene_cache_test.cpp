@@ -8,8 +8,10 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ephemeris/modern.h"
 #include "tests/view/gui_application.h"
 #include "tests/view/recording_canvas.h"
 #include "view/image_canvas.h"
@@ -60,6 +62,34 @@ TEST(SceneCacheTest, EveryLookupGivesTheComputedDoubles) {
   }
 }
 
+// The two models' slots are apart: the same number as a day number for the
+// fixed elements and as a Julian day for the modern theory never meet, in
+// either order.
+TEST(SceneCacheTest, ModernLookupsGiveTheirOwnDoubles) {
+  const std::vector<std::pair<int, double>> lookups = {
+      {5, 2451545.0}, {5, 2451545.0}, {5, 2451546.0}, {0, 2415020.5},
+      {5, 2451545.0}, {8, 2561118.5}, {8, 2561118.5}, {8, 0.0},
+  };
+  SceneCache cache;
+  for (size_t k = 0; k < lookups.size(); ++k) {
+    SCOPED_TRACE("lookup " + std::to_string(k));
+    const auto [planet, day] = lookups[k];
+    const TOrbitalElements& elements = PlanetElements[planet];
+    // Fixed orbits first, modern second, then the other way round.
+    EXPECT_TRUE(SamePosition(cache.Position(planet, elements, day), PlanetPosition(elements, day)));
+    EXPECT_TRUE(SamePosition(cache.ModernPosition(planet, day), ModernPlanetPosition(planet, day)));
+    EXPECT_TRUE(SamePosition(cache.Position(planet, elements, day), PlanetPosition(elements, day)));
+    const OrbitPositions& modern = cache.ModernOrbit(planet, day);
+    const OrbitPositions expected = ModernOrbitPoints(planet, day);
+    for (int i = 0; i < OrbitPointCount; ++i) {
+      EXPECT_TRUE(SamePosition(modern[i], expected[i])) << "orbit point " << i;
+    }
+    const OrbitPositions& fixed = cache.Orbit(planet, elements, day);
+    EXPECT_TRUE(SamePosition(fixed[44], OrbitPoints(elements, day)[44]));
+    EXPECT_TRUE(SamePosition(cache.ModernOrbit(planet, day)[44], expected[44]));
+  }
+}
+
 // --- Whole frames ----------------------------------------------------------------
 
 // One redraw of a session: what the controls say, and whether the clock runs.
@@ -107,6 +137,18 @@ const std::vector<Redraw>& Session() {
          c.ZoomPosition = 4;
        },
        false},
+      // The model switched at one instant: a position kept for one model
+      // must not stand in for the other.
+      {"modern positions", [](SceneControls& c) { c.Positions = PositionModel::Modern; }, false},
+      {"modern, year 2250", [](SceneControls& c) { c.Year = 2250; }, false},
+      {"fixed orbits again", [](SceneControls& c) { c.Positions = PositionModel::FixedOrbits; },
+       false},
+      {"modern again", [](SceneControls& c) { c.Positions = PositionModel::Modern; }, false},
+      {"modern, clock runs by days", [](SceneControls& c) { c.Step = SimulationStep::Day; }, true},
+      {"fixed orbits, clock runs",
+       [](SceneControls& c) { c.Positions = PositionModel::FixedOrbits; }, true},
+      {"modern, stopped on the fields",
+       [](SceneControls& c) { c.Positions = PositionModel::Modern; }, false},
   };
   return session;
 }

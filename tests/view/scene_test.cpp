@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ephemeris/calendar.h"
+#include "ephemeris/modern.h"
 #include "tests/view/recording_canvas.h"
 #include "view/overlays.h"
 #include "view/planet_display.h"
@@ -256,6 +258,90 @@ TEST_F(SceneTest, HourAndMinuteStepsAreTheDecimalsNotExactFractions) {
   julian_day = 0;
   for (int i = 0; i < 1440; ++i) Draw(true);
   EXPECT_LT(julian_day, 1);
+}
+
+// --- Modern positions ------------------------------------------------------------
+
+TEST_F(SceneTest, FixedOrbitsUnlessAsked) {
+  EXPECT_EQ(SceneControls{}.Positions, PositionModel::FixedOrbits);
+}
+
+// In 2250 the fixed elements have drifted by degrees: the modern frame puts
+// every planet where the modern theory has it, and Saturn visibly elsewhere.
+TEST_F(SceneTest, ModernPositionsPlaceEachPlanetWhereTheModernTheoryHasIt) {
+  controls.ZoomPosition = 1;
+  controls.Year = 2250;
+  const SceneFrame fixed = Draw();
+  controls.Positions = PositionModel::Modern;
+  const SceneFrame modern = Draw();
+  EXPECT_EQ(julian_day, DateToJulianDay(2250, 11, 17, 0, 0, 0, 0));
+  for (int planet = 0; planet < PlanetCount; ++planet) {
+    SCOPED_TRACE(planet);
+    const THeliocentricPosition p = ModernPlanetPosition(planet, julian_day);
+    const ScenePoint s = ProjectPoint(modern.View, p.X, p.Y, p.Z);
+    const PlanetDisplay& display = PlanetDisplays[planet];
+    EXPECT_EQ(modern.Planets[planet].Icon,
+              (ScenePoint{s.x + display.IconOffset.x, s.y + display.IconOffset.y}));
+    EXPECT_EQ(modern.Planets[planet].Label,
+              (ScenePoint{s.x + display.LabelOffset.x, s.y + display.LabelOffset.y}));
+  }
+  // Saturn some 17 degrees off: dozens of pixels at zoom 1.
+  const ScenePoint a = fixed.Planets[Saturn].Icon, b = modern.Planets[Saturn].Icon;
+  EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 30);
+}
+
+// Everything but the positions follows the same rules: the same calls in the
+// same order, the same texts and the same visibility.
+TEST_F(SceneTest, ModernPositionsChangeOnlyThePlaces) {
+  controls.CoordinateSystem = controls.SunDistance = true;
+  controls.Planets[Mars] = false;
+  controls.ZoomPosition = 20;  // the outer planets hidden
+  controls.Year = 1900;
+  const SceneFrame fixed = Draw();
+  const std::vector<CanvasCall> fixed_calls = canvas.calls;
+  controls.Positions = PositionModel::Modern;
+  const SceneFrame modern = Draw();
+  EXPECT_EQ(Landmarks(canvas.calls), Landmarks(fixed_calls));
+  ASSERT_EQ(canvas.calls.size(), fixed_calls.size());
+  for (size_t k = 0; k < canvas.calls.size(); ++k) {
+    EXPECT_EQ(canvas.calls[k].kind, fixed_calls[k].kind) << k;
+    EXPECT_EQ(canvas.calls[k].color, fixed_calls[k].color) << k;
+  }
+  EXPECT_EQ(modern.DateLine, fixed.DateLine);
+  EXPECT_EQ(modern.JulianDayLine, fixed.JulianDayLine);
+  EXPECT_EQ(modern.EclipticReadout, fixed.EclipticReadout);
+  for (int planet = 0; planet < PlanetCount; ++planet) {
+    SCOPED_TRACE(planet);
+    EXPECT_EQ(modern.Planets[planet].Placed, fixed.Planets[planet].Placed);
+    EXPECT_EQ(modern.Planets[planet].IconVisible, fixed.Planets[planet].IconVisible);
+    EXPECT_EQ(modern.Planets[planet].LabelVisible, fixed.Planets[planet].LabelVisible);
+  }
+}
+
+TEST_F(SceneTest, ModernDistanceLineAndOrbitUseTheModernPlaces) {
+  OnlyPlanet(Jupiter);
+  controls.SunDistance = true;
+  controls.Positions = PositionModel::Modern;
+  controls.Year = 2300, controls.Month = 1, controls.Day = 1;
+  const SceneFrame frame = Draw();
+  const THeliocentricPosition p = ModernPlanetPosition(Jupiter, julian_day);
+  const ScenePoint s = ProjectPoint(frame.View, p.X, p.Y, p.Z);
+  std::string text(" ");
+  text += FixedFive(p.SunDistance);
+  text += " AU ";
+  EXPECT_EQ(canvas.calls.back(), TextCall({s.x + 15, s.y - 5}, text));
+
+  // The orbit: pen, then through the modern trace's points.
+  const OrbitPositions points = ModernOrbitPoints(Jupiter, julian_day);
+  ASSERT_GE(canvas.calls.size(), 1u + 2 + OrbitPointCount);
+  EXPECT_EQ(canvas.calls[1], PenCall(OrbitPen));
+  const auto project = [&](const THeliocentricPosition& q) {
+    return ProjectPoint(frame.View, q.X, q.Y, q.Z);
+  };
+  EXPECT_EQ(canvas.calls[2], MoveToCall(project(points[0])));
+  for (int k = 0; k < OrbitPointCount; ++k) {
+    EXPECT_EQ(canvas.calls[3 + k], LineToCall(project(points[k]))) << k;
+  }
 }
 
 }  // namespace

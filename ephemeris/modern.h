@@ -1,0 +1,25 @@
+// Planet positions from modern theories, for comparison with the fixed
+// elements of the catalogue.
+#pragma once
+
+#include "ephemeris/orbit.h"
+
+namespace orvalen {
+
+// Heliocentric position of planet 0..8 (Mercury..Pluto) at a Julian day (TT, treated as UT here),
+// in AU, ecliptic and mean equinox of J2000; SunDistance is r. Standard C++ and ERFA only.
+//
+// Mercury to Neptune: ERFA's eraPlan94 (Simon et al. 1994; its Earth is the
+// Earth-Moon barycentre), rotated from the J2000 equator to the J2000
+// ecliptic. Accurate to about 1.5 arcminutes in longitude over 1800-2200,
+// degrading slowly outside 1000-3000 (the result is still returned there).
+// Pluto: JPL's mean elements at J2000 with their centennial rates (Standish),
+// Kepler's equation solved to full double precision; within about an
+// arcminute over 1900-2100, a rough guide beyond.
+//
+// A planet outside 0..8 or a non-finite JulianDay gives all four members NaN.
+// Days some hundred thousand years away may also give NaN for Pluto (its
+// eccentricity's rate takes it out of [0, 1)); never undefined behaviour.
+THeliocentricPosition ModernPlanetPosition(int Planet, double JulianDay);
+
+}  // namespace orvalen

@@ -1,0 +1,210 @@
+// The modern positions against published values that no one here computed,
+// and the Kepler solver that Pluto's position rests on.
+//
+// Sources:
+// - VSOP87D check values at JD 2451545.0 (file vsop87.chk distributed with
+//   VSOP87, Bretagnon & Francou 1988): at that instant the ecliptic and
+//   equinox of date are those of J2000, so they compare directly.
+// - Pluto: J. Meeus, Astronomical Algorithms, 2nd ed. (1998), example 37.a,
+//   JD 2448908.5, ecliptic and equinox J2000.
+// - VSOP87A check values at JD 2415020.0 (1899-12-31 12:00), heliocentric
+//   rectangular coordinates, ecliptic and equinox J2000, from the same file
+//   vsop87.chk (as also listed in the VizieR catalogue VI/81), to its ten
+//   printed decimals. The Earth row is VSOP87A's Earth-Moon barycentre, the
+//   body eraPlan94 gives.
+//
+// The modern theory (Simon et al. 1994) is a shorter series than VSOP87 and
+// claims 4" (Mercury) to 86" (Uranus) in longitude over 1800-2200; each
+// tolerance below sits just above the difference measured here for that
+// planet, and the measured value is noted beside it.
+#include "ephemeris/modern.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "ephemeris/kepler.h"
+
+namespace orvalen {
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+constexpr double Arcsecond = 1.0 / 3600;  // degrees
+
+struct Spherical {
+  double l, b;  // degrees, l in [0, 360)
+};
+
+Spherical ToSpherical(const THeliocentricPosition& p) {
+  double l = std::atan2(p.Y, p.X) * 180 / Pi;
+  if (l < 0) l += 360;
+  return {l, std::asin(p.Z / p.SunDistance) * 180 / Pi};
+}
+
+// --- Spherical positions: VSOP87D at J2000, Meeus 37.a for Pluto ------------------
+
+struct SphericalReference {
+  const char* planet;
+  int index;
+  double julianDay;
+  double l, b, r;           // degrees, degrees, AU
+  double lTol, bTol, rTol;  // arcseconds, arcseconds, AU
+};
+
+// Measured differences (l, b, r): Mercury +0.41" +0.24" -9.2e-7 AU;
+// Venus +0.53" +0.35" -4.4e-7; Earth +6.4" +0.72" -2.3e-5 (the Earth-Moon
+// barycentre against the Earth); Mars +6.2" +0.95" -1.2e-5; Jupiter -25.3"
+// +5.2" +3.1e-5; Saturn +35.6" -12.8" -9.3e-4; Uranus -4.7" -1.8" +6.7e-4;
+// Neptune -0.66" -0.10" -3.6e-5; Pluto +6.1" +11.5" -2.1e-3.
+constexpr SphericalReference kSpherical[] = {
+    {"Mercury", 0, 2451545.0, 253.7830, -3.0228, 0.466471, 1, 0.5, 1.5e-6},
+    {"Venus", 1, 2451545.0, 182.6029, 3.2646, 0.720213, 1, 0.5, 1e-6},
+    {"Earth", 2, 2451545.0, 100.3778, -0.0002, 0.983328, 8, 1, 3e-5},
+    {"Mars", 3, 2451545.0, 359.4473, -1.4197, 1.391208, 8, 1.2, 1.5e-5},
+    {"Jupiter", 4, 2451545.0, 36.2947, -1.1746, 4.965381, 30, 6, 4e-5},
+    {"Saturn", 5, 2451545.0, 45.7223, -2.3032, 9.183848, 40, 14, 1.1e-3},
+    {"Uranus", 6, 2451545.0, 316.4187, -0.6848, 19.924048, 6, 2, 8e-4},
+    {"Neptune", 7, 2451545.0, 303.9291, 0.2420, 30.120533, 1, 0.5, 5e-5},
+    {"Pluto", 8, 2448908.5, 232.74009, 14.58769, 29.711383, 8, 12, 2.5e-3},
+};
+
+// The published values carry four decimals of a degree (0.18"); the
+// tolerances of the inner planets leave room for that rounding.
+TEST(ModernPositions, AgreeWithPublishedSphericalValues) {
+  for (const auto& ref : kSpherical) {
+    const THeliocentricPosition p = ModernPlanetPosition(ref.index, ref.julianDay);
+    const Spherical s = ToSpherical(p);
+    EXPECT_NEAR(s.l, ref.l, ref.lTol * Arcsecond) << ref.planet;
+    EXPECT_NEAR(s.b, ref.b, ref.bTol * Arcsecond) << ref.planet;
+    EXPECT_NEAR(p.SunDistance, ref.r, ref.rTol) << ref.planet;
+  }
+}
+
+// --- Rectangular positions: VSOP87A at 1899-12-31 12:00 --------------------------
+
+struct RectangularReference {
+  const char* planet;
+  int index;
+  double x, y, z;   // AU
+  double distance;  // tolerance on the distance between the two points, AU
+};
+
+// Measured distances: Mercury 2.7e-6 AU, Venus 1.8e-6, Earth-Moon barycentre
+// 3.8e-6, Mars 2.9e-5, Jupiter 2.7e-4, Saturn 6.4e-4, Uranus 2.9e-3 (32"),
+// Neptune 1.3e-3.
+constexpr RectangularReference kRectangular[] = {
+    {"Mercury", 0, -0.3897246931, -0.1502242199, 0.0236199373, 3e-6},
+    {"Venus", 1, 0.6971428331, -0.2033631151, -0.0430201136, 2e-6},
+    {"Earth-Moon barycentre", 2, -0.1883097013, 0.9650388428, 0.0002152687, 5e-6},
+    {"Mars", 3, 0.4284332474, -1.3552354250, -0.0389650205, 3.5e-5},
+    {"Jupiter", 4, -3.0191224350, -4.4582563705, 0.0858641900, 3.2e-4},
+    {"Saturn", 5, -0.3695973750, -10.0582398188, 0.1916854382, 7e-4},
+    {"Uranus", 6, -6.4810833337, -17.8526893406, 0.0177935238, 3.2e-3},
+    {"Neptune", 7, 1.5164557467, 29.8254538901, -0.6491400216, 1.5e-3},
+};
+
+TEST(ModernPositions, AgreeWithPublishedRectangularValuesOf1899) {
+  for (const auto& ref : kRectangular) {
+    const THeliocentricPosition p = ModernPlanetPosition(ref.index, 2415020.0);
+    const double dx = p.X - ref.x, dy = p.Y - ref.y, dz = p.Z - ref.z;
+    EXPECT_LT(std::sqrt(dx * dx + dy * dy + dz * dz), ref.distance) << ref.planet;
+    // The radius vector agrees with the coordinates.
+    EXPECT_NEAR(p.SunDistance, std::sqrt(p.X * p.X + p.Y * p.Y + p.Z * p.Z), 1e-12) << ref.planet;
+  }
+}
+
+// Pluto's radius comes from Kepler's equation, its coordinates from three
+// rotations: they must agree at every date, or a rotation is wrong.
+TEST(ModernPositions, PlutoRadiusMatchesItsCoordinatesOverTheCenturies) {
+  for (double year = 1600; year <= 2600; year += 37) {
+    const double jd = 2451545.0 + (year - 2000) * 365.25;
+    const THeliocentricPosition p = ModernPlanetPosition(8, jd);
+    EXPECT_NEAR(std::sqrt(p.X * p.X + p.Y * p.Y + p.Z * p.Z), p.SunDistance, 1e-12) << year;
+    EXPECT_GT(p.SunDistance, 29.5) << year;  // perihelion a(1 - e)
+    EXPECT_LT(p.SunDistance, 49.4) << year;  // aphelion a(1 + e)
+  }
+}
+
+TEST(ModernPositions, OutsideTheDomainGivesNaN) {
+  const struct {
+    int planet;
+    double julianDay;
+  } cases[] = {{-1, 2451545.0},   {9, 2451545.0}, {1000, 2451545.0}, {0, std::nan("")},
+               {8, std::nan("")}, {3, INFINITY},  {8, -INFINITY},    {-1, std::nan("")}};
+  for (const auto& c : cases) {
+    const THeliocentricPosition p = ModernPlanetPosition(c.planet, c.julianDay);
+    const std::string what = std::to_string(c.planet) + " at " + std::to_string(c.julianDay);
+    EXPECT_TRUE(std::isnan(p.SunDistance)) << what;
+    EXPECT_TRUE(std::isnan(p.X)) << what;
+    EXPECT_TRUE(std::isnan(p.Y)) << what;
+    EXPECT_TRUE(std::isnan(p.Z)) << what;
+  }
+}
+
+// Far from the theories' centuries the positions lose accuracy but stay
+// finite and on a sensible orbit.
+TEST(ModernPositions, DistantCenturiesStayFinite) {
+  for (double jd : {0.0, 625000.5, 2451545.0 + 365250 * 3, 5373484.5}) {
+    for (int planet = 0; planet < 9; ++planet) {
+      const THeliocentricPosition p = ModernPlanetPosition(planet, jd);
+      EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z))
+          << planet << " at " << jd;
+      EXPECT_GT(p.SunDistance, 0.3) << planet << " at " << jd;
+      EXPECT_LT(p.SunDistance, 50) << planet << " at " << jd;
+    }
+  }
+}
+
+// --- Kepler's equation -----------------------------------------------------------
+
+TEST(SolveKepler, SatisfiesTheEquationAcrossTheWholeTurn) {
+  for (double e : {0.0, 1e-6, 0.0167, 0.1, 0.2056, 0.2488, 0.25}) {
+    for (int step = 0; step <= 3600; ++step) {
+      const double M = step * (2 * Pi / 3600);
+      const double E = SolveKepler(M, e);
+      EXPECT_NEAR(E - e * std::sin(E), M, 1e-12) << "e " << e << " M " << M;
+    }
+  }
+}
+
+// Mean anomalies given as any number of turns, either sign, and near the
+// turn's ends where the reduction changes side.
+TEST(SolveKepler, AcceptsAnyTurnAndSign) {
+  for (double M : {-2 * Pi, -Pi, -1e-300, -0.0, 1e-12, Pi - 1e-15, Pi + 1e-15, 2 * Pi - 1e-13, 7.5,
+                   -31.4, 1000.25}) {
+    const double e = 0.25;
+    const double E = SolveKepler(M, e);
+    EXPECT_NEAR(E - e * std::sin(E), M, 1e-12) << M;
+    EXPECT_LE(std::abs(E - M), e + 1e-12) << M;
+  }
+}
+
+// Meeus, Astronomical Algorithms, example 30.a: e = 0.1, M = 5 degrees gives
+// E = 5.554589 degrees.
+TEST(SolveKepler, MeeusExample) {
+  EXPECT_NEAR(SolveKepler(5 * Pi / 180, 0.1) * 180 / Pi, 5.554589, 5e-7);
+}
+
+// High eccentricities converge too (not needed by Pluto, but the contract).
+TEST(SolveKepler, HighEccentricity) {
+  for (double e : {0.5, 0.9, 0.99}) {
+    for (int step = 0; step <= 360; ++step) {
+      const double M = step * (2 * Pi / 360);
+      const double E = SolveKepler(M, e);
+      EXPECT_NEAR(E - e * std::sin(E), M, 1e-12) << "e " << e << " M " << M;
+    }
+  }
+}
+
+TEST(SolveKepler, OutsideTheDomainGivesNaN) {
+  EXPECT_TRUE(std::isnan(SolveKepler(std::nan(""), 0.1)));
+  EXPECT_TRUE(std::isnan(SolveKepler(INFINITY, 0.1)));
+  EXPECT_TRUE(std::isnan(SolveKepler(1, -0.1)));
+  EXPECT_TRUE(std::isnan(SolveKepler(1, 1)));
+  EXPECT_TRUE(std::isnan(SolveKepler(1, std::nan(""))));
+}
+
+}  // namespace
+}  // namespace orvalen
