@@ -90,9 +90,9 @@ TEST(ProjectPoint, AbsurdInputsGiveDefinedPixels) {
   // and gives NaN, the centre: never some pixel in between.
   const auto definedPixel = [](int32_t c) { return c == kMin || c == 250 || c == kMax; };
   for (const ViewState& v : {top, FromBars(4, 180, 0, 90), FromBars(10, 30, 60, 120)})
-    for (const auto& [x, y, z] : {std::array{inf, 0.0, 0.0}, std::array{-inf, 0.0, 0.0},
-                                  std::array{0.0, inf, 0.0}, std::array{0.0, 0.0, -inf},
-                                  std::array{inf, inf, inf}, std::array{-inf, inf, -inf}}) {
+    for (const auto& [x, y, z] :
+         {std::array{inf, 0.0, 0.0}, std::array{-inf, 0.0, 0.0}, std::array{0.0, inf, 0.0},
+          std::array{0.0, 0.0, -inf}, std::array{inf, inf, inf}, std::array{-inf, inf, -inf}}) {
       const ScenePoint p = ProjectPoint(v, x, y, z);
       EXPECT_TRUE(definedPixel(p.x) && definedPixel(p.y))
           << p.x << ", " << p.y << " for " << x << ", " << y << ", " << z;
