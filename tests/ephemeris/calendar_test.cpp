@@ -84,8 +84,14 @@ TEST(DateToJulianDay, EveryInputGivesAFiniteValue) {
       EXPECT_TRUE(std::isfinite(Jd(year, field, field, field, field, field, field))) << year;
     }
   }
-  // A wide month is cut to its low 16 bits by the parameter type.
-  EXPECT_EQ(Jd(2011, static_cast<uint16_t>(70000), 1), Jd(2011, 70000 - 65536, 1));
+}
+
+// A month far outside 1..12 gives what the steps give, which is no longer
+// the rolled-over calendar date (1 December 2382 would be 2591401.5); a
+// wider month is cut to its low 16 bits first, 70000 to 4464.
+TEST(DateToJulianDay, MonthsFarOutOfRangeGiveWhatTheStepsGive) {
+  EXPECT_EQ(Jd(2011, static_cast<uint16_t>(70000), 1), 2591276.5);
+  EXPECT_EQ(Jd(2011, 65535, 1), 4448362.5);
 }
 
 struct RoundTripCase {

@@ -144,13 +144,38 @@ void FuzzDateText(FuzzedDataProvider& in) {
   for (size_t i = 0; i < v.size(); ++i) PROPERTY(back[i] == v[i]);
 }
 
+// Elements of a real orbit (0 <= e < 1, a > 0, |i| < 90 degrees) at a finite
+// day. The bounds keep the arithmetic in range: degrees turned into radians
+// and summed stay finite, and r, at most a * (1 + e) / (1 - e), stays finite.
+bool InOrbitDomain(const TOrbitalElements& e, double DayNumber) {
+  constexpr double kAngle = 1e300;
+  return e.Eccentricity >= 0 && e.Eccentricity < 1 && e.SemiMajorAxis > 0 &&
+         e.SemiMajorAxis <= 1e290 && std::fabs(e.Inclination) < 90 &&
+         std::fabs(e.MeanLongitude) <= kAngle && std::fabs(e.PerihelionLongitude) <= kAngle &&
+         std::fabs(e.NodeLongitude) <= kAngle && std::fabs(e.DailyMotion) <= kAngle &&
+         std::fabs(e.DailyMotion * DayNumber) <= kAngle;
+}
+
+// Any elements at any day must not crash nor reach undefined behaviour (the
+// result may be NaN). Inside the orbit's domain the result is a finite point
+// on the sphere of radius SunDistance.
 void FuzzPlanetPosition(FuzzedDataProvider& in) {
   TOrbitalElements e{};
   for (double* field : {&e.MeanLongitude, &e.Eccentricity, &e.DailyMotion, &e.SemiMajorAxis,
                         &e.PerihelionLongitude, &e.NodeLongitude, &e.Inclination})
     *field = AnyDouble(in);
-  const THeliocentricPosition p = PlanetPosition(e, AnyDouble(in));
-  (void)p;  // any value will do; the sanitizers watch the arithmetic
+  const double day = AnyDouble(in);
+  const THeliocentricPosition p = PlanetPosition(e, day);
+  if (!InOrbitDomain(e, day)) return;
+  const double r = p.SunDistance;
+  PROPERTY(std::isfinite(r) && std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z));
+  PROPERTY(r >= 0);
+  constexpr double tolerance = 1e-12;
+  const double bound = r * (1 + tolerance);
+  PROPERTY(std::fabs(p.X) <= bound && std::fabs(p.Y) <= bound && std::fabs(p.Z) <= bound);
+  // Below the normal doubles the coordinates lose their relative precision.
+  if (r >= std::numeric_limits<double>::min())
+    PROPERTY(std::fabs(std::hypot(p.X, p.Y, p.Z) - r) <= r * tolerance);
 }
 
 // A catalogue planet at any day within a few million years of the epoch:

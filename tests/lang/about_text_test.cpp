@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/lang/expected_about_text.h"
 #include "tests/lang/utf8.h"
 
 namespace orvalen {
@@ -59,70 +60,17 @@ TEST_F(AboutTextTest, SectionsAreFramedByHeadersAndEmptyLines) {
     EXPECT_EQ("", Line(Empty)) << "line " << Empty;
 }
 
-TEST_F(AboutTextTest, NamesTheAuthorAndTheHomepageInEachSection) {
-  const std::string Home(HomepageAddress);
-  const struct {
-    std::size_t Number;
-    std::string Text;
-  } Cases[] = {
-      {3, "Author: Adam Nowicki"},
-      {20, "Autor: Nowicki Adam"},
-      {37, "Autor: Adam Nowicki"},
-      {55, "Auteur: Adam Nowicki"},
-      {15, "Homepage: \"Tessaryn Astronomy\""},
-      {32, "Strona domowa: \"Tessaryn Astronomia\""},
-      {50, "Homepage: \"Tessaryn Astronomie\""},
-      {68, "Page d'accueil: \"Astronomie Tessaryn\""},
-      {16, Home},
-      {33, Home},
-      {51, Home},
-      {69, Home},
-  };
-  for (const auto& Case : Cases) EXPECT_EQ(Case.Text, Line(Case.Number)) << "line " << Case.Number;
-  EXPECT_EQ("Adam Nowicki", AuthorName);
+TEST_F(AboutTextTest, EveryLineReadsExactlyAsWritten) {
+  const std::vector<std::string> Expected = test::ExpectedAboutLines();
+  ASSERT_EQ(69u, Expected.size());
+  ASSERT_EQ(Expected.size(), Lines.size());
+  for (std::size_t i = 0; i < Expected.size(); ++i)
+    EXPECT_EQ(Expected[i], Lines[i]) << "line " << i + 1;
 }
 
-// Lines with letters beyond ASCII, spelled as UTF-8 bytes, and the wrapped ones.
-TEST_F(AboutTextTest, LinesWithAccentsAndTrailingBlanksAreExact) {
-  const struct {
-    std::size_t Number;
-    const char* Text;
-  } Cases[] = {
-      {4, "Founded: 2011.11.21"},
-      {13, "relative to the ecliptic."},
-      {24, "Program wy\xC5\x9Bwietla aktualn\xC4\x85 lub symulowan\xC4\x85"},
-      {25,
-       "pozycje planet w Uk\xC5\x82"
-       "adzie S\xC5\x82oneczn"
-       "ym."},
-      {26,
-       "Odleg\xC5\x82o\xC5\x9B"
-       "ci i po\xC5\x82o\xC5\xBC"
-       "enie orbit s\xC4\x85 odwzorowane w skali."},
-      {28, "Opcje rotacji umo\xC5\xBCliwiaj\xC4\x85 nam zapoznanie si\xC4\x99 z "},
-      {29, "ukszta\xC5\x82towaniem i nachyleniem orbit planet "},
-      {30,
-       "wzgl\xC4\x99"
-       "dem ekliptyki."},
-      {38, "Gr\xC3\xBCndung: 2011.11.21"},
-      {39,
-       "Datum der letzten \xC3\x9C"
-       "berarbeitung: 2012.10.18"},
-      {41,
-       "Das Programm zeigt die tats\xC3\xA4"
-       "chlichen oder simulierten"},
-      {43,
-       "Abstand und Lage der Bahnen ma\xC3\x9F"
-       "stabsgetreu "},
-      {45,
-       "K\xC3\xBCnstliche Planeten von der Gr\xC3\xB6\xC3\x9F"
-       "e sind nur Symbole."},
-      {46, "Rotation Optionen erm\xC3\xB6glichen es uns, die Lese-"},
-      {56, "Fondee: 2011.11.21"},
-      {61, "Distance et la position des orbites sont mappes a "},
-      {66, "par rapport a l'ecliptique."},
-  };
-  for (const auto& Case : Cases) EXPECT_EQ(Case.Text, Line(Case.Number)) << "line " << Case.Number;
+TEST(AboutText, QuotesTheMakersNameAndHomepage) {
+  EXPECT_EQ(test::ExpectedAuthor, AuthorName);
+  EXPECT_EQ(test::ExpectedHomepage, HomepageAddress);
 }
 
 TEST(WebAddresses, ProgramListLiesAtTheRootOfTheHomepageSite) {

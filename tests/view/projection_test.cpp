@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -85,8 +86,17 @@ TEST(ProjectPoint, AbsurdInputsGiveDefinedPixels) {
   EXPECT_EQ(ProjectPoint(top, 1e300, 0, 0).x, kMax);
   EXPECT_EQ(ProjectPoint(top, -1e300, 0, 0).x, kMin);
   EXPECT_EQ(ProjectPoint(top, std::nan(""), 0, 0), (ScenePoint{250, 250}));
-  const ScenePoint atInfinity = ProjectPoint(top, inf, inf, inf);
-  (void)atInfinity;  // any value will do, so long as computing it is defined
+  // An infinite coordinate saturates, or meets an infinity of the other sign
+  // and gives NaN, the centre: never some pixel in between.
+  const auto definedPixel = [](int32_t c) { return c == kMin || c == 250 || c == kMax; };
+  for (const ViewState& v : {top, FromBars(4, 180, 0, 90), FromBars(10, 30, 60, 120)})
+    for (const auto& [x, y, z] :
+         {std::array{inf, 0.0, 0.0}, std::array{-inf, 0.0, 0.0}, std::array{0.0, inf, 0.0},
+          std::array{0.0, 0.0, -inf}, std::array{inf, inf, inf}, std::array{-inf, inf, -inf}}) {
+      const ScenePoint p = ProjectPoint(v, x, y, z);
+      EXPECT_TRUE(definedPixel(p.x) && definedPixel(p.y))
+          << p.x << ", " << p.y << " for " << x << ", " << y << ", " << z;
+    }
   EXPECT_EQ(ProjectPoint({270, 90, 270, 0}, 0, 0, 0), (ScenePoint{250, 250}));  // 0 / 0
   EXPECT_EQ(ProjectPoint({270, 90, 270, 0}, 1, 0, 0).x, kMax);
 }

@@ -73,6 +73,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Icons and labels --------------------------------------------------------------
 
+// Offsets from the planet's scene point to the icon's and the label's top
+// left corner, in panel coordinates (the surface sits at (5, 5) in the panel):
+// each icon centred within a pixel of the point, each label 10 right and 20
+// up of it (Saturn, with its wide ringed icon, 15 and 25).
+struct Offsets {
+  ScenePoint icon;
+  ScenePoint label;
+};
+constexpr Offsets ExpectedOffsets[PlanetCount] = {
+    {{1, 1}, {15, -15}},     // Mercury, 8 x 8
+    {{-1, -1}, {15, -15}},   // Venus, 12 x 12
+    {{-1, -1}, {15, -15}},   // Earth, 13 x 13
+    {{0, 0}, {15, -15}},     // Mars, 11 x 11
+    {{-7, -7}, {15, -15}},   // Jupiter, 24 x 24
+    {{-18, -7}, {20, -20}},  // Saturn, 46 x 22
+    {{-10, -5}, {15, -15}},  // Uranus, 30 x 22
+    {{-3, -3}, {15, -15}},   // Neptune, 17 x 17
+    {{1, 1}, {15, -15}},     // Pluto, 8 x 8
+};
+
 TEST_F(SceneTest, IconsAndLabelsSitAtTheirOffsetsFromThePlanet) {
   controls.ZoomPosition = 1;  // Saturn some 5000 pixels out: still placed
   const SceneFrame frame = Draw();
@@ -81,15 +101,12 @@ TEST_F(SceneTest, IconsAndLabelsSitAtTheirOffsetsFromThePlanet) {
     SCOPED_TRACE(planet);
     const THeliocentricPosition p = PlanetPosition(PlanetElements[planet], day_number);
     const ScenePoint s = ProjectPoint(frame.View, p.X, p.Y, p.Z);
-    const PlanetDisplay& display = PlanetDisplays[planet];
+    const Offsets& expected = ExpectedOffsets[planet];
     EXPECT_EQ(frame.Planets[planet].Icon,
-              (ScenePoint{s.x + display.IconOffset.x, s.y + display.IconOffset.y}));
+              (ScenePoint{s.x + expected.icon.x, s.y + expected.icon.y}));
     EXPECT_EQ(frame.Planets[planet].Label,
-              (ScenePoint{s.x + display.LabelOffset.x, s.y + display.LabelOffset.y}));
+              (ScenePoint{s.x + expected.label.x, s.y + expected.label.y}));
   }
-  EXPECT_EQ(PlanetDisplays[Saturn].LabelOffset, (ScenePoint{20, -20}));
-  EXPECT_EQ(PlanetDisplays[Earth].LabelOffset, (ScenePoint{15, -15}));
-  EXPECT_EQ(PlanetDisplays[Earth].IconOffset, (ScenePoint{-1, -1}));
 }
 
 TEST_F(SceneTest, UntickedPlanetIsHiddenAndNotPlaced) {
@@ -100,6 +117,7 @@ TEST_F(SceneTest, UntickedPlanetIsHiddenAndNotPlaced) {
     const bool ticked = planet != Venus && planet != Pluto;
     EXPECT_EQ(frame.Planets[planet].Placed, ticked) << planet;
     EXPECT_EQ(frame.Planets[planet].IconVisible, ticked) << planet;
+    EXPECT_EQ(frame.Planets[planet].LabelVisible, ticked) << planet;
   }
 }
 

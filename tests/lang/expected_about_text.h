@@ -1,0 +1,98 @@
+// The About text line by line, written out as the box must show it. The
+// maker's name and homepage, which the text quotes, are set at the top: when
+// they change, this is the one place to change them in the tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvalen::test {
+
+inline constexpr std::string_view ExpectedAuthor = "Adam Nowicki";
+inline constexpr std::string_view ExpectedAuthorFamilyNameFirst = "Nowicki Adam";
+inline constexpr std::string_view ExpectedHomepage = "https://tessaryn.example.org/";
+
+// This file is read as UTF-8: the letters below are these bytes.
+static_assert(std::string_view("śłüß") == "\xC5\x9B\xC5\x82\xC3\xBC\xC3\x9F");
+
+// The 69 lines, English, Polish, German, French. Lines 28, 29, 43 and 61 end
+// in a blank.
+inline std::vector<std::string> ExpectedAboutLines() {
+  const std::string Author(ExpectedAuthor);
+  const std::string AuthorFamilyNameFirst(ExpectedAuthorFamilyNameFirst);
+  const std::string Homepage(ExpectedHomepage);
+  return {
+      "--------------------- ENGLISH ---------------------",
+      "",
+      "Author: " + Author,
+      "Founded: 2011.11.21",
+      "Date of last revision: 2012.10.18",
+      "",
+      "The program displays the actual or simulated",
+      "positions of the planets in the solar system.",
+      "Distance and position of the orbits are mapped to scale.",
+      "Artificial sized planets are just icons.",
+      "Rotation options allow us to read the",
+      "shaping and tilting the orbits of the planets",
+      "relative to the ecliptic.",
+      "",
+      "Homepage: \"Tessaryn Astronomy\"",
+      Homepage,
+      "",
+      "--------------------- POLSKI ---------------------",
+      "",
+      "Autor: " + AuthorFamilyNameFirst,
+      "Data powstania: 2011.11.21",
+      "Data ostatniej wersji: 2012.10.18",
+      "",
+      "Program wyświetla aktualną lub symulowaną",
+      "pozycje planet w Układzie Słonecznym.",
+      "Odległości i położenie orbit są odwzorowane w skali.",
+      "Sztucznej wielkości są jedynie ikony planet.",
+      "Opcje rotacji umożliwiają nam zapoznanie się z ",
+      "ukształtowaniem i nachyleniem orbit planet ",
+      "względem ekliptyki.",
+      "",
+      "Strona domowa: \"Tessaryn Astronomia\"",
+      Homepage,
+      "",
+      "--------------------- DEUTSCH ---------------------",
+      "",
+      "Autor: " + Author,
+      "Gründung: 2011.11.21",
+      "Datum der letzten Überarbeitung: 2012.10.18",
+      "",
+      "Das Programm zeigt die tatsächlichen oder simulierten",
+      "Positionen der Planeten im Sonnensystem.",
+      "Abstand und Lage der Bahnen maßstabsgetreu ",
+      "abgebildet.",
+      "Künstliche Planeten von der Größe sind nur Symbole.",
+      "Rotation Optionen ermöglichen es uns, die Lese-",
+      "Gestaltung und Kippen der Umlaufbahnen der Planeten",
+      "bezogen auf die Ekliptik.",
+      "",
+      "Homepage: \"Tessaryn Astronomie\"",
+      Homepage,
+      "",
+      "--------------------- FRANCAIS ---------------------",
+      "",
+      "Auteur: " + Author,
+      "Fondee: 2011.11.21",
+      "Date de la derniere revision: 2012.10.18",
+      "",
+      "Le programme affiche la reelle ou simulee",
+      "positions des planetes dans le systeme solaire.",
+      "Distance et la position des orbites sont mappes a ",
+      "l'echelle.",
+      "Artificielles planetes de taille ne sont que des icones.",
+      "Options de rotation nous permet de lire le",
+      "mise en forme et l'inclinaison des orbites des planetes",
+      "par rapport a l'ecliptique.",
+      "",
+      "Page d'accueil: \"Astronomie Tessaryn\"",
+      Homepage,
+  };
+}
+
+}  // namespace orvalen::test
