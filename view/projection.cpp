@@ -33,18 +33,30 @@ Projection::Projection(const ViewState& View) : view_(View) {
   q_ = View.ZoomPosition / 2.0;
 }
 
-ScenePoint Projection::operator()(double x, double y, double z) const {
+ScenePoint ScenePixel(SceneOffset offset) {
+  return {SceneCoordinate(offset.x), SceneCoordinate(offset.y)};
+}
+
+SceneOffset Projection::Offset(double x, double y, double z) const {
   const double p1 = x * sin_e_ - y * cos_e_;
   const double q1 = x * cos_e_ + y * sin_e_;
   const double p2 = z * sin_x_ - q1 * cos_x_;
   const double q2 = z * cos_x_ + q1 * sin_x_;
   const double p3 = p1 * sin_y_ - p2 * cos_y_;
   // p3 * 280 / Q as written: a precomputed 280 / Q would round differently.
-  return {SceneCoordinate(p3 * 280 / q_), SceneCoordinate(q2 * 280 / q_)};
+  return {p3 * 280 / q_, q2 * 280 / q_};
+}
+
+ScenePoint Projection::operator()(double x, double y, double z) const {
+  return ScenePixel(Offset(x, y, z));
 }
 
 ScenePoint ProjectPoint(const ViewState& View, double x, double y, double z) {
   return Projection(View)(x, y, z);
+}
+
+SceneOffset ProjectOffset(const ViewState& View, double x, double y, double z) {
+  return Projection(View).Offset(x, y, z);
 }
 
 }  // namespace orvalen

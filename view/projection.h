@@ -22,6 +22,20 @@ struct ScenePoint {
   friend bool operator==(const ScenePoint&, const ScenePoint&) = default;
 };
 
+// A point of the scene before rounding: its offset in pixels from the scene
+// centre (250, 250), x to the right, y downward. Finer surfaces (a screen at
+// twice the pixels) draw from it; ScenePixel rounds it to the scene pixel.
+struct SceneOffset {
+  double x;
+  double y;
+  friend bool operator==(const SceneOffset&, const SceneOffset&) = default;
+};
+
+// The scene pixel of offset: 250 + R(offset) in each direction, R rounding to
+// nearest with exact halves to the even neighbour. Saturates to 32 bits; NaN
+// gives the centre.
+ScenePoint ScenePixel(SceneOffset offset);
+
 // The projection of one view, with the sines and cosines of its three angles
 // worked out once: a frame projects some four hundred points through one.
 // Gives exactly ProjectPoint's pixels (the same operations in the same order).
@@ -31,6 +45,8 @@ class Projection {
 
   // ProjectPoint(View, x, y, z).
   ScenePoint operator()(double x, double y, double z) const;
+  // ProjectOffset(View, x, y, z).
+  SceneOffset Offset(double x, double y, double z) const;
 
   const ViewState& View() const { return view_; }
 
@@ -46,5 +62,11 @@ class Projection {
 // not fit 32 bits (only for absurd points or a zoom of 0) saturate; NaN gives
 // the centre.
 ScenePoint ProjectPoint(const ViewState& View, double x, double y, double z);
+
+// The same point before rounding: ProjectPoint(View, x, y, z) is
+// ScenePixel(ProjectOffset(View, x, y, z)), bit for bit. The offset is
+// p3 * 280 / Q and q2 * 280 / Q of the three rotations, in pixels at the
+// scale of 560 / ZoomPosition pixels per AU; any double, unclipped.
+SceneOffset ProjectOffset(const ViewState& View, double x, double y, double z);
 
 }  // namespace orvalen
