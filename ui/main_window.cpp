@@ -219,7 +219,8 @@ void TForm1::BuildSimulation(QWidget* client) {
 void TForm1::BuildBottomLeft(QWidget* client) {
   Image4 = Place(new ClickableLabel(client), "Image4", 8, 464, 153, 57);
   Image4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image4->setPixmap(QPixmap::fromImage(WithTransparentColor(LogoPicture())));
+  Image4->setPixmap(
+      QPixmap::fromImage(WithTransparentColor(LogoPicture(PictureScaleFor(devicePixelRatioF())))));
   Image4->setCursor(Qt::PointingHandCursor);
   Image4->setAccessibleName("Tessaryn Astronomy homepage");
   connect(Image4, &ClickableLabel::clicked, this, &TForm1::Image4Click);
@@ -440,7 +441,7 @@ void TForm1::PrepareStartView() {
 }
 
 void TForm1::FormActivate() {
-  if (form2_) form2_->SetLogo(LogoPicture());
+  if (form2_) form2_->SetLogo(LogoPicture(PictureScaleFor(devicePixelRatioF())));
   Button5->click();
   SimulationRunning = false;
   RedrawScene();

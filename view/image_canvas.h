@@ -14,8 +14,10 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
-#include <optional>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,6 +49,17 @@ class ImageCanvas : public Canvas {
   using Canvas::Polygon;
   void Polygon(std::span<const SurfacePoint> points) override;
   void TextOut(SurfacePoint p, std::string_view text) override;
+
+  // The canvas ratio for a screen of devicePixelRatio: the next whole ratio,
+  // 1..MaxRatio. Fractional screens (1.25, 1.5, 1.75) get the surface at 2,
+  // which the window scales down smoothly: the lines stay one even pixel wide
+  // and every line, fill and letter keeps the exact rules of a whole pixel
+  // grid, where a surface of 750 pixels would give lines of one and two
+  // pixels by turns; and the pictures exist at 1 and 2 only.
+  static int RatioFor(double devicePixelRatio) {
+    if (!(devicePixelRatio > 1)) return 1;
+    return static_cast<int>(std::min<double>(std::ceil(devicePixelRatio - 1e-9), MaxRatio));
+  }
 
   // Device pixels per scene pixel.
   int Ratio() const { return ratio_; }
