@@ -25,7 +25,8 @@ ClickableLabel* FlagLabel(QWidget* parent, const char* name, Flag flag, int top)
   image->setObjectName(name);
   image->setGeometry(96, top, 30, 15);
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  image->setPixmap(QPixmap::fromImage(FlagPicture(flag, PictureScaleFor(image->devicePixelRatioF()))));
+  image->setPixmap(
+      QPixmap::fromImage(FlagPicture(flag, PictureScaleFor(image->devicePixelRatioF()))));
   image->setCursor(Qt::PointingHandCursor);
   return image;
 }

@@ -57,8 +57,7 @@ QImage BackgroundFor(int ratio) {
   return picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-SurfaceView::SurfaceView(ImageCanvas& canvas, QWidget* parent)
-    : QWidget(parent), canvas_(canvas) {
+SurfaceView::SurfaceView(ImageCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -129,7 +128,8 @@ void ScenePanel::ShowIconsFor(qreal ratio) {
   if (scale == icon_scale_) return;
   icon_scale_ = scale;
   for (int i = 0; i < PlanetCount; ++i) {
-    PlanetIcons[i]->setPixmap(QPixmap::fromImage(WithTransparentColor(PlanetIconPicture(i, scale))));
+    PlanetIcons[i]->setPixmap(
+        QPixmap::fromImage(WithTransparentColor(PlanetIconPicture(i, scale))));
   }
 }
 

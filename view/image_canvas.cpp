@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
-#include <bit>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -224,7 +224,10 @@ void ImageCanvas::DrawLine(ScenePoint from, ScenePoint to) {
 }
 
 void ImageCanvas::Polygon(std::span<const SurfacePoint> points) {
-  steps_.push_back({Step::Polygon, {}, {}, static_cast<uint32_t>(step_corners_.size()),
+  steps_.push_back({Step::Polygon,
+                    {},
+                    {},
+                    static_cast<uint32_t>(step_corners_.size()),
                     static_cast<uint32_t>(points.size())});
   step_corners_.insert(step_corners_.end(), points.begin(), points.end());
   if (points.empty()) return;

@@ -20,7 +20,8 @@ TEST(PictureScaleFor, IsOneUpToOneAndTwoAboveIt) {
     double Ratio;
     int Scale;
   };
-  for (const Case c : {Case{0.5, 1}, {1.0, 1}, {1.25, 2}, {1.5, 2}, {1.75, 2}, {2.0, 2}, {3.0, 2}}) {
+  for (const Case c :
+       {Case{0.5, 1}, {1.0, 1}, {1.25, 2}, {1.5, 2}, {1.75, 2}, {2.0, 2}, {3.0, 2}}) {
     EXPECT_EQ(PictureScaleFor(c.Ratio), c.Scale) << c.Ratio;
   }
 }
@@ -53,8 +54,8 @@ TEST(DoubleScalePictures, AreTwiceAsLargeWithADevicePixelRatioOfTwo) {
     EXPECT_EQ(p.Double.format(), QImage::Format_RGB32);
     // Halved again, the finer picture is the plain one, give or take the
     // blending of edges: the mean difference per channel stays small.
-    const QImage Halved = p.Double.scaled(p.Plain.size(), Qt::IgnoreAspectRatio,
-                                          Qt::SmoothTransformation);
+    const QImage Halved =
+        p.Double.scaled(p.Plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     double Sum = 0;
     for (int y = 0; y < p.Plain.height(); ++y) {
       for (int x = 0; x < p.Plain.width(); ++x) {

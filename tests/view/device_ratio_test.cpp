@@ -57,8 +57,12 @@ TEST(SurfacePointTest, IsTheScenePixelAndTheFractionDropped) {
     double fraction;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (const Case c : {Case{2.5, 252, 0.5}, {-2.5, 248, -0.5}, {1.25, 251, 0.25},
-                       {-0.75, 249, 0.25}, {0.0, 250, 0.0}, {nan, 250, 0.0},
+  for (const Case c : {Case{2.5, 252, 0.5},
+                       {-2.5, 248, -0.5},
+                       {1.25, 251, 0.25},
+                       {-0.75, 249, 0.25},
+                       {0.0, 250, 0.0},
+                       {nan, 250, 0.0},
                        {1e300, std::numeric_limits<int32_t>::max(), 0.0},
                        {-1e300, std::numeric_limits<int32_t>::min(), 0.0}}) {
     SCOPED_TRACE(c.offset);
@@ -95,7 +99,8 @@ TEST(ExactPointsTest, CrossLettersKeepTheFractionOfTheirAxisEnds) {
   RecordingCanvas canvas;
   DrawCoordinateSystem(canvas, view);
   ASSERT_EQ(canvas.calls[5].kind, CanvasCall::Text);
-  EXPECT_EQ(canvas.calls[5].exact.at(0), Shifted(SurfacePoint(ProjectOffset(view, 0, 0, -c)), 5, 5));
+  EXPECT_EQ(canvas.calls[5].exact.at(0),
+            Shifted(SurfacePoint(ProjectOffset(view, 0, 0, -c)), 5, 5));
   ASSERT_EQ(canvas.calls[8].kind, CanvasCall::Polygon);
   EXPECT_EQ(canvas.calls[8].exact.at(1), SurfacePoint(ProjectOffset(view, 0, c, 0)));
 }
@@ -112,9 +117,9 @@ TEST(ExactPointsTest, DistanceLineStartsAtThePlanetsExactPoint) {
   const THeliocentricPosition earth = PlanetPosition(PlanetElements[2], julian_day - ElementEpoch);
   const SurfacePoint exact(ProjectOffset(FromBars(4, 0, 90, 180), earth.X, earth.Y, earth.Z));
   ASSERT_GE(canvas.calls.size(), 4u);
-  EXPECT_EQ(canvas.calls[2].exact.at(0), exact);                     // move to the planet
-  EXPECT_EQ(canvas.calls[3].exact.at(0), SurfacePoint(250, 250));    // line to the Sun
-  EXPECT_NE(exact.FractionX, 0.0);  // a point worth placing finer
+  EXPECT_EQ(canvas.calls[2].exact.at(0), exact);                   // move to the planet
+  EXPECT_EQ(canvas.calls[3].exact.at(0), SurfacePoint(250, 250));  // line to the Sun
+  EXPECT_NE(exact.FractionX, 0.0);                                 // a point worth placing finer
 }
 
 // --- The canvas at ratio 2 ------------------------------------------------------------
@@ -176,13 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Whole pixels: scene pixel (x, y) is the device pixel (2x, 2y), the
         // upper left of its four (their centres tie; the even one wins).
-        DeviceLineCase{{10, 20}, {13, 20}, {{20, 40}, {21, 40}, {22, 40}, {23, 40}, {24, 40},
-                                            {25, 40}}},
+        DeviceLineCase{
+            {10, 20}, {13, 20}, {{20, 40}, {21, 40}, {22, 40}, {23, 40}, {24, 40}, {25, 40}}},
         // A quarter pixel to the right and down: the lower right device pixel.
-        DeviceLineCase{At(10, 20, 0.25, 0.25), At(13, 20, 0.25, 0.25),
+        DeviceLineCase{At(10, 20, 0.25, 0.25),
+                       At(13, 20, 0.25, 0.25),
                        {{21, 41}, {22, 41}, {23, 41}, {24, 41}, {25, 41}, {26, 41}}},
         // Up to a quarter pixel to the left: still the upper left one.
-        DeviceLineCase{At(10, 20, -0.25, -0.2), At(10, 23, -0.25, -0.2),
+        DeviceLineCase{At(10, 20, -0.25, -0.2),
+                       At(10, 23, -0.25, -0.2),
                        {{20, 40}, {20, 41}, {20, 42}, {20, 43}, {20, 44}, {20, 45}}},
         // Half a pixel: the next scene pixel's upper left device pixel.
         DeviceLineCase{At(10, 20, 0.5, 0.0), At(10, 21, 0.5, 0.0), {{22, 40}, {22, 41}}},
@@ -230,7 +237,8 @@ TEST(DoubleRatioCanvasTest, TextIsTwiceAsLargeAtTwiceTheCoordinates) {
   // The letters are drawn in the box, not only its brush.
   int letters = 0;
   for (int y = box.top(); y <= box.bottom(); ++y) {
-    for (int x = box.left(); x <= box.right(); ++x) letters += two.Image().pixel(x, y) == qRgb(0, 0, 0);
+    for (int x = box.left(); x <= box.right(); ++x)
+      letters += two.Image().pixel(x, y) == qRgb(0, 0, 0);
   }
   EXPECT_GT(letters, 100);
 }

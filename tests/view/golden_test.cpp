@@ -122,9 +122,8 @@ TEST_F(GoldenTest, FrameAtTwiceTheResolutionMatchesThePicture) {
   }
   const QImage golden = QImage(path).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(golden.isNull()) << "missing " << path.toStdString();
-  EXPECT_EQ(Differing(Masked(canvas.Image(), canvas.TextBoxes()),
-                      Masked(golden, canvas.TextBoxes())),
-            0);
+  EXPECT_EQ(
+      Differing(Masked(canvas.Image(), canvas.TextBoxes()), Masked(golden, canvas.TextBoxes())), 0);
 }
 
 // image halved: each pixel the mean of a 2 x 2 block.
@@ -162,8 +161,8 @@ Likeness Compare(const SceneControls& controls) {
   const ImageCanvas two = Frame(controls, 2);
   std::vector<QRect> boxes = one.TextBoxes();
   for (const QRect& box : two.TextBoxes()) {
-    boxes.push_back(QRect(box.left() / 2, box.top() / 2, (box.width() + 3) / 2,
-                          (box.height() + 3) / 2));
+    boxes.push_back(
+        QRect(box.left() / 2, box.top() / 2, (box.width() + 3) / 2, (box.height() + 3) / 2));
   }
   const QImage a = Masked(one.Image(), boxes);
   const QImage b = Masked(Halved(two.Image()), boxes);
