@@ -48,14 +48,18 @@ struct SurfacePoint {
   // rounding; the fractions are what that rounding dropped (none for an
   // offset that saturates or is not a number).
   explicit SurfacePoint(SceneOffset offset)
-      : Pixel(ScenePixel(offset)), FractionX(Dropped(offset.x)), FractionY(Dropped(offset.y)) {}
+      : Pixel(ScenePixel(offset)),
+        FractionX(Dropped(offset.x, Pixel.x)),
+        FractionY(Dropped(offset.y, Pixel.y)) {}
 
   friend bool operator==(const SurfacePoint&, const SurfacePoint&) = default;
 
  private:
-  static double Dropped(double offset) {
-    const double fraction = offset - std::nearbyint(offset);
-    return std::abs(fraction) <= 0.5 && std::abs(offset) < 2e9 ? fraction : 0;
+  // offset - R(offset), from the pixel 250 + R(offset) (a second rounding
+  // would cost a library call per coordinate on a plain x86-64 build).
+  static double Dropped(double offset, int32_t pixel) {
+    const double fraction = offset - (static_cast<double>(pixel) - 250);
+    return std::abs(fraction) <= 0.5 ? fraction : 0;
   }
 };
 
@@ -80,10 +84,10 @@ class Canvas {
   // Colour of text.
   virtual void SetFontColor(Rgb color) = 0;
   // Sets the current point.
-  virtual void MoveTo(SurfacePoint p) = 0;
+  virtual void MoveTo(const SurfacePoint& p) = 0;
   // Line from the current point to p in the pen colour, leaving p itself
   // unpainted; p becomes the current point.
-  virtual void LineTo(SurfacePoint p) = 0;
+  virtual void LineTo(const SurfacePoint& p) = 0;
   // Closed polygon filled with the brush colour and outlined with the pen.
   virtual void Polygon(std::span<const SurfacePoint> points) = 0;
   // The same for whole-pixel corners.
@@ -93,7 +97,7 @@ class Canvas {
   }
   // Text with its top-left corner at p, in the font colour on an opaque box
   // of the brush colour.
-  virtual void TextOut(SurfacePoint p, std::string_view text) = 0;
+  virtual void TextOut(const SurfacePoint& p, std::string_view text) = 0;
 };
 
 // A canvas that draws nothing: for a frame whose pixels nobody will see.
@@ -103,11 +107,11 @@ class NullCanvas : public Canvas {
   void SetPenColor(Rgb) override {}
   void SetBrushColor(Rgb) override {}
   void SetFontColor(Rgb) override {}
-  void MoveTo(SurfacePoint) override {}
-  void LineTo(SurfacePoint) override {}
+  void MoveTo(const SurfacePoint&) override {}
+  void LineTo(const SurfacePoint&) override {}
   using Canvas::Polygon;
   void Polygon(std::span<const SurfacePoint>) override {}
-  void TextOut(SurfacePoint, std::string_view) override {}
+  void TextOut(const SurfacePoint&, std::string_view) override {}
 };
 
 }  // namespace orvalen

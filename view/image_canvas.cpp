@@ -172,7 +172,7 @@ void ImageCanvas::SetFontColor(Rgb color) {
   font_rgb_ = color;
   steps_.push_back({Step::Font, color});
 }
-void ImageCanvas::MoveTo(SurfacePoint p) {
+void ImageCanvas::MoveTo(const SurfacePoint& p) {
   current_ = p;
   steps_.push_back({Step::Move, {}, p});
 }
@@ -191,11 +191,11 @@ ScenePoint ImageCanvas::Device(const SurfacePoint& p) const {
   return {coordinate(p.Pixel.x, p.FractionX), coordinate(p.Pixel.y, p.FractionY)};
 }
 
-void ImageCanvas::LineTo(SurfacePoint p) {
-  const SurfacePoint from = current_;
+void ImageCanvas::LineTo(const SurfacePoint& p) {
+  const ScenePoint from = Device(current_);
   current_ = p;
   steps_.push_back({Step::Line, {}, p});
-  DrawLine(Device(from), Device(p));
+  DrawLine(from, Device(p));
 }
 
 void ImageCanvas::DrawLine(ScenePoint from, ScenePoint to) {
@@ -319,7 +319,7 @@ const QImage& ImageCanvas::TextBox(std::string_view text) {
   return text_cache_.emplace(std::move(key), std::move(box)).first->second;
 }
 
-void ImageCanvas::TextOut(SurfacePoint p, std::string_view text) {
+void ImageCanvas::TextOut(const SurfacePoint& p, std::string_view text) {
   if (text_count_ < step_texts_.size()) {
     step_texts_[text_count_].assign(text);
   } else {

@@ -44,11 +44,11 @@ class ImageCanvas : public Canvas {
   void SetPenColor(Rgb color) override;
   void SetBrushColor(Rgb color) override;
   void SetFontColor(Rgb color) override;
-  void MoveTo(SurfacePoint p) override;
-  void LineTo(SurfacePoint p) override;
+  void MoveTo(const SurfacePoint& p) override;
+  void LineTo(const SurfacePoint& p) override;
   using Canvas::Polygon;
   void Polygon(std::span<const SurfacePoint> points) override;
-  void TextOut(SurfacePoint p, std::string_view text) override;
+  void TextOut(const SurfacePoint& p, std::string_view text) override;
 
   // The canvas ratio for a screen of devicePixelRatio: the next whole ratio,
   // 1..MaxRatio. Fractional screens (1.25, 1.5, 1.75) get the surface at 2,

@@ -1,7 +1,9 @@
 // Orthographic projection of heliocentric points onto the 500 x 500 scene.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace orvalen {
 
@@ -31,10 +33,25 @@ struct SceneOffset {
   friend bool operator==(const SceneOffset&, const SceneOffset&) = default;
 };
 
+// 250 + R(offset): R rounds to nearest, ties to even (the default rounding
+// mode), and the sum saturates to 32 bits instead of overflowing; NaN gives
+// 250. Inline with the projection below: a frame rounds some nine hundred.
+inline int32_t SceneCoordinate(double offset) {
+  const double value = 250 + std::nearbyint(offset);
+  if (std::isnan(value)) return 250;
+  constexpr double lo = std::numeric_limits<int32_t>::min();
+  constexpr double hi = std::numeric_limits<int32_t>::max();
+  if (value <= lo) return std::numeric_limits<int32_t>::min();
+  if (value >= hi) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(value);
+}
+
 // The scene pixel of offset: 250 + R(offset) in each direction, R rounding to
 // nearest with exact halves to the even neighbour. Saturates to 32 bits; NaN
 // gives the centre.
-ScenePoint ScenePixel(SceneOffset offset);
+inline ScenePoint ScenePixel(SceneOffset offset) {
+  return {SceneCoordinate(offset.x), SceneCoordinate(offset.y)};
+}
 
 // The projection of one view, with the sines and cosines of its three angles
 // worked out once: a frame projects some four hundred points through one.
@@ -44,9 +61,17 @@ class Projection {
   explicit Projection(const ViewState& View);
 
   // ProjectPoint(View, x, y, z).
-  ScenePoint operator()(double x, double y, double z) const;
+  ScenePoint operator()(double x, double y, double z) const { return ScenePixel(Offset(x, y, z)); }
   // ProjectOffset(View, x, y, z).
-  SceneOffset Offset(double x, double y, double z) const;
+  SceneOffset Offset(double x, double y, double z) const {
+    const double p1 = x * sin_e_ - y * cos_e_;
+    const double q1 = x * cos_e_ + y * sin_e_;
+    const double p2 = z * sin_x_ - q1 * cos_x_;
+    const double q2 = z * cos_x_ + q1 * sin_x_;
+    const double p3 = p1 * sin_y_ - p2 * cos_y_;
+    // p3 * 280 / Q as written: a precomputed 280 / Q would round differently.
+    return {p3 * 280 / q_, q2 * 280 / q_};
+  }
 
   const ViewState& View() const { return view_; }
 

@@ -49,10 +49,10 @@ class RecordingCanvas : public Canvas {
   void SetPenColor(Rgb c) override { calls.push_back({CanvasCall::Pen, c}); }
   void SetBrushColor(Rgb c) override { calls.push_back({CanvasCall::Brush, c}); }
   void SetFontColor(Rgb c) override { calls.push_back({CanvasCall::Font, c}); }
-  void MoveTo(SurfacePoint p) override {
+  void MoveTo(const SurfacePoint& p) override {
     calls.push_back({CanvasCall::MoveTo, {}, {p.Pixel}, {}, {p}});
   }
-  void LineTo(SurfacePoint p) override {
+  void LineTo(const SurfacePoint& p) override {
     calls.push_back({CanvasCall::LineTo, {}, {p.Pixel}, {}, {p}});
   }
   using Canvas::Polygon;
@@ -61,7 +61,7 @@ class RecordingCanvas : public Canvas {
     for (const SurfacePoint& p : points) call.points.push_back(p.Pixel);
     calls.push_back(std::move(call));
   }
-  void TextOut(SurfacePoint p, std::string_view text) override {
+  void TextOut(const SurfacePoint& p, std::string_view text) override {
     calls.push_back({CanvasCall::Text, {}, {p.Pixel}, std::string(text), {p}});
   }
 };
