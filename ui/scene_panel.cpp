@@ -46,8 +46,6 @@ void MakeTextLine(QLabel* label, const char* name, const QString& text, int left
   label->move(left, kTextLinesTop);
 }
 
-}  // namespace
-
 // The scene background for a canvas of ratio: the picture drawn at that
 // scale, or for ratios above 2 the finest one scaled up smoothly.
 QImage BackgroundFor(int ratio) {
@@ -56,6 +54,8 @@ QImage BackgroundFor(int ratio) {
   if (picture.width() >= size) return picture;
   return picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+}  // namespace
 
 SurfaceView::SurfaceView(ImageCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
   setAttribute(Qt::WA_OpaquePaintEvent);
