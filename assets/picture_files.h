@@ -2,7 +2,10 @@
 // into assets/pictures/ and the library that embeds them under ":/pictures/".
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace orvalen::picture_files {
 
@@ -15,8 +18,27 @@ inline constexpr const char* Logo = "logo.png";
 // In the order of orvalen::Flag: Polish, English, German, French.
 inline constexpr std::array<const char*, 4> Flags = {"flag_poland.png", "flag_united_kingdom.png",
                                                      "flag_germany.png", "flag_france.png"};
-inline constexpr std::array<int, 3> ProgramIconSizes = {16, 32, 48};
+// The sizes of the program icon: those of the window and task bar, and the
+// larger ones of desktops and screens at twice the resolution.
+inline constexpr std::array<int, 6> ProgramIconSizes = {16, 32, 48, 64, 128, 256};
 // The program icon at one of ProgramIconSizes, e.g. "program_icon_16.png".
 inline constexpr const char* ProgramIconPattern = "program_icon_%1.png";
+
+// Every picture but the program icon is also drawn at twice the pixels, for
+// screens of twice the resolution, and stored beside the plain one with "@2x"
+// before the extension (the suffix by which Qt knows such pictures):
+// "background.png" -> "background@2x.png". Scale 1 gives the name itself.
+inline std::string AtScale(std::string_view FileName, int Scale) {
+  if (Scale == 1) return std::string(FileName);
+  const std::string_view::size_type Dot = std::min(FileName.rfind('.'), FileName.size());
+  std::string Name(FileName.substr(0, Dot));
+  Name += '@';
+  Name += std::to_string(Scale);
+  Name += 'x';
+  Name += FileName.substr(Dot);
+  return Name;
+}
+// The scales every picture but the program icon is drawn at.
+inline constexpr std::array<int, 2> PictureScales = {1, 2};
 
 }  // namespace orvalen::picture_files

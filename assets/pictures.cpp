@@ -8,9 +8,14 @@
 namespace orvalen {
 namespace {
 
-// Decodes one embedded picture as Format_RGB32.
-QImage Load(const QString& FileName) {
-  return QImage(QStringLiteral(":/pictures/") + FileName).convertToFormat(QImage::Format_RGB32);
+// Decodes one embedded picture at Scale as Format_RGB32, with Scale as its
+// device pixel ratio.
+QImage Load(const char* FileName, int Scale) {
+  QImage Picture(QStringLiteral(":/pictures/") +
+                 QString::fromStdString(picture_files::AtScale(FileName, Scale)));
+  Picture = Picture.convertToFormat(QImage::Format_RGB32);
+  Picture.setDevicePixelRatio(Scale);
+  return Picture;
 }
 
 // Every picture but the program icon, decoded once on first use.
@@ -21,40 +26,54 @@ struct DecodedPictures {
   std::array<QImage, 4> Flags;
 };
 
-const DecodedPictures& Pictures() {
-  static const DecodedPictures Decoded = [] {
-    DecodedPictures Result;
-    Result.Background = Load(picture_files::Background);
-    for (int i = 0; i < PlanetCount; ++i) {
-      Result.PlanetIcons[i] = Load(picture_files::PlanetIcons[i]);
-    }
-    Result.Logo = Load(picture_files::Logo);
-    for (std::size_t i = 0; i < Result.Flags.size(); ++i) {
-      Result.Flags[i] = Load(picture_files::Flags[i]);
-    }
-    return Result;
-  }();
-  return Decoded;
+DecodedPictures Decode(int Scale) {
+  DecodedPictures Result;
+  Result.Background = Load(picture_files::Background, Scale);
+  for (int i = 0; i < PlanetCount; ++i) {
+    Result.PlanetIcons[i] = Load(picture_files::PlanetIcons[i], Scale);
+  }
+  Result.Logo = Load(picture_files::Logo, Scale);
+  for (std::size_t i = 0; i < Result.Flags.size(); ++i) {
+    Result.Flags[i] = Load(picture_files::Flags[i], Scale);
+  }
+  return Result;
+}
+
+// The pictures at Scale 1, or at 2 for any other Scale; each set decoded on
+// first use, so that an ordinary screen never decodes the large ones.
+const DecodedPictures& Pictures(int Scale) {
+  if (Scale == 1) {
+    static const DecodedPictures Plain = Decode(1);
+    return Plain;
+  }
+  static const DecodedPictures Double = Decode(2);
+  return Double;
 }
 
 }  // namespace
 
-QImage BackgroundPicture() { return Pictures().Background; }
+int PictureScaleFor(double DevicePixelRatio) { return DevicePixelRatio > 1 ? 2 : 1; }
 
-QImage PlanetIconPicture(int Planet) {
+QImage BackgroundPicture(int Scale) { return Pictures(Scale).Background; }
+
+QImage PlanetIconPicture(int Planet, int Scale) {
   if (Planet < 0 || Planet >= PlanetCount) {
     return QImage();
   }
-  return Pictures().PlanetIcons[Planet];
+  return Pictures(Scale).PlanetIcons[Planet];
 }
 
-QImage LogoPicture() { return Pictures().Logo; }
+QImage LogoPicture(int Scale) { return Pictures(Scale).Logo; }
 
-QImage FlagPicture(Flag Which) { return Pictures().Flags.at(static_cast<std::size_t>(Which)); }
+QImage FlagPicture(Flag Which, int Scale) {
+  return Pictures(Scale).Flags.at(static_cast<std::size_t>(Which));
+}
 
 QIcon ProgramIcon() {
   QIcon Icon;
   for (int Size : picture_files::ProgramIconSizes) {
+    // The pictures' own sizes: a screen at twice the resolution takes the
+    // larger ones (no "@2x" pictures exist of the program icon).
     Icon.addFile(QStringLiteral(":/pictures/") +
                      QString::fromLatin1(picture_files::ProgramIconPattern).arg(Size),
                  QSize(Size, Size));

@@ -18,6 +18,10 @@
 //     positions (ERFA's planetary theory, Pluto's elements with Kepler's
 //     equation solved): its ratio to BM_FullFrameNewInstant is the cost of
 //     the modern model on a frame that computes every position.
+//
+// BM_BackgroundCopy2x and BM_FullFrame2x: the same on a surface at twice the
+// resolution (1000 x 1000 device pixels, a screen scaled to 200 %); the
+// frame against its own background copy, the same goal as at 1x.
 
 #include <benchmark/benchmark.h>
 
@@ -35,21 +39,30 @@
 namespace orvalen {
 namespace {
 
-// A star field: black with scattered grey dots.
-QImage StarField() {
-  QImage image(ImageCanvas::Size, ImageCanvas::Size, QImage::Format_RGB32);
+// A star field: black with scattered grey dots (each ratio x ratio pixels).
+QImage StarField(int ratio = 1) {
+  const int size = ImageCanvas::Size * ratio;
+  QImage image(size, size, QImage::Format_RGB32);
   image.fill(Qt::black);
   std::mt19937 random(1997);
   std::uniform_int_distribution<int> coordinate(0, ImageCanvas::Size - 1), level(60, 255);
   for (int star = 0; star < 1500; ++star) {
     const int v = level(random);
-    image.setPixel(coordinate(random), coordinate(random), qRgb(v, v, v));
+    const int x = coordinate(random) * ratio, y = coordinate(random) * ratio;
+    for (int j = 0; j < ratio; ++j) {
+      for (int i = 0; i < ratio; ++i) image.setPixel(x + i, y + j, qRgb(v, v, v));
+    }
   }
   return image;
 }
 
 ImageCanvas& Canvas() {
   static ImageCanvas canvas(StarField());
+  return canvas;
+}
+
+ImageCanvas& Canvas2x() {
+  static ImageCanvas canvas(StarField(2), 2);
   return canvas;
 }
 
@@ -64,8 +77,7 @@ SceneControls Everything(int zoom, int ecliptic_bar, int x_bar, int y_bar) {
   return controls;
 }
 
-void BM_BackgroundCopy(benchmark::State& state) {
-  ImageCanvas& canvas = Canvas();
+void BackgroundCopies(benchmark::State& state, ImageCanvas& canvas) {
   for (auto _ : state) {
     canvas.DrawBackground();
     benchmark::DoNotOptimize(canvas.Image().constBits());
@@ -73,8 +85,11 @@ void BM_BackgroundCopy(benchmark::State& state) {
   }
 }
 
-void Frames(benchmark::State& state, const SceneControls& controls, bool running) {
-  ImageCanvas& canvas = Canvas();
+void BM_BackgroundCopy(benchmark::State& state) { BackgroundCopies(state, Canvas()); }
+void BM_BackgroundCopy2x(benchmark::State& state) { BackgroundCopies(state, Canvas2x()); }
+
+void Frames(benchmark::State& state, const SceneControls& controls, bool running,
+            ImageCanvas& canvas = Canvas()) {
   SceneCache cache;
   double julian_day = 2455882.5;
   for (auto _ : state) {
@@ -86,6 +101,12 @@ void Frames(benchmark::State& state, const SceneControls& controls, bool running
 }
 
 void BM_FullFrame(benchmark::State& state) { Frames(state, Everything(4, 0, 90, 180), false); }
+void BM_FullFrame2x(benchmark::State& state) {
+  Frames(state, Everything(4, 0, 90, 180), false, Canvas2x());
+}
+void BM_FullFrameRotated2x(benchmark::State& state) {
+  Frames(state, Everything(10, 30, 60, 120), false, Canvas2x());
+}
 void BM_FullFrameZoom1(benchmark::State& state) { Frames(state, Everything(1, 0, 90, 180), false); }
 void BM_FullFrameRotated(benchmark::State& state) {
   Frames(state, Everything(10, 30, 60, 120), false);
@@ -126,6 +147,9 @@ BENCHMARK(BM_FullFrameRotated);
 BENCHMARK(BM_FullFrameNewInstant);
 BENCHMARK(BM_FullFrameNewInstantModern);
 BENCHMARK(BM_FullFrameRunning);
+BENCHMARK(BM_BackgroundCopy2x);
+BENCHMARK(BM_FullFrame2x);
+BENCHMARK(BM_FullFrameRotated2x);
 
 // Console output as usual, and each benchmark's CPU time per iteration kept
 // for every repetition (steadier than wall time on a shared machine; the
@@ -188,5 +212,8 @@ int main(int argc, char** argv) {
   orvalen::PrintRatio(reporter, "BM_FullFrameNewInstant", "BM_BackgroundCopy", 0);
   orvalen::PrintRatio(reporter, "BM_FullFrameRunning", "BM_BackgroundCopy", 0);
   orvalen::PrintRatio(reporter, "BM_FullFrameNewInstantModern", "BM_FullFrameNewInstant", 0);
+  orvalen::PrintRatio(reporter, "BM_FullFrame2x", "BM_BackgroundCopy2x", 2.0);
+  orvalen::PrintRatio(reporter, "BM_FullFrameRotated2x", "BM_BackgroundCopy2x", 2.0);
+  orvalen::PrintRatio(reporter, "BM_BackgroundCopy2x", "BM_BackgroundCopy", 0);
   return 0;
 }

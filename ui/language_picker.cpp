@@ -28,7 +28,8 @@ ClickableLabel* FlagLabel(QWidget* parent, const QByteArray& name, Flag flag, in
   image->setObjectName(name);
   image->setGeometry(96, top, 30, 15);
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  image->setPixmap(QPixmap::fromImage(FlagPicture(flag)));
+  image->setPixmap(
+      QPixmap::fromImage(FlagPicture(flag, PictureScaleFor(image->devicePixelRatioF()))));
   image->setCursor(Qt::PointingHandCursor);
   return image;
 }

@@ -244,7 +244,7 @@ void MainWindow::buildSimulation(QWidget* client) {
 void MainWindow::buildBottomLeft(QWidget* client) {
   logoLink_ = Place(new ClickableLabel(client), "logoLink", 8, 464, 153, 57);
   logoLink_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  logoLink_->setPixmap(QPixmap::fromImage(WithTransparentColor(LogoPicture())));
+  logoLink_->setPixmap(QPixmap::fromImage(WithTransparentColor(LogoPicture(PictureScaleFor(devicePixelRatioF())))));
   logoLink_->setCursor(Qt::PointingHandCursor);
   logoLink_->setAccessibleName("Tessaryn Astronomy homepage");
   logoLink_->makeFocusable();
@@ -474,7 +474,7 @@ void MainWindow::prepareIntroView() {
 }
 
 void MainWindow::firstActivation() {
-  if (aboutBox_) aboutBox_->setLogo(LogoPicture());
+  if (aboutBox_) aboutBox_->setLogo(LogoPicture(PictureScaleFor(devicePixelRatioF())));
   englishButton_->click();
   clockRunning_ = false;
   redrawScene();

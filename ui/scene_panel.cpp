@@ -1,5 +1,6 @@
 #include "ui/scene_panel.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "assets/pictures.h"
@@ -43,17 +44,43 @@ void MakeTextLine(QLabel* label, const char* name, const QString& text, int left
   label->move(left, kTextLinesTop);
 }
 
+// The scene background for a canvas of ratio: the picture drawn at that
+// scale, or for ratios above 2 the finest one scaled up smoothly.
+QImage BackgroundFor(int ratio) {
+  const QImage picture = BackgroundPicture(PictureScaleFor(ratio));
+  const int size = ImageCanvas::Size * ratio;
+  if (picture.width() >= size) return picture;
+  return picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 }  // namespace
 
-SurfaceView::SurfaceView(const ImageCanvas& canvas, QWidget* parent)
-    : QWidget(parent), canvas_(canvas) {
+SurfaceView::SurfaceView(ImageCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+bool SurfaceView::event(QEvent* event) {
+  // On another screen the next paint brings the surface to its ratio.
+  if (event->type() == QEvent::ScreenChangeInternal) update();
+  return QWidget::event(event);
+}
+
 void SurfaceView::paintEvent(QPaintEvent* event) {
+  const qreal screen_ratio = devicePixelRatioF();
+  const int ratio = ImageCanvas::RatioFor(screen_ratio);
+  if (ratio != canvas_.Ratio()) canvas_.SetRatio(ratio, BackgroundFor(ratio));
+
   QPainter painter(this);
   const QRect dirty = event->rect();
-  painter.drawImage(dirty.topLeft(), canvas_.Image(), dirty);
+  if (ratio == 1) {
+    painter.drawImage(dirty.topLeft(), canvas_.Image(), dirty);
+    return;
+  }
+  // The surface's device pixels one to one at a whole ratio; scaled down
+  // smoothly to a fractional one.
+  if (screen_ratio != ratio) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(dirty), canvas_.Image(),
+                    QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
 }
 
 ScenePanel::ScenePanel(QWidget* parent) : QWidget(parent), canvas_(BackgroundPicture()) {
@@ -76,15 +103,14 @@ ScenePanel::ScenePanel(QWidget* parent) : QWidget(parent), canvas_(BackgroundPic
 
   for (int i = 0; i < kInnerPlanets; ++i) planetLabels_[i] = MakeNameLabel(this, i);
   for (int i = 0; i < PlanetCount; ++i) {
-    const QImage picture = WithTransparentColor(PlanetIconPicture(i));
     auto* icon = new PlanetIcon(kSurface, this);
     icon->setObjectName(PlanetObjectName(i, "Icon"));
-    icon->setFixedSize(picture.size());
+    icon->setFixedSize(PlanetIconPicture(i).size());
     icon->setScaledContents(true);
-    icon->setPixmap(QPixmap::fromImage(picture));
     icon->hide();
     planetIcons_[i] = icon;
   }
+  showIconsFor(devicePixelRatioF());
   for (int i = kInnerPlanets; i < PlanetCount; ++i) planetLabels_[i] = MakeNameLabel(this, i);
 
   dateLine_ = new QLabel(this);
@@ -92,6 +118,21 @@ ScenePanel::ScenePanel(QWidget* parent) : QWidget(parent), canvas_(BackgroundPic
   placeDateLine(dateLine_->text());
   julianDayLine_ = new ClickableLabel(this);
   MakeTextLine(julianDayLine_, "julianDayLine", QString(22, '.'), 8);
+}
+
+void ScenePanel::showIconsFor(qreal ratio) {
+  const int scale = PictureScaleFor(ratio);
+  if (scale == icon_scale_) return;
+  icon_scale_ = scale;
+  for (int i = 0; i < PlanetCount; ++i) {
+    planetIcons_[i]->setPixmap(
+        QPixmap::fromImage(WithTransparentColor(PlanetIconPicture(i, scale))));
+  }
+}
+
+bool ScenePanel::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal) showIconsFor(devicePixelRatioF());
+  return QWidget::event(event);
 }
 
 void ScenePanel::setDateLine(const QString& text) {

@@ -16,16 +16,19 @@ namespace orvalen {
 
 class PlanetIcon;
 
-// Shows the canvas's 500 x 500 surface one to one.
+// Shows the canvas's 500 x 500 surface one to one, at the screen's own
+// pixels: before painting it brings the canvas to the ratio of the screen it
+// is on (ImageCanvas::RatioFor), which draws the frame again at that ratio.
 class SurfaceView : public QWidget {
  public:
-  SurfaceView(const ImageCanvas& canvas, QWidget* parent);
+  SurfaceView(ImageCanvas& canvas, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
-  const ImageCanvas& canvas_;
+  ImageCanvas& canvas_;
 };
 
 class ScenePanel : public QWidget {
@@ -59,8 +62,13 @@ class ScenePanel : public QWidget {
   // Tells screen readers what the scene shows: the date and Julian-day lines,
   // the rotation read-outs and the zoom. Cheap: it runs at every redraw.
   void describe();
+  // Gives the planet icons their pictures for a screen of ratio.
+  void showIconsFor(qreal ratio);
+  // A move to a screen of another resolution: the icons' pictures follow.
+  bool event(QEvent* event) override;
 
   ImageCanvas canvas_;
+  int icon_scale_ = 0;  // the picture scale of the icons
   QString view_;  // the rotation and zoom of the last frame, as described
   SceneCache cache_;
 

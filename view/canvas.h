@@ -3,10 +3,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "view/projection.h"
 
@@ -29,8 +31,46 @@ inline ScenePoint Shifted(ScenePoint p, int32_t dx, int32_t dy) {
           static_cast<int32_t>(std::clamp(int64_t{p.y} + dy, lo, hi))};
 }
 
-// A canvas over the 500 x 500 scene surface, in scene coordinates. Points may
-// lie anywhere in the 32-bit range: drawing clips them to the surface.
+// A point to draw at, in scene coordinates: the scene pixel, and how far the
+// exact point lies from it. A surface of 500 x 500 pixels draws at Pixel; a
+// finer one (twice the pixels on a high-resolution screen) places the point
+// within the pixel by the fraction. Whole-pixel points have no fraction.
+struct SurfacePoint {
+  ScenePoint Pixel{};
+  // The exact point minus Pixel, in scene pixels, each in [-0.5, 0.5].
+  double FractionX = 0;
+  double FractionY = 0;
+
+  constexpr SurfacePoint() = default;
+  constexpr SurfacePoint(ScenePoint pixel) : Pixel(pixel) {}
+  constexpr SurfacePoint(int32_t x, int32_t y) : Pixel{x, y} {}
+  // A projected point: Pixel is ScenePixel(offset), the projection's own
+  // rounding; the fractions are what that rounding dropped (none for an
+  // offset that saturates or is not a number).
+  explicit SurfacePoint(SceneOffset offset)
+      : Pixel(ScenePixel(offset)),
+        FractionX(Dropped(offset.x, Pixel.x)),
+        FractionY(Dropped(offset.y, Pixel.y)) {}
+
+  friend bool operator==(const SurfacePoint&, const SurfacePoint&) = default;
+
+ private:
+  // offset - R(offset), from the pixel 250 + R(offset) (a second rounding
+  // would cost a library call per coordinate on a plain x86-64 build).
+  static double Dropped(double offset, int32_t pixel) {
+    const double fraction = offset - (static_cast<double>(pixel) - 250);
+    return std::abs(fraction) <= 0.5 ? fraction : 0;
+  }
+};
+
+// p moved by whole pixels, keeping its fraction.
+inline SurfacePoint Shifted(SurfacePoint p, int32_t dx, int32_t dy) {
+  p.Pixel = Shifted(p.Pixel, dx, dy);
+  return p;
+}
+
+// A canvas over the 500 x 500 scene, in scene coordinates. Points may lie
+// anywhere in the 32-bit range: drawing clips them to the surface.
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -44,15 +84,20 @@ class Canvas {
   // Colour of text.
   virtual void SetFontColor(Rgb color) = 0;
   // Sets the current point.
-  virtual void MoveTo(ScenePoint p) = 0;
+  virtual void MoveTo(const SurfacePoint& p) = 0;
   // Line from the current point to p in the pen colour, leaving p itself
   // unpainted; p becomes the current point.
-  virtual void LineTo(ScenePoint p) = 0;
+  virtual void LineTo(const SurfacePoint& p) = 0;
   // Closed polygon filled with the brush colour and outlined with the pen.
-  virtual void Polygon(std::span<const ScenePoint> points) = 0;
+  virtual void Polygon(std::span<const SurfacePoint> points) = 0;
+  // The same for whole-pixel corners.
+  void Polygon(std::span<const ScenePoint> points) {
+    std::vector<SurfacePoint> corners(points.begin(), points.end());
+    Polygon(std::span<const SurfacePoint>(corners));
+  }
   // Text with its top-left corner at p, in the font colour on an opaque box
   // of the brush colour.
-  virtual void TextOut(ScenePoint p, std::string_view text) = 0;
+  virtual void TextOut(const SurfacePoint& p, std::string_view text) = 0;
 };
 
 // A canvas that draws nothing: for a frame whose pixels nobody will see.
@@ -62,10 +107,11 @@ class NullCanvas : public Canvas {
   void SetPenColor(Rgb) override {}
   void SetBrushColor(Rgb) override {}
   void SetFontColor(Rgb) override {}
-  void MoveTo(ScenePoint) override {}
-  void LineTo(ScenePoint) override {}
-  void Polygon(std::span<const ScenePoint>) override {}
-  void TextOut(ScenePoint, std::string_view) override {}
+  void MoveTo(const SurfacePoint&) override {}
+  void LineTo(const SurfacePoint&) override {}
+  using Canvas::Polygon;
+  void Polygon(std::span<const SurfacePoint>) override {}
+  void TextOut(const SurfacePoint&, std::string_view) override {}
 };
 
 }  // namespace orvalen

@@ -5,9 +5,10 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
-#include <bit>
 #include <array>
+#include <bit>
 #include <cstring>
+#include <limits>
 
 #include "view/raster.h"
 
@@ -41,21 +42,88 @@ constexpr size_t TextCacheLimit = 256;
 
 }  // namespace
 
-ImageCanvas::ImageCanvas(const QImage& background)
-    : background_(Size, Size, QImage::Format_RGB32), image_(Size, Size, QImage::Format_RGB32) {
+ImageCanvas::ImageCanvas(const QImage& background, int ratio)
+    : ratio_(std::clamp(ratio, 1, MaxRatio)), size_(Size * ratio_) {
+  SetBackground(background);
+  image_ = QImage(size_, size_, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio_);
+  image_.fill(Qt::black);
+  pending_.assign((size_ + WordBits - 1) / WordBits, 0);
+}
+
+void ImageCanvas::SetBackground(const QImage& background) {
+  background_ = QImage(size_, size_, QImage::Format_RGB32);
   background_.fill(Qt::black);
   const QImage source = background.convertToFormat(QImage::Format_RGB32);
-  const int width = std::min(source.width(), Size);
-  for (int y = 0; y < std::min(source.height(), Size); ++y) {
+  const int width = std::min(source.width(), size_);
+  for (int y = 0; y < std::min(source.height(), size_); ++y) {
     std::memcpy(background_.scanLine(y), source.constScanLine(y), width * sizeof(uint32_t));
   }
+}
+
+void ImageCanvas::SetRatio(int ratio, const QImage& background) {
+  ratio_ = std::clamp(ratio, 1, MaxRatio);
+  size_ = Size * ratio_;
+  SetBackground(background);
+  image_ = QImage(size_, size_, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio_);
   image_.fill(Qt::black);
+  pending_.assign((size_ + WordBits - 1) / WordBits, 0);
+  font_.reset();
+  text_cache_.clear();
+  text_boxes_.clear();
+
+  // The frame again, call by call, from its own record.
+  const std::vector<Step> steps = std::move(steps_);
+  const std::vector<SurfacePoint> corners = std::move(step_corners_);
+  const std::vector<std::string> texts = std::move(step_texts_);
+  const bool had_frame = has_frame_;
+  const Rgb pen = pen_rgb_, brush = brush_rgb_, font = font_rgb_;
+  const SurfacePoint current = current_;
+  steps_.clear();
+  step_corners_.clear();
+  step_texts_.clear();
+  text_count_ = 0;
+  if (had_frame) DrawBackground();
+  for (const Step& step : steps) {
+    switch (step.What) {
+      case Step::Pen:
+        SetPenColor(step.Color);
+        break;
+      case Step::Brush:
+        SetBrushColor(step.Color);
+        break;
+      case Step::Font:
+        SetFontColor(step.Color);
+        break;
+      case Step::Move:
+        MoveTo(step.Point);
+        break;
+      case Step::Line:
+        LineTo(step.Point);
+        break;
+      case Step::Polygon:
+        Polygon(std::span<const SurfacePoint>(corners.data() + step.First, step.Count));
+        break;
+      case Step::Text:
+        TextOut(step.Point, texts[step.First]);
+        break;
+    }
+  }
+  SetPenColor(pen);
+  SetBrushColor(brush);
+  SetFontColor(font);
+  current_ = current;
 }
 
 void ImageCanvas::DrawBackground() {
-  pending_.fill(~uint64_t{0});
-  pending_.back() = (uint64_t{1} << (Size - (PendingWords - 1) * WordBits)) - 1;
+  std::fill(pending_.begin(), pending_.end(), ~uint64_t{0});
+  if (size_ % WordBits != 0) pending_.back() = (uint64_t{1} << (size_ % WordBits)) - 1;
   text_boxes_.clear();
+  steps_.clear();
+  step_corners_.clear();
+  text_count_ = 0;
+  has_frame_ = true;
   // A frame starts here: whatever ran before it (Qt's painting) may have
   // left the upper vector state in use.
   ClearUpperVectorState();
@@ -63,9 +131,9 @@ void ImageCanvas::DrawBackground() {
 
 void ImageCanvas::CopyPendingRows(int64_t top, int64_t bottom) const {
   top = std::max<int64_t>(top, 0);
-  bottom = std::min<int64_t>(bottom, Size);
+  bottom = std::min<int64_t>(bottom, size_);
   if (top >= bottom) return;
-  const auto row_bytes = static_cast<size_t>(Size) * sizeof(uint32_t);
+  const auto row_bytes = static_cast<size_t>(size_) * sizeof(uint32_t);
   bool copied = false;
   for (int64_t word = top / WordBits; word <= (bottom - 1) / WordBits; ++word) {
     const int64_t first = std::max(top, word * WordBits) - word * WordBits;
@@ -89,17 +157,51 @@ void ImageCanvas::CopyPendingRows(int64_t top, int64_t bottom) const {
   if (copied) ClearUpperVectorState();
 }
 
-void ImageCanvas::SetPenColor(Rgb color) { pen_ = Pixel(color); }
-void ImageCanvas::SetBrushColor(Rgb color) { brush_ = Pixel(color); }
-void ImageCanvas::SetFontColor(Rgb color) { font_color_ = Pixel(color); }
-void ImageCanvas::MoveTo(ScenePoint p) { current_ = p; }
-
-void ImageCanvas::LineTo(ScenePoint p) {
-  const LineRun run = ClipLine(current_, p, Size, Size);
-  const ScenePoint from = current_;
+void ImageCanvas::SetPenColor(Rgb color) {
+  pen_ = Pixel(color);
+  pen_rgb_ = color;
+  steps_.push_back({Step::Pen, color});
+}
+void ImageCanvas::SetBrushColor(Rgb color) {
+  brush_ = Pixel(color);
+  brush_rgb_ = color;
+  steps_.push_back({Step::Brush, color});
+}
+void ImageCanvas::SetFontColor(Rgb color) {
+  font_color_ = Pixel(color);
+  font_rgb_ = color;
+  steps_.push_back({Step::Font, color});
+}
+void ImageCanvas::MoveTo(const SurfacePoint& p) {
   current_ = p;
+  steps_.push_back({Step::Move, {}, p});
+}
+
+ScenePoint ImageCanvas::Device(const SurfacePoint& p) const {
+  if (ratio_ == 1) return p.Pixel;
+  // The device pixel whose centre lies nearest the exact point's: the
+  // point's centre sits at ratio * (pixel + fraction + 1/2) on the device.
+  const auto coordinate = [ratio = ratio_](int32_t pixel, double fraction) {
+    const double within = std::nearbyint(ratio * fraction + (ratio - 1) / 2.0);
+    const double value = static_cast<double>(pixel) * ratio + within;
+    constexpr double lo = std::numeric_limits<int32_t>::min();
+    constexpr double hi = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(value, lo, hi));
+  };
+  return {coordinate(p.Pixel.x, p.FractionX), coordinate(p.Pixel.y, p.FractionY)};
+}
+
+void ImageCanvas::LineTo(const SurfacePoint& p) {
+  const ScenePoint from = Device(current_);
+  current_ = p;
+  steps_.push_back({Step::Line, {}, p});
+  DrawLine(from, Device(p));
+}
+
+void ImageCanvas::DrawLine(ScenePoint from, ScenePoint to) {
+  const LineRun run = ClipLine(from, to, size_, size_);
   if (run.Count == 0) return;
-  CopyPendingRows(std::min(from.y, p.y), int64_t{std::max(from.y, p.y)} + 1);
+  CopyPendingRows(std::min(from.y, to.y), int64_t{std::max(from.y, to.y)} + 1);
 
   const ptrdiff_t stride = image_.bytesPerLine() / 4;
   uint32_t* pixel = reinterpret_cast<uint32_t*>(image_.bits()) + run.Y * stride + run.X;
@@ -121,15 +223,27 @@ void ImageCanvas::LineTo(ScenePoint p) {
   *pixel = pen;
 }
 
-void ImageCanvas::Polygon(std::span<const ScenePoint> points) {
+void ImageCanvas::Polygon(std::span<const SurfacePoint> points) {
+  steps_.push_back({Step::Polygon,
+                    {},
+                    {},
+                    static_cast<uint32_t>(step_corners_.size()),
+                    static_cast<uint32_t>(points.size())});
+  step_corners_.insert(step_corners_.end(), points.begin(), points.end());
   if (points.empty()) return;
+  corners_.clear();
+  for (const SurfacePoint& p : points) corners_.push_back(Device(p));
+  FillPolygon(corners_);
+}
+
+void ImageCanvas::FillPolygon(std::span<const ScenePoint> points) {
   const ptrdiff_t stride = image_.bytesPerLine() / 4;
   uint32_t* bits = reinterpret_cast<uint32_t*>(image_.bits());
   // Spans are copied from a row of brush pixels: the C library's copy
   // stores wider words than a fill loop built for any x86-64.
-  std::array<uint32_t, Size> brush_row;
-  brush_row.fill(brush_);
-  for (const PixelSpan& span : FillSpans(points, Size, Size)) {
+  std::array<uint32_t, Size * MaxRatio> brush_row;
+  std::fill_n(brush_row.begin(), size_, brush_);
+  for (const PixelSpan& span : FillSpans(points, size_, size_)) {
     uint32_t* row = bits + span.Y * stride;
     if (RowPending(span.Y)) {
       // The row's first span: the background beside it, not under it. Later
@@ -137,7 +251,7 @@ void ImageCanvas::Polygon(std::span<const ScenePoint> points) {
       const auto* source = reinterpret_cast<const uint32_t*>(background_.constScanLine(span.Y));
       std::memcpy(row, source, static_cast<size_t>(span.Left) * sizeof(uint32_t));
       std::memcpy(row + span.Right, source + span.Right,
-                  static_cast<size_t>(Size - span.Right) * sizeof(uint32_t));
+                  static_cast<size_t>(size_ - span.Right) * sizeof(uint32_t));
       ClearPending(span.Y);
     }
     std::memcpy(row + span.Left, brush_row.data(),
@@ -146,14 +260,15 @@ void ImageCanvas::Polygon(std::span<const ScenePoint> points) {
   ClearUpperVectorState();
 
   // The outline: every edge as a line, so each corner is painted once.
-  const ScenePoint saved = current_;
-  current_ = points.back();
-  for (const ScenePoint& p : points) LineTo(p);
-  current_ = saved;
+  ScenePoint from = points.back();
+  for (const ScenePoint& p : points) {
+    DrawLine(from, p);
+    from = p;
+  }
 }
 
-const QFont& ImageCanvas::Font() const {
-  if (!font_) {
+const QFont& ImageCanvas::LogicalFont() const {
+  if (!logical_font_) {
     // A small sans like the classic 8-point default, rendered without
     // antialiasing so that the same text gives the same pixels.
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -161,14 +276,24 @@ const QFont& ImageCanvas::Font() const {
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);
+    logical_font_ = font;
+  }
+  return *logical_font_;
+}
+
+const QFont& ImageCanvas::Font() const {
+  if (!font_) {
+    // The same font, ratio times as large.
+    QFont font = LogicalFont();
+    font.setPixelSize(LogicalFont().pixelSize() * ratio_);
     font_ = font;
   }
   return *font_;
 }
 
 QSize ImageCanvas::TextExtent(std::string_view text) const {
-  const QFontMetrics metrics(Font());
-  return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+  const QFontMetrics metrics(LogicalFont());
+  return QSize(metrics.horizontalAdvance(ToQString(text)), metrics.height()) * ratio_;
 }
 
 const QImage& ImageCanvas::TextBox(std::string_view text) {
@@ -179,24 +304,37 @@ const QImage& ImageCanvas::TextBox(std::string_view text) {
 
   if (text_cache_.size() >= TextCacheLimit) text_cache_.clear();
   const QString string = ToQString(text);
-  const QFontMetrics metrics(Font());
-  QImage box(metrics.horizontalAdvance(string), metrics.height(), QImage::Format_RGB32);
+  // The box keeps the ratio-1 layout, ratio times as large, so that the
+  // text covers the same part of the scene at every ratio.
+  const QFontMetrics metrics(LogicalFont());
+  QImage box(metrics.horizontalAdvance(string) * ratio_, metrics.height() * ratio_,
+             QImage::Format_RGB32);
   box.fill(QColor::fromRgb(brush_));
   if (!box.isNull()) {
     QPainter painter(&box);
     painter.setFont(Font());
     painter.setPen(QColor::fromRgb(font_color_));
-    painter.drawText(0, metrics.ascent(), string);
+    painter.drawText(0, metrics.ascent() * ratio_, string);
   }
   return text_cache_.emplace(std::move(key), std::move(box)).first->second;
 }
 
-void ImageCanvas::TextOut(ScenePoint p, std::string_view text) {
+void ImageCanvas::TextOut(const SurfacePoint& p, std::string_view text) {
+  if (text_count_ < step_texts_.size()) {
+    step_texts_[text_count_].assign(text);
+  } else {
+    step_texts_.emplace_back(text);
+  }
+  steps_.push_back({Step::Text, {}, p, static_cast<uint32_t>(text_count_++)});
+  DrawText(Device(p), text);
+}
+
+void ImageCanvas::DrawText(ScenePoint p, std::string_view text) {
   const QImage& box = TextBox(text);
   const int64_t left = std::max<int64_t>(p.x, 0);
   const int64_t top = std::max<int64_t>(p.y, 0);
-  const int64_t right = std::min<int64_t>(int64_t{p.x} + box.width(), Size);
-  const int64_t bottom = std::min<int64_t>(int64_t{p.y} + box.height(), Size);
+  const int64_t right = std::min<int64_t>(int64_t{p.x} + box.width(), size_);
+  const int64_t bottom = std::min<int64_t>(int64_t{p.y} + box.height(), size_);
   if (left >= right || top >= bottom) return;
 
   CopyPendingRows(top, bottom);

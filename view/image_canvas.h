@@ -1,15 +1,23 @@
-// The scene canvas over a 500 x 500 QImage: the one part of the view that
-// uses Qt. Lines are walked on the image's bits, clipped to the surface
-// first; text is rendered by QPainter once per text and colours and kept.
+// The scene canvas over a QImage: the one part of the view that uses Qt.
+// Lines are walked on the image's bits, clipped to the surface first; text is
+// rendered by QPainter once per text and colours and kept.
+//
+// The surface has Ratio() device pixels per scene pixel in each direction: 1
+// for an ordinary screen, 2 for one at twice the resolution. At ratio r every
+// point is placed on the device pixel whose centre lies nearest the exact
+// point's (ties to even), lines stay one device pixel wide and leave their end
+// pixel unpainted, polygons fill by the same rule, and text is set r times as
+// large in a box r times as large. At ratio 1 this is exactly the scene pixel.
 #pragma once
 
 #include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QSize>
-#include <optional>
-#include <array>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,43 +29,84 @@ namespace orvalen {
 
 class ImageCanvas : public Canvas {
  public:
-  // Width and height of the surface in pixels.
+  // Width and height of the scene in scene pixels.
   static constexpr int Size = 500;
+  // The finest surface offered: ratios above it are clamped to it.
+  static constexpr int MaxRatio = 4;
 
-  // background: the picture DrawBackground copies; its top-left 500 x 500
-  // pixels are used, black where it is smaller. Text needs a
-  // QGuiApplication (for the fonts) by the first TextOut or TextExtent.
-  explicit ImageCanvas(const QImage& background);
+  // background: the picture DrawBackground copies, at the canvas's ratio; its
+  // top-left Size x Ratio() pixels square are used, black where it is
+  // smaller. ratio is clamped to 1..MaxRatio. Text needs a QGuiApplication
+  // (for the fonts) by the first TextOut or TextExtent.
+  explicit ImageCanvas(const QImage& background, int ratio = 1);
 
   void DrawBackground() override;
   void SetPenColor(Rgb color) override;
   void SetBrushColor(Rgb color) override;
   void SetFontColor(Rgb color) override;
-  void MoveTo(ScenePoint p) override;
-  void LineTo(ScenePoint p) override;
-  void Polygon(std::span<const ScenePoint> points) override;
-  void TextOut(ScenePoint p, std::string_view text) override;
+  void MoveTo(const SurfacePoint& p) override;
+  void LineTo(const SurfacePoint& p) override;
+  using Canvas::Polygon;
+  void Polygon(std::span<const SurfacePoint> points) override;
+  void TextOut(const SurfacePoint& p, std::string_view text) override;
 
-  // The surface, Format_RGB32.
+  // The canvas ratio for a screen of devicePixelRatio: the next whole ratio,
+  // 1..MaxRatio. Fractional screens (1.25, 1.5, 1.75) get the surface at 2,
+  // which the window scales down smoothly: the lines stay one even pixel wide
+  // and every line, fill and letter keeps the exact rules of a whole pixel
+  // grid, where a surface of 750 pixels would give lines of one and two
+  // pixels by turns; and the pictures exist at 1 and 2 only.
+  static int RatioFor(double devicePixelRatio) {
+    if (!(devicePixelRatio > 1)) return 1;
+    return static_cast<int>(std::min<double>(std::ceil(devicePixelRatio - 1e-9), MaxRatio));
+  }
+
+  // Device pixels per scene pixel.
+  int Ratio() const { return ratio_; }
+  // Width and height of the surface in device pixels, Size * Ratio().
+  int DeviceSize() const { return size_; }
+
+  // Makes the surface ratio device pixels per scene pixel (clamped to
+  // 1..MaxRatio) with background as its picture, and draws the frame since
+  // the last DrawBackground again at that resolution: what the surface
+  // shows stays the same scene. The current point and colours are kept.
+  void SetRatio(int ratio, const QImage& background);
+
+  // The surface, Format_RGB32, DeviceSize() pixels square, with Ratio() as its
+  // device pixel ratio.
   const QImage& Image() const {
-    CopyPendingRows(0, Size);
+    CopyPendingRows(0, size_);
     return image_;
   }
 
-  // Size of the opaque box TextOut fills behind text: the text's advance by
-  // the font's height.
+  // Size in device pixels of the opaque box TextOut fills behind text: the
+  // text's advance by the font's height, at ratio 1, times Ratio().
   QSize TextExtent(std::string_view text) const;
 
-  // The text boxes drawn since the last DrawBackground, clipped to the
-  // surface (empty boxes left out), in drawing order.
+  // The text boxes drawn since the last DrawBackground, in device pixels,
+  // clipped to the surface (empty boxes left out), in drawing order.
   const std::vector<QRect>& TextBoxes() const { return text_boxes_; }
 
  private:
+  // One call of the current frame, kept for SetRatio.
+  struct Step {
+    enum Kind : uint8_t { Pen, Brush, Font, Move, Line, Polygon, Text } What;
+    Rgb Color{};
+    SurfacePoint Point{};
+    uint32_t First = 0, Count = 0;  // Polygon: corners; Text: the text's index
+  };
+
+  void SetBackground(const QImage& background);
+  // The device pixel of p: nearest centre, ties to even, saturating.
+  ScenePoint Device(const SurfacePoint& p) const;
+  void DrawLine(ScenePoint from, ScenePoint to);
+  void FillPolygon(std::span<const ScenePoint> corners);
+  void DrawText(ScenePoint corner, std::string_view text);
+
   // Rows are copied from the background when something is drawn on them
   // or when the surface is read, not by DrawBackground itself: rows that a
   // filled polygon covers are never copied only to be painted over.
   static constexpr int WordBits = 64;
-  static constexpr int PendingWords = (Size + WordBits - 1) / WordBits;
   // Copies the rows top <= y < bottom (clamped to the surface) that still
   // wait for the background.
   void CopyPendingRows(int64_t top, int64_t bottom) const;
@@ -65,21 +114,33 @@ class ImageCanvas : public Canvas {
   void ClearPending(int32_t y) const { pending_[y / WordBits] &= ~(uint64_t{1} << (y % WordBits)); }
 
   const QFont& Font() const;
+  const QFont& LogicalFont() const;
   const QImage& TextBox(std::string_view text);
 
+  int ratio_ = 1;
+  int size_ = Size;
   QImage background_;
   mutable QImage image_;
   // Bit y set: row y still shows the previous frame and waits for the
   // background.
-  mutable std::array<uint64_t, PendingWords> pending_{};
+  mutable std::vector<uint64_t> pending_;
   uint32_t pen_ = 0xff000000;
   uint32_t brush_ = 0xff000000;
   uint32_t font_color_ = 0xff000000;
-  ScenePoint current_{0, 0};
+  Rgb pen_rgb_{}, brush_rgb_{}, font_rgb_{};
+  SurfacePoint current_{0, 0};
   std::vector<QRect> text_boxes_;
   // Rendered text boxes by text and colours.
   std::unordered_map<std::string, QImage> text_cache_;
   mutable std::optional<QFont> font_;
+  mutable std::optional<QFont> logical_font_;
+  // The calls since the last DrawBackground.
+  std::vector<Step> steps_;
+  std::vector<SurfacePoint> step_corners_;
+  std::vector<std::string> step_texts_;
+  size_t text_count_ = 0;
+  bool has_frame_ = false;
+  std::vector<ScenePoint> corners_;  // device corners of a polygon, reused
 };
 
 }  // namespace orvalen

@@ -21,7 +21,12 @@ constexpr Rgb DistancePen{0, 128, 0};
 constexpr Rgb DistanceText{0, 0, 0};
 constexpr Rgb DistanceBox{0, 128, 0};
 
-constexpr ScenePoint Sun{250, 250};
+constexpr SurfacePoint Sun{250, 250};
+
+// The exact scene point of a heliocentric position.
+SurfacePoint At(const Projection& projection, double x, double y, double z) {
+  return SurfacePoint(projection.Offset(x, y, z));
+}
 
 }  // namespace
 
@@ -62,8 +67,8 @@ void DrawOrbit(Canvas& canvas, const ViewState& view, const TOrbitalElements& El
 
 void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitPositions& points) {
   canvas.SetPenColor(OrbitPen);
-  canvas.MoveTo(projection(points[0].X, points[0].Y, points[0].Z));
-  for (const THeliocentricPosition& p : points) canvas.LineTo(projection(p.X, p.Y, p.Z));
+  canvas.MoveTo(At(projection, points[0].X, points[0].Y, points[0].Z));
+  for (const THeliocentricPosition& p : points) canvas.LineTo(At(projection, p.X, p.Y, p.Z));
 }
 
 void DrawCoordinateSystem(Canvas& canvas, const ViewState& view) {
@@ -76,21 +81,21 @@ void DrawCoordinateSystem(Canvas& canvas, const Projection& projection) {
 
   canvas.SetBrushColor(Black);
   canvas.SetPenColor(SouthPen);
-  const ScenePoint S = projection(0, 0, -c);
+  const SurfacePoint S = At(projection, 0, 0, -c);
   canvas.MoveTo(S);
   canvas.LineTo(Sun);
   canvas.SetFontColor(SouthLetter);
   canvas.TextOut(Shifted(S, 5, 5), "S");
 
-  const std::array<ScenePoint, 4> plane = {projection(c, 0, 0), projection(0, c, 0),
-                                           projection(-c, 0, 0), projection(0, -c, 0)};
+  const std::array<SurfacePoint, 4> plane = {At(projection, c, 0, 0), At(projection, 0, c, 0),
+                                             At(projection, -c, 0, 0), At(projection, 0, -c, 0)};
   canvas.SetBrushColor(PlaneFill);
   canvas.SetPenColor(PlaneOutline);
   canvas.Polygon(plane);
 
   canvas.SetBrushColor(Black);
   canvas.SetPenColor(NorthPen);
-  const ScenePoint N = projection(0, 0, c);
+  const SurfacePoint N = At(projection, 0, 0, c);
   canvas.MoveTo(N);
   canvas.LineTo(Sun);
   canvas.SetFontColor(NorthLetter);
@@ -99,15 +104,19 @@ void DrawCoordinateSystem(Canvas& canvas, const Projection& projection) {
 
 void DrawSunDistance(Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                      double Distance) {
+  DrawSunDistance(canvas, SurfacePoint(x1, y1), SurfacePoint(x2, y2), Distance);
+}
+
+void DrawSunDistance(Canvas& canvas, SurfacePoint from, SurfacePoint to, double Distance) {
   canvas.SetPenColor(DistancePen);
-  canvas.MoveTo({x1, y1});
-  canvas.LineTo({x2, y2});
+  canvas.MoveTo(from);
+  canvas.LineTo(to);
   canvas.SetFontColor(DistanceText);
   canvas.SetBrushColor(DistanceBox);
   std::string text = " ";
   text += FixedFive(Distance);
   text += " AU ";
-  canvas.TextOut(Shifted({x1, y1}, 15, -5), text);
+  canvas.TextOut(Shifted(from, 15, -5), text);
 }
 
 }  // namespace orvalen

@@ -44,6 +44,8 @@ void DrawCoordinateSystem(Canvas& canvas, const Projection& projection);
 // five decimals, its top-left corner at (x1 + 15, y1 - 5).
 void DrawSunDistance(Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                      double Distance);
+// The same from and to exact points, the text's corner keeping from's fraction.
+void DrawSunDistance(Canvas& canvas, SurfacePoint from, SurfacePoint to, double Distance);
 
 // Distance in fixed notation with exactly five decimals and "." whatever the
 // locale: 1 -> "1.00000".

@@ -1,7 +1,9 @@
 // Orthographic projection of heliocentric points onto the 500 x 500 scene.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace orvalen {
 
@@ -22,6 +24,35 @@ struct ScenePoint {
   friend bool operator==(const ScenePoint&, const ScenePoint&) = default;
 };
 
+// A point of the scene before rounding: its offset in pixels from the scene
+// centre (250, 250), x to the right, y downward. Finer surfaces (a screen at
+// twice the pixels) draw from it; ScenePixel rounds it to the scene pixel.
+struct SceneOffset {
+  double x;
+  double y;
+  friend bool operator==(const SceneOffset&, const SceneOffset&) = default;
+};
+
+// 250 + R(offset): R rounds to nearest, ties to even (the default rounding
+// mode), and the sum saturates to 32 bits instead of overflowing; NaN gives
+// 250. Inline with the projection below: a frame rounds some nine hundred.
+inline int32_t SceneCoordinate(double offset) {
+  const double value = 250 + std::nearbyint(offset);
+  if (std::isnan(value)) return 250;
+  constexpr double lo = std::numeric_limits<int32_t>::min();
+  constexpr double hi = std::numeric_limits<int32_t>::max();
+  if (value <= lo) return std::numeric_limits<int32_t>::min();
+  if (value >= hi) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(value);
+}
+
+// The scene pixel of offset: 250 + R(offset) in each direction, R rounding to
+// nearest with exact halves to the even neighbour. Saturates to 32 bits; NaN
+// gives the centre.
+inline ScenePoint ScenePixel(SceneOffset offset) {
+  return {SceneCoordinate(offset.x), SceneCoordinate(offset.y)};
+}
+
 // The projection of one view, with the sines and cosines of its three angles
 // worked out once: a frame projects some four hundred points through one.
 // Gives exactly ProjectPoint's pixels (the same operations in the same order).
@@ -30,7 +61,17 @@ class Projection {
   explicit Projection(const ViewState& View);
 
   // ProjectPoint(View, x, y, z).
-  ScenePoint operator()(double x, double y, double z) const;
+  ScenePoint operator()(double x, double y, double z) const { return ScenePixel(Offset(x, y, z)); }
+  // ProjectOffset(View, x, y, z).
+  SceneOffset Offset(double x, double y, double z) const {
+    const double p1 = x * sin_e_ - y * cos_e_;
+    const double q1 = x * cos_e_ + y * sin_e_;
+    const double p2 = z * sin_x_ - q1 * cos_x_;
+    const double q2 = z * cos_x_ + q1 * sin_x_;
+    const double p3 = p1 * sin_y_ - p2 * cos_y_;
+    // p3 * 280 / Q as written: a precomputed 280 / Q would round differently.
+    return {p3 * 280 / q_, q2 * 280 / q_};
+  }
 
   const ViewState& View() const { return view_; }
 
@@ -46,5 +87,11 @@ class Projection {
 // not fit 32 bits (only for absurd points or a zoom of 0) saturate; NaN gives
 // the centre.
 ScenePoint ProjectPoint(const ViewState& View, double x, double y, double z);
+
+// The same point before rounding: ProjectPoint(View, x, y, z) is
+// ScenePixel(ProjectOffset(View, x, y, z)), bit for bit. The offset is
+// p3 * 280 / Q and q2 * 280 / Q of the three rotations, in pixels at the
+// scale of 560 / ZoomPosition pixels per AU; any double, unclipped.
+SceneOffset ProjectOffset(const ViewState& View, double x, double y, double z);
 
 }  // namespace orvalen

@@ -57,7 +57,8 @@ PlanetPlacement PlacePlanet(Canvas& canvas, const SceneControls& controls,
 
   const PlanetDisplay& display = PlanetDisplays[planet];
   const THeliocentricPosition& p = positions.Position(planet);
-  const ScenePoint s = projection(p.X, p.Y, p.Z);
+  const SurfacePoint exact(projection.Offset(p.X, p.Y, p.Z));
+  const ScenePoint s = exact.Pixel;
 
   placement.Placed = true;
   placement.Label = Shifted(s, display.LabelOffset.x, display.LabelOffset.y);
@@ -65,7 +66,7 @@ PlanetPlacement PlacePlanet(Canvas& canvas, const SceneControls& controls,
     if (controls.Orbits) DrawOrbit(canvas, projection, positions.Orbit(planet));
     placement.IconVisible = true;
     placement.LabelVisible = controls.Names;
-    if (controls.SunDistance) DrawSunDistance(canvas, s.x, s.y, SunX, SunY, p.SunDistance);
+    if (controls.SunDistance) DrawSunDistance(canvas, exact, {SunX, SunY}, p.SunDistance);
   }
   placement.Icon = Shifted(s, display.IconOffset.x, display.IconOffset.y);
   return placement;

@@ -140,21 +140,30 @@ Colour Max(Colour a, Colour b) {
 
 }  // namespace
 
-QImage DrawBackground() {
+QImage DrawBackground(int Scale) {
+  // Everything is worked out in picture coordinates (scene pixels): device
+  // pixel x covers [x / Scale, (x + 1) / Scale), so the larger pictures are the
+  // same field drawn finer. At Scale 1 the expressions are the plain ones.
+  const int Pixels = Size * Scale;
+  const double Step = 1.0 / Scale;
   // The glow, the disc's texture and the rays, pixel by pixel.
-  std::vector<Colour> Light(Size * Size);
+  std::vector<Colour> Light(static_cast<std::size_t>(Pixels) * Pixels);
   const raster::ValueNoise Noise(0x5eed0001);
-  for (int y = 0; y < Size; ++y) {
-    for (int x = 0; x < Size; ++x) {
-      const double dx = x + 0.5 - SunX, dy = y + 0.5 - SunY;
+  for (int y = 0; y < Pixels; ++y) {
+    for (int x = 0; x < Pixels; ++x) {
+      // The pixel's centre, and its corner's place in the noise (at Scale 1
+      // the pixel's own corner).
+      const double cx = (x + 0.5) * Step, cy = (y + 0.5) * Step;
+      const double nx = cx - 0.5, ny = cy - 0.5;
+      const double dx = cx - SunX, dy = cy - SunY;
       const double Radius = std::hypot(dx, dy);
-      Colour c = GlowAt(Radius) + GreenDiscTexture(Noise, x, y, Radius);
+      Colour c = GlowAt(Radius) + GreenDiscTexture(Noise, nx, ny, Radius);
       if (Radius > 2.2) {
         c = c + RaysAt(dx, dy);
         // Only the core is pure white.
         c = {std::min(c.Red, 254.0), std::min(c.Green, 254.0), std::min(c.Blue, 254.0)};
       }
-      Light[y * Size + x] = c;
+      Light[static_cast<std::size_t>(y) * Pixels + x] = c;
     }
   }
 
@@ -162,25 +171,27 @@ QImage DrawBackground() {
   // brightens the glow, it only shows where it outshines it.
   raster::Random Random(0x5eed0002);
   for (const Star& s : Stars(Random)) {
-    const int Reach = static_cast<int>(std::ceil(4 * s.Spread));
-    for (int y = static_cast<int>(s.y) - Reach; y <= static_cast<int>(s.y) + Reach; ++y) {
-      for (int x = static_cast<int>(s.x) - Reach; x <= static_cast<int>(s.x) + Reach; ++x) {
-        if (x < 0 || y < 0 || x >= Size || y >= Size) {
+    const int Reach = static_cast<int>(std::ceil(4 * s.Spread * Scale));
+    const int sx = static_cast<int>(s.x * Scale), sy = static_cast<int>(s.y * Scale);
+    for (int y = sy - Reach; y <= sy + Reach; ++y) {
+      for (int x = sx - Reach; x <= sx + Reach; ++x) {
+        if (x < 0 || y < 0 || x >= Pixels || y >= Pixels) {
           continue;
         }
-        const double dx = x + 0.5 - s.x, dy = y + 0.5 - s.y;
+        const double dx = (x + 0.5) * Step - s.x, dy = (y + 0.5) * Step - s.y;
         const double Level = s.Peak * std::exp(-(dx * dx + dy * dy) / (2 * s.Spread * s.Spread));
         if (Level >= 3) {
-          Light[y * Size + x] = Max(Light[y * Size + x], s.Tint * Level);
+          auto& Here = Light[static_cast<std::size_t>(y) * Pixels + x];
+          Here = Max(Here, s.Tint * Level);
         }
       }
     }
   }
 
-  QImage Picture = raster::BlackPicture(Size, Size);
-  for (int y = 0; y < Size; ++y) {
-    for (int x = 0; x < Size; ++x) {
-      Picture.setPixel(x, y, raster::ToPixel(Light[y * Size + x]));
+  QImage Picture = raster::BlackPicture(Pixels, Pixels);
+  for (int y = 0; y < Pixels; ++y) {
+    for (int x = 0; x < Pixels; ++x) {
+      Picture.setPixel(x, y, raster::ToPixel(Light[static_cast<std::size_t>(y) * Pixels + x]));
     }
   }
   return Picture;

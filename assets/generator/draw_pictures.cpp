@@ -42,13 +42,21 @@ int main(int argc, char* argv[]) {
   }
 
   namespace files = orvalen::picture_files;
-  bool Ok = Write(orvalen::DrawBackground(), Folder, files::Background);
-  for (int i = 0; i < orvalen::PlanetCount; ++i) {
-    Ok = Write(orvalen::DrawPlanetIcon(i), Folder, files::PlanetIcons[i]) && Ok;
-  }
-  Ok = Write(orvalen::DrawLogo(orvalen::LogoFontFile), Folder, files::Logo) && Ok;
-  for (int i = 0; i < static_cast<int>(files::Flags.size()); ++i) {
-    Ok = Write(orvalen::DrawFlag(static_cast<orvalen::Flag>(i)), Folder, files::Flags[i]) && Ok;
+  bool Ok = true;
+  for (int Scale : files::PictureScales) {
+    const auto Name = [Scale](const char* FileName) {
+      return QString::fromStdString(files::AtScale(FileName, Scale));
+    };
+    Ok = Write(orvalen::DrawBackground(Scale), Folder, Name(files::Background)) && Ok;
+    for (int i = 0; i < orvalen::PlanetCount; ++i) {
+      Ok = Write(orvalen::DrawPlanetIcon(i, Scale), Folder, Name(files::PlanetIcons[i])) && Ok;
+    }
+    Ok = Write(orvalen::DrawLogo(orvalen::LogoFontFile, Scale), Folder, Name(files::Logo)) && Ok;
+    for (int i = 0; i < static_cast<int>(files::Flags.size()); ++i) {
+      Ok = Write(orvalen::DrawFlag(static_cast<orvalen::Flag>(i), Scale), Folder,
+                 Name(files::Flags[i])) &&
+           Ok;
+    }
   }
   for (int Size : files::ProgramIconSizes) {
     Ok = Write(orvalen::DrawProgramIcon(Size), Folder,

@@ -13,11 +13,21 @@ using raster::Colour;
 
 const Colour White{255, 255, 255}, Red{255, 0, 0}, Blue{12, 65, 154};
 
-QImage Poland() {
-  QImage Picture = raster::BlackPicture(30, 15);
-  for (int y = 0; y < 15; ++y) {
-    const Colour c = y < 7 ? White : y == 7 ? Colour{255, 122, 122} : Red;
-    for (int x = 0; x < 30; ++x) {
+// White over red, split at the middle line, 7.5 pixels down: a row across
+// the line is pink; a row beside it takes a quarter of the colour across.
+QImage Poland(int Scale) {
+  const int Middle2 = 15 * Scale;  // twice the middle line, in device pixels
+  QImage Picture = raster::BlackPicture(30 * Scale, 15 * Scale);
+  for (int y = 0; y < 15 * Scale; ++y) {
+    Colour c = 2 * (y + 1) <= Middle2 ? White : Red;
+    if (2 * y < Middle2 && 2 * (y + 1) > Middle2) {
+      c = Colour{255, 122, 122};
+    } else if (2 * (y + 1) == Middle2) {
+      c = raster::Mix(White, Red, 0.25);
+    } else if (2 * y == Middle2) {
+      c = raster::Mix(Red, White, 0.25);
+    }
+    for (int x = 0; x < 30 * Scale; ++x) {
       Picture.setPixel(x, y, raster::ToPixel(c));
     }
   }
@@ -45,17 +55,18 @@ Colour UnionFlagAt(double x, double y) {
   return std::abs(Side) <= 3 ? White : Blue;
 }
 
-// 30 x 15 pixels, half a flag unit each, 8 x 8 samples per pixel.
-QImage UnitedKingdom() {
+// 30 x 15 pixels, half a flag unit each (Scale times as many, each 1 / Scale
+// as large), 8 x 8 samples per pixel.
+QImage UnitedKingdom(int Scale) {
   constexpr int Samples = 8;
-  QImage Picture = raster::BlackPicture(30, 15);
-  for (int y = 0; y < 15; ++y) {
-    for (int x = 0; x < 30; ++x) {
+  QImage Picture = raster::BlackPicture(30 * Scale, 15 * Scale);
+  for (int y = 0; y < 15 * Scale; ++y) {
+    for (int x = 0; x < 30 * Scale; ++x) {
       Colour Sum;
       for (int j = 0; j < Samples; ++j) {
         for (int i = 0; i < Samples; ++i) {
-          const double u = 2 * (x + (i + 0.5) / Samples) - 30;
-          const double v = 15 - 2 * (y + (j + 0.5) / Samples);
+          const double u = 2 * ((x + (i + 0.5) / Samples) / Scale) - 30;
+          const double v = 15 - 2 * ((y + (j + 0.5) / Samples) / Scale);
           Sum = Sum + UnionFlagAt(u, v);
         }
       }
@@ -65,36 +76,39 @@ QImage UnitedKingdom() {
   return Picture;
 }
 
-// 30 x 16: a grey top row and grey edges beside the black band.
-QImage Germany() {
+// 30 x 16: a grey top row and grey edges beside the black band, all whole
+// pixels, so that a larger picture has the same bands in whole pixels.
+QImage Germany(int Scale) {
   const Colour Grey{102, 102, 102}, Black{0, 0, 0}, Gold{254, 206, 64};
-  QImage Picture = raster::BlackPicture(30, 16);
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 30; ++x) {
+  QImage Picture = raster::BlackPicture(30 * Scale, 16 * Scale);
+  for (int py = 0; py < 16 * Scale; ++py) {
+    for (int px = 0; px < 30 * Scale; ++px) {
+      const int x = px / Scale, y = py / Scale;
       Colour c = y < 6 ? Black : y < 11 ? Red : Gold;
       if (y == 0 || (y < 6 && (x == 0 || x == 29))) {
         c = Grey;
       }
-      Picture.setPixel(x, y, raster::ToPixel(c));
+      Picture.setPixel(px, py, raster::ToPixel(c));
     }
   }
   return Picture;
 }
 
 // Three bands of ten columns; each column beside a border takes a quarter of
-// the colour across it.
-QImage France() {
+// the colour across it (a device column, in a larger picture).
+QImage France(int Scale) {
   const std::array<Colour, 3> Bands = {Blue, White, Red};
-  QImage Picture = raster::BlackPicture(30, 15);
-  for (int x = 0; x < 30; ++x) {
-    const int Band = x / 10, Column = x % 10;
+  QImage Picture = raster::BlackPicture(30 * Scale, 15 * Scale);
+  const int BandWidth = 10 * Scale;
+  for (int x = 0; x < 30 * Scale; ++x) {
+    const int Band = x / BandWidth, Column = x % BandWidth;
     Colour c = Bands[Band];
-    if (Column == 9 && Band < 2) {
+    if (Column == BandWidth - 1 && Band < 2) {
       c = raster::Mix(c, Bands[Band + 1], 0.25);
     } else if (Column == 0 && Band > 0) {
       c = raster::Mix(c, Bands[Band - 1], 0.25);
     }
-    for (int y = 0; y < 15; ++y) {
+    for (int y = 0; y < 15 * Scale; ++y) {
       Picture.setPixel(x, y, raster::ToPixel(c));
     }
   }
@@ -103,16 +117,16 @@ QImage France() {
 
 }  // namespace
 
-QImage DrawFlag(Flag Which) {
+QImage DrawFlag(Flag Which, int Scale) {
   switch (Which) {
     case Flag::Polish:
-      return Poland();
+      return Poland(Scale);
     case Flag::English:
-      return UnitedKingdom();
+      return UnitedKingdom(Scale);
     case Flag::German:
-      return Germany();
+      return Germany(Scale);
     case Flag::French:
-      return France();
+      return France(Scale);
   }
   return QImage();
 }

@@ -47,14 +47,14 @@ double TextWidth(const QRawFont& Font, const QString& Text) {
   return Sum;
 }
 
-// Which fine samples Path covers: a Width*Scale x Height*Scale mask, filled
+// Which fine samples Path covers: a Width*Fine x Height*Fine mask, filled
 // without antialiasing (exact, repeatable) and read back as 0 or 1.
-std::vector<std::uint8_t> Coverage(const QPainterPath& Path) {
-  QImage Mask(Width * Scale, Height * Scale, QImage::Format_Grayscale8);
+std::vector<std::uint8_t> Coverage(const QPainterPath& Path, int Fine) {
+  QImage Mask(Width * Fine, Height * Fine, QImage::Format_Grayscale8);
   Mask.fill(0);
   QPainter Painter(&Mask);
   Painter.setRenderHint(QPainter::Antialiasing, false);
-  Painter.scale(Scale, Scale);
+  Painter.scale(Fine, Fine);
   Painter.fillPath(Path, Qt::white);
   Painter.end();
   std::vector<std::uint8_t> Result(static_cast<std::size_t>(Mask.width()) * Mask.height());
@@ -67,9 +67,10 @@ std::vector<std::uint8_t> Coverage(const QPainterPath& Path) {
   return Result;
 }
 
-// Mask grown by Reach samples in every direction (a round pen).
-std::vector<std::uint8_t> Grown(const std::vector<std::uint8_t>& Mask, int Reach) {
-  const int w = Width * Scale, h = Height * Scale;
+// Mask (Width*Fine x Height*Fine) grown by Reach samples in every direction
+// (a round pen).
+std::vector<std::uint8_t> Grown(const std::vector<std::uint8_t>& Mask, int Fine, int Reach) {
+  const int w = Width * Fine, h = Height * Fine;
   std::vector<std::uint8_t> Result(Mask.size(), 0);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
@@ -116,7 +117,7 @@ struct Moon {
 
 }  // namespace
 
-QImage DrawLogo(const QString& FontFile) {
+QImage DrawLogo(const QString& FontFile, int PictureScale) {
   const QRawFont WordFont(FontFile, 29, QFont::PreferNoHinting);
   const QRawFont LineFont(FontFile, 13, QFont::PreferNoHinting);
   if (!WordFont.isValid() || !LineFont.isValid()) {
@@ -128,19 +129,23 @@ QImage DrawLogo(const QString& FontFile) {
   QPainterPath Letters = TextPath(WordFont, Word, WordX, 27);
   Letters.addPath(TextPath(LineFont, Second, SecondX, 45));
 
-  const std::vector<std::uint8_t> Fill = Coverage(Letters);
-  const std::vector<std::uint8_t> Edge = Grown(Fill, Scale * 11 / 10);
+  // Samples per 1-scale pixel and direction; the outline is as wide at every
+  // scale.
+  const int Samples = Scale * PictureScale;
+  const std::vector<std::uint8_t> Fill = Coverage(Letters, Samples);
+  const std::vector<std::uint8_t> Edge = Grown(Fill, Samples, Scale * 11 / 10 * PictureScale);
   const raster::ValueNoise Coarse(0x10600001), Fine(0x10600002), MoonNoise(0x10600003);
   const Moon TheMoon;
 
-  QImage Picture = raster::BlackPicture(Width, Height);
-  for (int y = 0; y < Height; ++y) {
-    for (int x = 0; x < Width; ++x) {
+  QImage Picture = raster::BlackPicture(Width * PictureScale, Height * PictureScale);
+  for (int y = 0; y < Height * PictureScale; ++y) {
+    for (int x = 0; x < Width * PictureScale; ++x) {
       Colour Sum;
       for (int j = 0; j < Scale; ++j) {
         for (int i = 0; i < Scale; ++i) {
-          const double px = x + (i + 0.5) / Scale, py = y + (j + 0.5) / Scale;
-          const std::size_t k = static_cast<std::size_t>(y * Scale + j) * Width * Scale +
+          const double px = (x + (i + 0.5) / Scale) / PictureScale;
+          const double py = (y + (j + 0.5) / Scale) / PictureScale;
+          const std::size_t k = static_cast<std::size_t>(y * Scale + j) * Width * Samples +
                                 static_cast<std::size_t>(x * Scale + i);
           Colour c = SkyBlue;
           TheMoon.Shade(MoonNoise, px, py, c);

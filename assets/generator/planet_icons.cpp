@@ -26,19 +26,21 @@ struct Sample {
 // A shape in icon coordinates (continuous, y down, origin at the top-left).
 using Shape = std::function<Sample(double x, double y)>;
 
-// The icon of Width x Height pixels. A pixel mostly uncovered stays pure black
-// (transparent); any other pixel is the shape's colour over black, with every
-// channel at least 1 so that it is drawn.
-QImage DrawIcon(int Width, int Height, const Shape& Planet) {
+// The icon of Width x Height pixels, drawn with Scale x Scale pixels to each
+// of them (the shape is in 1-scale pixels). A pixel mostly uncovered stays
+// pure black (transparent); any other pixel is the shape's colour over black,
+// with every channel at least 1 so that it is drawn.
+QImage DrawIcon(int Width, int Height, int Scale, const Shape& Planet) {
   constexpr int Samples = 4;
-  QImage Picture = raster::BlackPicture(Width, Height);
-  for (int y = 0; y < Height; ++y) {
-    for (int x = 0; x < Width; ++x) {
+  QImage Picture = raster::BlackPicture(Width * Scale, Height * Scale);
+  for (int y = 0; y < Height * Scale; ++y) {
+    for (int x = 0; x < Width * Scale; ++x) {
       Colour Sum;
       int Covered = 0;
       for (int j = 0; j < Samples; ++j) {
         for (int i = 0; i < Samples; ++i) {
-          const Sample s = Planet(x + (i + 0.5) / Samples, y + (j + 0.5) / Samples);
+          const Sample s =
+              Planet((x + (i + 0.5) / Samples) / Scale, (y + (j + 0.5) / Samples) / Scale);
           if (s.Covered) {
             Sum = Sum + s.Shade;
             ++Covered;
@@ -184,25 +186,25 @@ Shape Neptune() {
 
 }  // namespace
 
-QImage DrawPlanetIcon(int Planet) {
+QImage DrawPlanetIcon(int Planet, int Scale) {
   switch (Planet) {
     case 0:
     case 8:  // Pluto is shown with Mercury's picture
-      return DrawIcon(8, 8, Mercury());
+      return DrawIcon(8, 8, Scale, Mercury());
     case 1:
-      return DrawIcon(12, 12, Venus());
+      return DrawIcon(12, 12, Scale, Venus());
     case 2:
-      return DrawIcon(13, 13, Earth());
+      return DrawIcon(13, 13, Scale, Earth());
     case 3:
-      return DrawIcon(11, 11, Mars());
+      return DrawIcon(11, 11, Scale, Mars());
     case 4:
-      return DrawIcon(24, 24, Jupiter());
+      return DrawIcon(24, 24, Scale, Jupiter());
     case 5:
-      return DrawIcon(46, 22, Saturn());
+      return DrawIcon(46, 22, Scale, Saturn());
     case 6:
-      return DrawIcon(30, 22, Uranus());
+      return DrawIcon(30, 22, Scale, Uranus());
     case 7:
-      return DrawIcon(17, 17, Neptune());
+      return DrawIcon(17, 17, Scale, Neptune());
     default:
       return QImage();
   }

@@ -125,7 +125,7 @@ TEST(EmbeddedPictures, HaveNoAlphaChannel) {
     EXPECT_FALSE(Picture.hasAlphaChannel());
     ++Count;
   }
-  EXPECT_EQ(Count, 18);
+  EXPECT_EQ(Count, 36);  // 18 pictures at their own size, 15 at twice it, 3 larger icons
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "assets/pictures.h"
 #include "tests/view/gui_application.h"
@@ -83,6 +86,143 @@ INSTANTIATE_TEST_SUITE_P(Frames, GoldenTest,
                                          GoldenCase{"rotated_everything", RotatedWithEverything()},
                                          GoldenCase{"zoom_1", Zoom1()}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- Screens at twice the resolution ------------------------------------------
+
+// The frame of controls on a canvas of ratio device pixels per scene pixel.
+ImageCanvas Frame(const SceneControls& controls, int ratio) {
+  ImageCanvas canvas(BackgroundPicture(ratio), ratio);
+  double julian_day = 0;
+  DrawScene(canvas, controls, false, julian_day);
+  return canvas;
+}
+
+// Pixels differing between a and b, with the first few reported.
+int Differing(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y) && differing++ < 10) {
+        ADD_FAILURE() << "pixel (" << x << ", " << y << ") differs";
+      }
+    }
+  }
+  return differing;
+}
+
+TEST_F(GoldenTest, FrameAtTwiceTheResolutionMatchesThePicture) {
+  const ImageCanvas canvas = Frame(RotatedWithEverything(), 2);
+  ASSERT_EQ(canvas.Image().size(), QSize(1000, 1000));
+  const QString path = QStringLiteral(ORVALEN_GOLDEN_DIR "/rotated_everything@2x.png");
+  if (qEnvironmentVariableIsSet("ORVALEN_UPDATE_GOLDEN")) {
+    QImage image = canvas.Image();
+    image.setDevicePixelRatio(1);
+    ASSERT_TRUE(image.save(path)) << path.toStdString();
+    GTEST_SKIP() << "wrote " << path.toStdString();
+  }
+  const QImage golden = QImage(path).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(golden.isNull()) << "missing " << path.toStdString();
+  EXPECT_EQ(
+      Differing(Masked(canvas.Image(), canvas.TextBoxes()), Masked(golden, canvas.TextBoxes())), 0);
+}
+
+// image halved: each pixel the mean of a 2 x 2 block.
+QImage Halved(const QImage& image) {
+  QImage half(image.width() / 2, image.height() / 2, QImage::Format_RGB32);
+  for (int y = 0; y < half.height(); ++y) {
+    for (int x = 0; x < half.width(); ++x) {
+      int red = 0, green = 0, blue = 0;
+      for (const QRgb c : {image.pixel(2 * x, 2 * y), image.pixel(2 * x + 1, 2 * y),
+                           image.pixel(2 * x, 2 * y + 1), image.pixel(2 * x + 1, 2 * y + 1)}) {
+        red += qRed(c), green += qGreen(c), blue += qBlue(c);
+      }
+      half.setPixel(x, y, qRgb((red + 2) / 4, (green + 2) / 4, (blue + 2) / 4));
+    }
+  }
+  return half;
+}
+
+// The frame at ratio 2 against the frame at ratio 1, outside the text boxes
+// of both: the mean difference per channel of the first halved (each pixel
+// the mean of a 2 x 2 block) and the second; and where the drawing lies: of
+// the scene pixels drawn on (not the background any more) in either frame,
+// the share with nothing drawn within one pixel of it in the other frame. A
+// scene pixel counts as drawn on at ratio 2 when any of its four device
+// pixels is. (Within one pixel: the finer frame draws its lines between the
+// exact points, the plain one between the rounded ones, so a line may pass
+// through the neighbouring pixel.)
+struct Likeness {
+  double mean;
+  double misplaced;
+};
+
+Likeness Compare(const SceneControls& controls) {
+  const ImageCanvas one = Frame(controls, 1);
+  const ImageCanvas two = Frame(controls, 2);
+  std::vector<QRect> boxes = one.TextBoxes();
+  for (const QRect& box : two.TextBoxes()) {
+    boxes.push_back(
+        QRect(box.left() / 2, box.top() / 2, (box.width() + 3) / 2, (box.height() + 3) / 2));
+  }
+  const QImage a = Masked(one.Image(), boxes);
+  const QImage b = Masked(Halved(two.Image()), boxes);
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+             std::abs(qBlue(p) - qBlue(q));
+    }
+  }
+
+  const QImage background1 = BackgroundPicture(1).convertToFormat(QImage::Format_RGB32);
+  const QImage background2 = BackgroundPicture(2).convertToFormat(QImage::Format_RGB32);
+  const int size = ImageCanvas::Size;
+  std::vector<char> drawn1(size * size), drawn2(size * size), text(size * size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      text[y * size + x] =
+          std::any_of(boxes.begin(), boxes.end(), [&](const QRect& r) { return r.contains(x, y); });
+      drawn1[y * size + x] = one.Image().pixel(x, y) != background1.pixel(x, y);
+      for (int j = 0; j < 2; ++j) {
+        for (int i = 0; i < 2; ++i) {
+          drawn2[y * size + x] |=
+              two.Image().pixel(2 * x + i, 2 * y + j) != background2.pixel(2 * x + i, 2 * y + j);
+        }
+      }
+    }
+  }
+  const auto near = [&](const std::vector<char>& drawn, int x, int y) {
+    for (int j = std::max(y - 1, 0); j <= std::min(y + 1, size - 1); ++j) {
+      for (int i = std::max(x - 1, 0); i <= std::min(x + 1, size - 1); ++i) {
+        if (drawn[j * size + i]) return true;
+      }
+    }
+    return false;
+  };
+  int drawn = 0, misplaced = 0;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      if (text[y * size + x]) continue;
+      const bool at1 = drawn1[y * size + x], at2 = drawn2[y * size + x];
+      drawn += at1 || at2;
+      misplaced += (at1 && !near(drawn2, x, y)) || (at2 && !near(drawn1, x, y));
+    }
+  }
+  return {sum / (3 * double(size) * size), drawn == 0 ? 0 : double(misplaced) / drawn};
+}
+
+TEST_P(GoldenTest, FrameAtTwiceTheResolutionHalvedIsTheFrame) {
+  const Likeness likeness = Compare(GetParam().controls);
+  // Thresholds: a mean difference under 1.5 per channel (0.4 to 0.7
+  // measured), and under 1 % of the drawn pixels with nothing drawn within a
+  // pixel of them in the other frame (none measured). Lines two device
+  // pixels wide, or drawing a pixel or more off, break them.
+  EXPECT_LT(likeness.mean, 1.5);
+  EXPECT_LT(likeness.misplaced, 0.01);
+  std::printf("%s: mean %.3f, misplaced %.5f\n", GetParam().name, likeness.mean,
+              likeness.misplaced);
+}
 
 }  // namespace
 }  // namespace orvalen

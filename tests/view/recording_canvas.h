@@ -19,7 +19,12 @@ struct CanvasCall {
   Rgb color{};                       // Pen, Brush, Font
   std::vector<ScenePoint> points{};  // MoveTo, LineTo, Text: one; Polygon: all
   std::string text{};                // Text
-  friend bool operator==(const CanvasCall&, const CanvasCall&) = default;
+  // The points as drawn, with the fractions a finer surface places them by.
+  // Left out of the comparison: expected calls name the scene pixels.
+  std::vector<SurfacePoint> exact{};
+  friend bool operator==(const CanvasCall& a, const CanvasCall& b) {
+    return a.kind == b.kind && a.color == b.color && a.points == b.points && a.text == b.text;
+  }
 };
 
 inline std::ostream& operator<<(std::ostream& out, const CanvasCall& call) {
@@ -44,13 +49,20 @@ class RecordingCanvas : public Canvas {
   void SetPenColor(Rgb c) override { calls.push_back({CanvasCall::Pen, c}); }
   void SetBrushColor(Rgb c) override { calls.push_back({CanvasCall::Brush, c}); }
   void SetFontColor(Rgb c) override { calls.push_back({CanvasCall::Font, c}); }
-  void MoveTo(ScenePoint p) override { calls.push_back({CanvasCall::MoveTo, {}, {p}}); }
-  void LineTo(ScenePoint p) override { calls.push_back({CanvasCall::LineTo, {}, {p}}); }
-  void Polygon(std::span<const ScenePoint> points) override {
-    calls.push_back({CanvasCall::Polygon, {}, {points.begin(), points.end()}});
+  void MoveTo(const SurfacePoint& p) override {
+    calls.push_back({CanvasCall::MoveTo, {}, {p.Pixel}, {}, {p}});
   }
-  void TextOut(ScenePoint p, std::string_view text) override {
-    calls.push_back({CanvasCall::Text, {}, {p}, std::string(text)});
+  void LineTo(const SurfacePoint& p) override {
+    calls.push_back({CanvasCall::LineTo, {}, {p.Pixel}, {}, {p}});
+  }
+  using Canvas::Polygon;
+  void Polygon(std::span<const SurfacePoint> points) override {
+    CanvasCall call{CanvasCall::Polygon, {}, {}, {}, {points.begin(), points.end()}};
+    for (const SurfacePoint& p : points) call.points.push_back(p.Pixel);
+    calls.push_back(std::move(call));
+  }
+  void TextOut(const SurfacePoint& p, std::string_view text) override {
+    calls.push_back({CanvasCall::Text, {}, {p.Pixel}, std::string(text), {p}});
   }
 };
 

@@ -1,0 +1,285 @@
+// The scene on surfaces finer than its 500 x 500 pixels: the projection's
+// exact points, how the overlays hand them on, and the canvas at a device
+// pixel ratio of 2.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "tests/view/gui_application.h"
+#include "tests/view/recording_canvas.h"
+#include "view/image_canvas.h"
+#include "view/overlays.h"
+#include "view/projection.h"
+#include "view/scene.h"
+
+namespace orvalen {
+namespace {
+
+constexpr Rgb White{255, 255, 255};
+constexpr Rgb Red{255, 0, 0};
+
+ViewState FromBars(int zoom, int eclipticBar, int xBar, int yBar) {
+  return {eclipticBar + 270, xBar, yBar + 90, zoom};
+}
+
+// --- The projection before rounding ----------------------------------------------
+
+TEST(ProjectOffsetTest, RoundsToProjectPointBitForBit) {
+  std::mt19937 random(15);
+  std::uniform_int_distribution<int> zoom(1, 150), ecliptic(0, 360), x_bar(0, 180), y_bar(90, 270);
+  std::uniform_real_distribution<double> au(-50, 50);
+  for (int k = 0; k < 20000; ++k) {
+    const ViewState view = FromBars(zoom(random), ecliptic(random), x_bar(random), y_bar(random));
+    const double x = au(random), y = au(random), z = au(random) / 10;
+    ASSERT_EQ(ScenePixel(ProjectOffset(view, x, y, z)), ProjectPoint(view, x, y, z));
+  }
+}
+
+TEST(ProjectOffsetTest, KeepsWhatRoundingDrops) {
+  // Start-up view at zoom position 112: 5 pixels per AU, so half an AU is an
+  // exact half pixel, which the scene pixel sends to the even neighbour.
+  const ViewState view = FromBars(112, 0, 90, 180);
+  EXPECT_EQ(ProjectOffset(view, 0.5, 0, 0).x, 2.5);
+  EXPECT_EQ(ProjectOffset(view, 0, 0.5, 0).y, -2.5);
+  EXPECT_NEAR(ProjectOffset(view, 0.26, 0, 0).x, 1.3, 1e-12);
+  EXPECT_EQ(ProjectOffset(view, 0, 0, 0), (SceneOffset{0, 0}));
+}
+
+TEST(SurfacePointTest, IsTheScenePixelAndTheFractionDropped) {
+  struct Case {
+    double offset;
+    int32_t pixel;
+    double fraction;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const Case c : {Case{2.5, 252, 0.5},
+                       {-2.5, 248, -0.5},
+                       {1.25, 251, 0.25},
+                       {-0.75, 249, 0.25},
+                       {0.0, 250, 0.0},
+                       {nan, 250, 0.0},
+                       {1e300, std::numeric_limits<int32_t>::max(), 0.0},
+                       {-1e300, std::numeric_limits<int32_t>::min(), 0.0}}) {
+    SCOPED_TRACE(c.offset);
+    const SurfacePoint p(SceneOffset{c.offset, c.offset});
+    EXPECT_EQ(p.Pixel, (ScenePoint{c.pixel, c.pixel}));
+    EXPECT_EQ(p.FractionX, c.fraction);
+    EXPECT_EQ(p.FractionY, c.fraction);
+  }
+  // Whole pixels shift by whole pixels and keep the fraction.
+  const SurfacePoint shifted = Shifted(SurfacePoint(SceneOffset{1.25, -0.75}), 5, -5);
+  EXPECT_EQ(shifted.Pixel, (ScenePoint{256, 244}));
+  EXPECT_EQ(shifted.FractionX, 0.25);
+  EXPECT_EQ(shifted.FractionY, 0.25);
+}
+
+// --- The overlays hand on the exact points ------------------------------------------
+
+TEST(ExactPointsTest, OrbitVerticesAreTheProjectionsOffsets) {
+  const ViewState view = FromBars(10, 30, 60, 120);
+  RecordingCanvas canvas;
+  DrawOrbit(canvas, view, PlanetElements[3], 5113.5);
+  const OrbitPositions points = OrbitPoints(PlanetElements[3], 5113.5);
+  ASSERT_EQ(canvas.calls.size(), 48u);
+  for (size_t k = 0; k < points.size(); ++k) {
+    const SceneOffset exact = ProjectOffset(view, points[k].X, points[k].Y, points[k].Z);
+    const SurfacePoint drawn = canvas.calls[k + 2].exact.at(0);
+    EXPECT_EQ(drawn, SurfacePoint(exact)) << k;
+  }
+}
+
+TEST(ExactPointsTest, CrossLettersKeepTheFractionOfTheirAxisEnds) {
+  const ViewState view = FromBars(10, 30, 60, 120);
+  const double c = 5 / 1.2;
+  RecordingCanvas canvas;
+  DrawCoordinateSystem(canvas, view);
+  ASSERT_EQ(canvas.calls[5].kind, CanvasCall::Text);
+  EXPECT_EQ(canvas.calls[5].exact.at(0),
+            Shifted(SurfacePoint(ProjectOffset(view, 0, 0, -c)), 5, 5));
+  ASSERT_EQ(canvas.calls[8].kind, CanvasCall::Polygon);
+  EXPECT_EQ(canvas.calls[8].exact.at(1), SurfacePoint(ProjectOffset(view, 0, c, 0)));
+}
+
+TEST(ExactPointsTest, DistanceLineStartsAtThePlanetsExactPoint) {
+  SceneControls controls;
+  controls.Orbits = false;
+  controls.SunDistance = true;
+  controls.Planets.fill(false);
+  controls.Planets[2] = true;  // the Earth
+  RecordingCanvas canvas;
+  double julian_day = 0;
+  DrawScene(canvas, controls, false, julian_day);
+  const THeliocentricPosition earth = PlanetPosition(PlanetElements[2], julian_day - ElementEpoch);
+  const SurfacePoint exact(ProjectOffset(FromBars(4, 0, 90, 180), earth.X, earth.Y, earth.Z));
+  ASSERT_GE(canvas.calls.size(), 4u);
+  EXPECT_EQ(canvas.calls[2].exact.at(0), exact);                   // move to the planet
+  EXPECT_EQ(canvas.calls[3].exact.at(0), SurfacePoint(250, 250));  // line to the Sun
+  EXPECT_NE(exact.FractionX, 0.0);                                 // a point worth placing finer
+}
+
+// --- The canvas at ratio 2 ------------------------------------------------------------
+
+QImage Black(int size) {
+  QImage image(size, size, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  return image;
+}
+
+std::vector<ScenePoint> Painted(const QImage& image, Rgb c) {
+  std::vector<ScenePoint> found;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == qRgb(c.Red, c.Green, c.Blue)) found.push_back({x, y});
+    }
+  }
+  return found;
+}
+
+// A point of the given pixel with the given fractions.
+SurfacePoint At(int32_t x, int32_t y, double fx, double fy) {
+  SurfacePoint p(x, y);
+  p.FractionX = fx;
+  p.FractionY = fy;
+  return p;
+}
+
+TEST(DoubleRatioCanvasTest, IsTwiceTheSizeWithTheRatioAsDevicePixelRatio) {
+  ImageCanvas canvas(Black(1000), 2);
+  EXPECT_EQ(canvas.Ratio(), 2);
+  EXPECT_EQ(canvas.DeviceSize(), 1000);
+  EXPECT_EQ(canvas.Image().size(), QSize(1000, 1000));
+  EXPECT_EQ(canvas.Image().devicePixelRatio(), 2.0);
+  EXPECT_EQ(ImageCanvas(Black(500), 0).Ratio(), 1);
+  EXPECT_EQ(ImageCanvas(Black(500), 9).Ratio(), ImageCanvas::MaxRatio);
+}
+
+// Each point goes to the device pixel whose centre lies nearest its exact
+// centre, ties to even; a line leaves that end pixel unpainted.
+struct DeviceLineCase {
+  SurfacePoint from, to;
+  std::vector<ScenePoint> painted;
+};
+
+class DoubleRatioLineTest : public testing::TestWithParam<DeviceLineCase> {};
+
+TEST_P(DoubleRatioLineTest, PaintsOneDevicePixelWideFromTheNearestDevicePixels) {
+  ImageCanvas canvas(Black(1000), 2);
+  canvas.DrawBackground();
+  canvas.SetPenColor(White);
+  canvas.MoveTo(GetParam().from);
+  canvas.LineTo(GetParam().to);
+  EXPECT_EQ(Painted(canvas.Image(), White), GetParam().painted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DoubleRatioLineTest,
+    testing::Values(
+        // Whole pixels: scene pixel (x, y) is the device pixel (2x, 2y), the
+        // upper left of its four (their centres tie; the even one wins).
+        DeviceLineCase{
+            {10, 20}, {13, 20}, {{20, 40}, {21, 40}, {22, 40}, {23, 40}, {24, 40}, {25, 40}}},
+        // A quarter pixel to the right and down: the lower right device pixel.
+        DeviceLineCase{At(10, 20, 0.25, 0.25),
+                       At(13, 20, 0.25, 0.25),
+                       {{21, 41}, {22, 41}, {23, 41}, {24, 41}, {25, 41}, {26, 41}}},
+        // Up to a quarter pixel to the left: still the upper left one.
+        DeviceLineCase{At(10, 20, -0.25, -0.2),
+                       At(10, 23, -0.25, -0.2),
+                       {{20, 40}, {20, 41}, {20, 42}, {20, 43}, {20, 44}, {20, 45}}},
+        // Half a pixel: the next scene pixel's upper left device pixel.
+        DeviceLineCase{At(10, 20, 0.5, 0.0), At(10, 21, 0.5, 0.0), {{22, 40}, {22, 41}}},
+        // No length: nothing.
+        DeviceLineCase{At(10, 20, 0.1, 0.1), At(10, 20, 0.2, 0.2), {}}));
+
+TEST(DoubleRatioCanvasTest, RatioOneDrawsAtTheScenePixelWhateverTheFraction) {
+  ImageCanvas whole(Black(500)), exact(Black(500));
+  for (ImageCanvas* canvas : {&whole, &exact}) {
+    canvas->DrawBackground();
+    canvas->SetPenColor(White);
+  }
+  whole.MoveTo({10, 20});
+  whole.LineTo({300, 123});
+  exact.MoveTo(At(10, 20, 0.5, -0.5));
+  exact.LineTo(At(300, 123, -0.49, 0.49));
+  EXPECT_EQ(whole.Image(), exact.Image());
+}
+
+TEST(DoubleRatioCanvasTest, PolygonFillsTheSameSquareOfTheScene) {
+  ImageCanvas canvas(Black(1000), 2);
+  canvas.DrawBackground();
+  canvas.SetBrushColor(Red);
+  canvas.SetPenColor(Red);
+  const std::vector<ScenePoint> square = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+  canvas.Polygon(square);
+  // Device pixels 20..39 filled, and the outline's corner at (40, 40).
+  std::vector<ScenePoint> expected;
+  for (int y = 20; y <= 40; ++y) {
+    for (int x = 20; x <= 40; ++x) expected.push_back({x, y});
+  }
+  EXPECT_EQ(Painted(canvas.Image(), Red), expected);
+}
+
+TEST(DoubleRatioCanvasTest, TextIsTwiceAsLargeAtTwiceTheCoordinates) {
+  EnsureGuiApplication();
+  ImageCanvas one(Black(500)), two(Black(1000), 2);
+  EXPECT_EQ(two.TextExtent(" 1.00000 AU "), one.TextExtent(" 1.00000 AU ") * 2);
+  two.DrawBackground();
+  two.SetBrushColor({0, 128, 0});
+  two.SetFontColor({0, 0, 0});
+  two.TextOut({100, 100}, " 1.00000 AU ");
+  const QRect box(QPoint(200, 200), two.TextExtent(" 1.00000 AU "));
+  EXPECT_EQ(two.TextBoxes(), std::vector<QRect>{box});
+  // The letters are drawn in the box, not only its brush.
+  int letters = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x)
+      letters += two.Image().pixel(x, y) == qRgb(0, 0, 0);
+  }
+  EXPECT_GT(letters, 100);
+}
+
+// A frame with every kind of drawing, on backgrounds with a pattern.
+QImage Pattern(int size) {
+  QImage image(size, size, QImage::Format_RGB32);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, 40));
+  }
+  return image;
+}
+
+SceneControls Everything() {
+  SceneControls c;
+  c.Names = c.Orbits = c.SunDistance = c.CoordinateSystem = true;
+  c.ZoomPosition = 10;
+  c.EclipticBar = 30, c.XBar = 60, c.YBar = 120;
+  return c;
+}
+
+TEST(DoubleRatioCanvasTest, SetRatioDrawsTheSameFrameAtTheNewResolution) {
+  EnsureGuiApplication();
+  double julian_day = 0;
+  ImageCanvas plain(Pattern(500)), fine(Pattern(1000), 2);
+  DrawScene(plain, Everything(), false, julian_day);
+  DrawScene(fine, Everything(), false, julian_day);
+  const QImage plain_frame = plain.Image();
+
+  ImageCanvas canvas(Pattern(500));
+  DrawScene(canvas, Everything(), false, julian_day);
+  canvas.SetRatio(2, Pattern(1000));
+  EXPECT_EQ(canvas.Ratio(), 2);
+  EXPECT_EQ(canvas.Image(), fine.Image());
+  EXPECT_EQ(canvas.TextBoxes(), fine.TextBoxes());
+  canvas.SetRatio(1, Pattern(500));
+  EXPECT_EQ(canvas.Image(), plain_frame);
+  // The next frame starts afresh as ever.
+  DrawScene(canvas, Everything(), false, julian_day);
+  EXPECT_EQ(canvas.Image(), plain_frame);
+}
+
+}  // namespace
+}  // namespace orvalen
