@@ -1,5 +1,6 @@
 // Applying the four interface languages to the main window.
 #include "lang/languages.h"
+#include "tests/lang/expected_language_texts.h"
 
 #include "ui/utf8_text.h"
 #include "window_fixture.h"
@@ -7,11 +8,13 @@
 namespace orvalen {
 namespace {
 
-// Every translatable text of the window, in table order, as it stands.
+// Every translatable text of the window, in the order of the expected
+// table, as it stands.
 QStringList WindowTexts(const MainWindow& form) {
   QStringList texts{form.windowTitle()};
-  for (std::size_t row = 1; row < LanguageTable.size(); ++row) {
-    QWidget* control = form.findChild<QWidget*>(Text(LanguageTable[row].Control));
+  for (std::size_t row = 1; row < test::ExpectedLanguageTexts.size(); ++row) {
+    const QString name = Text(test::ExpectedLanguageTexts[row].Control);
+    QWidget* control = form.findChild<QWidget*>(name);
     if (auto* button = qobject_cast<QAbstractButton*>(control))
       texts << button->text();
     else if (auto* group = qobject_cast<QGroupBox*>(control))
@@ -19,15 +22,25 @@ QStringList WindowTexts(const MainWindow& form) {
     else if (auto* label = qobject_cast<QLabel*>(control))
       texts << label->text();
     else
-      texts << "<missing " + Text(LanguageTable[row].Control) + ">";
+      texts << "<missing " + name + ">";
   }
   return texts;
 }
 
+// The texts written out in the test's own table, not read from the program's.
 QStringList ExpectedTexts(Language lang) {
-  QStringList texts{Text(LanguageTable[TitleRow].Text(lang)) + Text(VersionSuffix)};
-  for (std::size_t row = 1; row < LanguageTable.size(); ++row)
-    texts << Text(LanguageTable[row].Text(lang));
+  auto column = [lang](const test::ExpectedLanguageRow& row) {
+    switch (lang) {
+      case Language::English: return row.English;
+      case Language::Polish: return row.Polish;
+      case Language::German: return row.German;
+      case Language::French: return row.French;
+    }
+    return row.English;
+  };
+  QStringList texts{Text(column(test::ExpectedLanguageTexts[0])) + " v1.2"};
+  for (std::size_t row = 1; row < test::ExpectedLanguageTexts.size(); ++row)
+    texts << Text(column(test::ExpectedLanguageTexts[row]));
   return texts;
 }
 
