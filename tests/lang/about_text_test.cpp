@@ -65,10 +65,10 @@ TEST_F(AboutTextTest, NamesTheAuthorAndTheHomepageInEachSection) {
     std::size_t Number;
     std::string Text;
   } Cases[] = {
-      {3, "Author: Adam Nowicki"},
-      {20, "Autor: Nowicki Adam"},
-      {37, "Autor: Adam Nowicki"},
-      {55, "Auteur: Adam Nowicki"},
+      {3, "Author: the Orvalen developers"},
+      {20, "Autor: tw\xC3\xB3rcy programu Orvalen"},
+      {37, "Autor: die Orvalen-Entwickler"},
+      {55, "Auteur: les developpeurs d'Orvalen"},
       {15, "Homepage: \"Tessaryn Astronomy\""},
       {32, "Strona domowa: \"Tessaryn Astronomia\""},
       {50, "Homepage: \"Tessaryn Astronomie\""},
@@ -79,7 +79,6 @@ TEST_F(AboutTextTest, NamesTheAuthorAndTheHomepageInEachSection) {
       {69, Home},
   };
   for (const auto& Case : Cases) EXPECT_EQ(Case.Text, Line(Case.Number)) << "line " << Case.Number;
-  EXPECT_EQ("Adam Nowicki", AuthorName);
 }
 
 // Lines with letters beyond ASCII, spelled as UTF-8 bytes, and the wrapped ones.
