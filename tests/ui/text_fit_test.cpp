@@ -28,11 +28,10 @@ Fit Measure(const QWidget& Control) {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = fit.Text = button->text();
-    const QStyle::SubElement contents = qobject_cast<const QCheckBox*>(button)
-                                            ? QStyle::SE_CheckBoxContents
-                                        : qobject_cast<const QRadioButton*>(button)
-                                            ? QStyle::SE_RadioButtonContents
-                                            : QStyle::SE_PushButtonContents;
+    const QStyle::SubElement contents =
+        qobject_cast<const QCheckBox*>(button)      ? QStyle::SE_CheckBoxContents
+        : qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                    : QStyle::SE_PushButtonContents;
     fit.Room = style.subElementRect(contents, &option, button).width();
   } else if (const auto* group = qobject_cast<const QGroupBox*>(&Control)) {
     QStyleOptionGroupBox option;
@@ -58,52 +57,29 @@ const struct {
   Owner In;
   const char* Control;
 } Captioned[] = {
-    {Owner::Window, "dateLabel"},
-    {Owner::Window, "timeLabel"},
-    {Owner::Window, "utLabel"},
-    {Owner::Window, "nowButton"},
-    {Owner::Window, "displayGroup"},
-    {Owner::Window, "namesBox"},
-    {Owner::Window, "orbitsBox"},
-    {Owner::Window, "sunDistanceBox"},
-    {Owner::Window, "axesBox"},
-    {Owner::Window, "dateLineBox"},
-    {Owner::Window, "julianDayBox"},
-    {Owner::Window, "mercuryBox"},
-    {Owner::Window, "venusBox"},
-    {Owner::Window, "earthBox"},
-    {Owner::Window, "marsBox"},
-    {Owner::Window, "jupiterBox"},
-    {Owner::Window, "saturnBox"},
-    {Owner::Window, "uranusBox"},
-    {Owner::Window, "neptuneBox"},
-    {Owner::Window, "plutoBox"},
-    {Owner::Window, "zoomLabel"},
-    {Owner::Window, "rotationLabel"},
-    {Owner::Window, "eclipticReadout"},
-    {Owner::Window, "xAxisReadout"},
-    {Owner::Window, "yAxisReadout"},
-    {Owner::Window, "eclipticLabel"},
-    {Owner::Window, "xAxisLabel"},
-    {Owner::Window, "yAxisLabel"},
-    {Owner::Window, "simulationGroup"},
-    {Owner::Window, "playButton"},
-    {Owner::Window, "stopButton"},
-    {Owner::Window, "intervalLabel"},
-    {Owner::Window, "intervalValue"},
-    {Owner::Window, "yearStepButton"},
-    {Owner::Window, "monthStepButton"},
-    {Owner::Window, "dayStepButton"},
-    {Owner::Window, "hourStepButton"},
-    {Owner::Window, "minuteStepButton"},
-    {Owner::Window, "closeButton"},
-    {Owner::About, "okButton"},
-    {Owner::About, "homepageLink"},
-    {Owner::Picker, "okButton"},
-    {Owner::Picker, "polishHeading"},
-    {Owner::Picker, "englishHeading"},
-    {Owner::Picker, "germanHeading"},
-    {Owner::Picker, "frenchHeading"},
+    {Owner::Window, "dateLabel"},       {Owner::Window, "timeLabel"},
+    {Owner::Window, "utLabel"},         {Owner::Window, "nowButton"},
+    {Owner::Window, "displayGroup"},    {Owner::Window, "namesBox"},
+    {Owner::Window, "orbitsBox"},       {Owner::Window, "sunDistanceBox"},
+    {Owner::Window, "axesBox"},         {Owner::Window, "dateLineBox"},
+    {Owner::Window, "julianDayBox"},    {Owner::Window, "mercuryBox"},
+    {Owner::Window, "venusBox"},        {Owner::Window, "earthBox"},
+    {Owner::Window, "marsBox"},         {Owner::Window, "jupiterBox"},
+    {Owner::Window, "saturnBox"},       {Owner::Window, "uranusBox"},
+    {Owner::Window, "neptuneBox"},      {Owner::Window, "plutoBox"},
+    {Owner::Window, "zoomLabel"},       {Owner::Window, "rotationLabel"},
+    {Owner::Window, "eclipticReadout"}, {Owner::Window, "xAxisReadout"},
+    {Owner::Window, "yAxisReadout"},    {Owner::Window, "eclipticLabel"},
+    {Owner::Window, "xAxisLabel"},      {Owner::Window, "yAxisLabel"},
+    {Owner::Window, "simulationGroup"}, {Owner::Window, "playButton"},
+    {Owner::Window, "stopButton"},      {Owner::Window, "intervalLabel"},
+    {Owner::Window, "intervalValue"},   {Owner::Window, "yearStepButton"},
+    {Owner::Window, "monthStepButton"}, {Owner::Window, "dayStepButton"},
+    {Owner::Window, "hourStepButton"},  {Owner::Window, "minuteStepButton"},
+    {Owner::Window, "closeButton"},     {Owner::About, "okButton"},
+    {Owner::About, "homepageLink"},     {Owner::Picker, "okButton"},
+    {Owner::Picker, "polishHeading"},   {Owner::Picker, "englishHeading"},
+    {Owner::Picker, "germanHeading"},   {Owner::Picker, "frenchHeading"},
 };
 
 TEST_F(MainWindowTest, EveryCaptionShowsWholeInEveryLanguage) {
@@ -119,8 +95,8 @@ TEST_F(MainWindowTest, EveryCaptionShowsWholeInEveryLanguage) {
                                                     : nullptr;
       const Fit fit = Measure(*Find(c.Control, root));
       EXPECT_FALSE(fit.Text.isEmpty()) << c.Control;
-      EXPECT_LE(fit.Need, fit.Room) << language << " " << c.Control << " \""
-                                    << fit.Text.toStdString() << "\"";
+      EXPECT_LE(fit.Need, fit.Room)
+          << language << " " << c.Control << " \"" << fit.Text.toStdString() << "\"";
     }
   }
 }
