@@ -6,13 +6,6 @@ namespace orvalen {
 
 namespace {
 
-// "Adam Nowicki" -> "Nowicki Adam": the last word moves to the front.
-std::string FamilyNameFirst(std::string_view Name) {
-  const auto Space = Name.rfind(' ');
-  if (Space == std::string_view::npos) return std::string(Name);
-  return std::string(Name.substr(Space + 1)) + " " + std::string(Name.substr(0, Space));
-}
-
 // 21 hyphens, the language's name, 21 hyphens.
 std::string Header(std::string_view LanguageName) {
   const std::string Hyphens(21, '-');
@@ -28,14 +21,14 @@ std::string Quoted(std::string_view Text) {
 
 }  // namespace
 
+// The authors are the program's developers, named as a group in each language.
 std::string AboutText() {
-  const std::string Author(AuthorName);
   const std::string Home(HomepageAddress);
   const auto Lines = std::to_array<std::string>({
       // English
       Header("ENGLISH"),
       "",
-      "Author: " + Author,
+      "Author: the Orvalen developers",
       "Founded: 2011.11.21",
       "Date of last revision: 2012.10.18",
       "",
@@ -53,7 +46,7 @@ std::string AboutText() {
       // Polish
       Header("POLSKI"),
       "",
-      "Autor: " + FamilyNameFirst(AuthorName),
+      "Autor: twórcy programu Orvalen",
       "Data powstania: 2011.11.21",
       "Data ostatniej wersji: 2012.10.18",
       "",
@@ -71,7 +64,7 @@ std::string AboutText() {
       // German
       Header("DEUTSCH"),
       "",
-      "Autor: " + Author,
+      "Autor: die Orvalen-Entwickler",
       "Gründung: 2011.11.21",
       "Datum der letzten Überarbeitung: 2012.10.18",
       "",
@@ -90,7 +83,7 @@ std::string AboutText() {
       // French
       Header("FRANCAIS"),
       "",
-      "Auteur: " + Author,
+      "Auteur: les developpeurs d'Orvalen",
       "Fondee: 2011.11.21",
       "Date de la derniere revision: 2012.10.18",
       "",

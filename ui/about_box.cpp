@@ -40,8 +40,10 @@ AboutBox::AboutBox(QWidget& Owner, WebLinkOpener& Links)
   aboutText_->setObjectName("aboutText");
   aboutText_->setGeometry(8, 8, 289, 257);
   aboutText_->setReadOnly(true);
+  // A vertical bar only: long lines wrap at the box's width.
   aboutText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  aboutText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  aboutText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  aboutText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   aboutText_->setPlainText(QString::fromStdString(AboutText()));
   aboutText_->setAccessibleName("About Orvalen");
   setTabOrder(okButton_, aboutText_);

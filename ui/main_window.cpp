@@ -498,8 +498,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Leaving the program in any language but Polish shows the maker's other
-  // programs.
-  if (dateLabel_->text() != Text(LanguageTable[DateLabelRow].Text(Language::Polish)))
+  // programs, unless the build leaves that out.
+  if (OpenProgramListOnExit &&
+      dateLabel_->text() != Text(LanguageTable[DateLabelRow].Text(Language::Polish)))
     links_.Open(Text(ProgramListAddress));
   QMainWindow::closeEvent(event);
 }

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <algorithm>
 
 namespace orvalen {
@@ -14,12 +15,19 @@ namespace orvalen {
 inline QColor SkyBlue() { return {166, 202, 240}; }
 
 // A plain sans-serif 11 pixels high, the size the window's layout is made
-// for. Liberation Sans has the narrow metrics the fixed layout needs; any
-// sans-serif stands in where it is missing.
+// for. The fixed sizes leave some captions little room ("Neptune" in a 60-pixel
+// check box, "Godzina" in a 57-pixel radio button), so the face is a narrow
+// one: Nimbus Sans Narrow (fonts-urw-base35) fits every caption in all four
+// languages with pixels to spare; Liberation Sans Narrow, then Liberation Sans
+// stand in where it is missing.
+// Hinting in the vertical only keeps the letters at their designed widths,
+// whatever the desktop's hinting, so the captions measure the same everywhere.
 inline QFont WindowFont() {
-  QFont font("Liberation Sans");
+  QFont font;
+  font.setFamilies({"Nimbus Sans Narrow", "Liberation Sans Narrow", "Liberation Sans"});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 

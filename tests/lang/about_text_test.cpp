@@ -61,22 +61,20 @@ TEST_F(AboutTextTest, SectionsAreFramedByHeadersAndEmptyLines) {
 }
 
 TEST_F(AboutTextTest, EveryLineReadsExactlyAsWritten) {
-  const std::vector<std::string> Expected = test::ExpectedAboutLines();
+  const std::vector<std::string> Expected = test::ExpectedAboutLines(HomepageAddress);
   ASSERT_EQ(69u, Expected.size());
   ASSERT_EQ(Expected.size(), Lines.size());
   for (std::size_t i = 0; i < Expected.size(); ++i)
     EXPECT_EQ(Expected[i], Lines[i]) << "line " << i + 1;
 }
 
-TEST(AboutText, QuotesTheMakersNameAndHomepage) {
-  EXPECT_EQ(test::ExpectedAuthor, AuthorName);
-  EXPECT_EQ(test::ExpectedHomepage, HomepageAddress);
-}
-
-TEST(WebAddresses, ProgramListLiesAtTheRootOfTheHomepageSite) {
-  EXPECT_TRUE(HomepageAddress.starts_with("https://"));
-  EXPECT_TRUE(HomepageAddress.ends_with("/"));
-  EXPECT_EQ(std::string(HomepageAddress) + "programy.html", ProgramListAddress);
+// The addresses are build settings; whatever a packager chooses, they are
+// web addresses the desktop can open.
+TEST(WebAddresses, AreWebAddresses) {
+  for (const std::string_view Address : {HomepageAddress, ProgramListAddress}) {
+    EXPECT_TRUE(Address.starts_with("https://") || Address.starts_with("http://")) << Address;
+    EXPECT_EQ(Address.find_first_of(" \t\n\"\\"), std::string_view::npos) << Address;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The About text line by line, written out as the box must show it. The
-// maker's name and homepage, which the text quotes, are set at the top: when
-// they change, this is the one place to change them in the tests.
+// homepage address is a build setting, so it is handed in.
 #pragma once
 
 #include <string>
@@ -9,23 +8,17 @@
 
 namespace orvalen::test {
 
-inline constexpr std::string_view ExpectedAuthor = "Adam Nowicki";
-inline constexpr std::string_view ExpectedAuthorFamilyNameFirst = "Nowicki Adam";
-inline constexpr std::string_view ExpectedHomepage = "https://tessaryn.example.org/";
-
 // This file is read as UTF-8: the letters below are these bytes.
 static_assert(std::string_view("śłüß") == "\xC5\x9B\xC5\x82\xC3\xBC\xC3\x9F");
 
 // The 69 lines, English, Polish, German, French. Lines 28, 29, 43 and 61 end
 // in a blank.
-inline std::vector<std::string> ExpectedAboutLines() {
-  const std::string Author(ExpectedAuthor);
-  const std::string AuthorFamilyNameFirst(ExpectedAuthorFamilyNameFirst);
-  const std::string Homepage(ExpectedHomepage);
+inline std::vector<std::string> ExpectedAboutLines(std::string_view HomepageAddress) {
+  const std::string Homepage(HomepageAddress);
   return {
       "--------------------- ENGLISH ---------------------",
       "",
-      "Author: " + Author,
+      "Author: the Orvalen developers",
       "Founded: 2011.11.21",
       "Date of last revision: 2012.10.18",
       "",
@@ -42,7 +35,7 @@ inline std::vector<std::string> ExpectedAboutLines() {
       "",
       "--------------------- POLSKI ---------------------",
       "",
-      "Autor: " + AuthorFamilyNameFirst,
+      "Autor: twórcy programu Orvalen",
       "Data powstania: 2011.11.21",
       "Data ostatniej wersji: 2012.10.18",
       "",
@@ -59,7 +52,7 @@ inline std::vector<std::string> ExpectedAboutLines() {
       "",
       "--------------------- DEUTSCH ---------------------",
       "",
-      "Autor: " + Author,
+      "Autor: die Orvalen-Entwickler",
       "Gründung: 2011.11.21",
       "Datum der letzten Überarbeitung: 2012.10.18",
       "",
@@ -77,7 +70,7 @@ inline std::vector<std::string> ExpectedAboutLines() {
       "",
       "--------------------- FRANCAIS ---------------------",
       "",
-      "Auteur: " + Author,
+      "Auteur: les developpeurs d'Orvalen",
       "Fondee: 2011.11.21",
       "Date de la derniere revision: 2012.10.18",
       "",

@@ -341,7 +341,8 @@ TEST_F(MainWindowTest, EveryWayOfClosingClosesAndOpensTheProgramList) {
     Links.Opened.clear();
     close();
     EXPECT_FALSE(Window->isVisible());
-    EXPECT_EQ(Links.Opened, QStringList{Text(ProgramListAddress)});
+    EXPECT_EQ(Links.Opened,
+              OpenProgramListOnExit ? QStringList{Text(ProgramListAddress)} : QStringList{});
   }
 }
 

@@ -149,7 +149,7 @@ TEST_P(WholeSession, AsksOnlyForTheMakersPagesAndWritesNothing) {
   }
 
   QStringList expected(3, Text(HomepageAddress));
-  if (c.programListOnExit) expected.append(Text(ProgramListAddress));
+  if (c.programListOnExit && OpenProgramListOnExit) expected.append(Text(ProgramListAddress));
   EXPECT_EQ(Links.Opened, expected) << c.language;
   EXPECT_EQ(home.Written(), QStringList{});
   EXPECT_EQ(EntriesOfWorkingFolder(), workingFolder);
