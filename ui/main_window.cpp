@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include "assets/pictures.h"
 #include "ephemeris/calendar.h"
@@ -522,6 +523,13 @@ bool MainWindow::event(QEvent* event) {
         outer.moveCenter(s->availableGeometry().center());
         setGeometry(outer.marginsRemoved(margins));
       });
+    } else if (frame.size() != client.size() && !frameAsked_) {
+      // The frame was read while the window manager was still building it,
+      // and is read again only when the window moves: move it by a pixel,
+      // which the centring then undoes.
+      frameAsked_ = true;
+      centredAt_ += QPoint(0, 1);
+      QTimer::singleShot(0, this, [this] { move(pos() + QPoint(0, 1)); });
     } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress ||
                event->type() == QEvent::NonClientAreaMouseButtonPress) {
       centringFrame_ = false;

@@ -105,7 +105,7 @@ class MainWindow : public QMainWindow {
   LanguagePicker* languagePicker_ = nullptr;
   bool shown_ = false;
   // Centring waits for the window manager's frame; where the window was put.
-  bool centringFrame_ = false;
+  bool centringFrame_ = false, frameAsked_ = false;
   QPoint centredAt_;
 
   QLabel *dateLabel_, *timeLabel_, *utLabel_;
