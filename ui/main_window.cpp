@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include "assets/pictures.h"
 #include "ephemeris/calendar.h"
@@ -486,14 +488,66 @@ void MainWindow::firstActivation() {
 void MainWindow::showEvent(QShowEvent* event) {
   if (!shown_) {
     shown_ = true;
-    if (const QScreen* s = screen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(s->availableGeometry().center());
-      move(frame.topLeft());
+    // A Wayland client cannot place its windows; the compositor does.
+    if (!QGuiApplication::platformName().startsWith("wayland")) {
+      centreOnScreen();
+      centringFrame_ = true;
     }
     firstActivation();
   }
   QMainWindow::showEvent(event);
+}
+
+// Moves the window so that its outer frame, title bar included, is centred on
+// the screen's available area. Before the window manager has framed the
+// window the frame is not known and the client area is centred instead.
+void MainWindow::centreOnScreen() {
+  if (const QScreen* s = screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(s->availableGeometry().center());
+    move(frame.topLeft());
+    centredAt_ = frame.topLeft();
+  }
+}
+
+// A window manager frames the window only once it is mapped, after the first
+// centring, and the frame becomes known some events later. Until then every
+// event looks for it; once known, the whole window is centred again unless it
+// has been moved meanwhile (the window manager leaves either the client area
+// or the frame where it was asked to). The user's first click or key ends the
+// wait, so that without a window manager nothing moves the window later.
+bool MainWindow::event(QEvent* event) {
+  if (centringFrame_) {
+    const QRect frame = frameGeometry(), client = geometry();
+    // A frame that does not enclose the client is a window manager's
+    // half-built one.
+    if (frame.size() != client.size() && frame.contains(client)) {
+      centringFrame_ = false;
+      const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                             frame.right() - client.right(), frame.bottom() - client.bottom());
+      QTimer::singleShot(0, this, [this, margins] {
+        const QScreen* s = screen();
+        const QRect client = geometry();
+        if (!s || (client.topLeft() != centredAt_ &&
+                   client.topLeft() - QPoint(margins.left(), margins.top()) != centredAt_))
+          return;
+        QRect outer = client.marginsAdded(margins);
+        outer.moveCenter(s->availableGeometry().center());
+        setGeometry(outer.marginsRemoved(margins));
+      });
+    } else if (frame.size() != client.size() && !frameAsked_) {
+      // The frame was read while the window manager was still building it,
+      // and is read again only when the window moves: move it by a pixel,
+      // which the centring then undoes.
+      frameAsked_ = true;
+      centredAt_ += QPoint(0, 1);
+      QTimer::singleShot(0, this, [this] { move(pos() + QPoint(0, 1)); });
+    } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress ||
+               event->type() == QEvent::NonClientAreaMouseButtonPress) {
+      centringFrame_ = false;
+    }
+  }
+  return QMainWindow::event(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -71,6 +71,7 @@ class MainWindow : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
   // The shown instant: set from the fields while the clock is stopped,
   // advanced by one step at every redraw while it runs.
@@ -91,6 +92,7 @@ class MainWindow : public QMainWindow {
   void prepareIntroView();
   // The first showing: the About box's logo, English, and the first frame.
   void firstActivation();
+  void centreOnScreen();
 
   SceneControls readControls() const;
   std::array<SpinField*, 5> dateFields() const;
@@ -102,6 +104,9 @@ class MainWindow : public QMainWindow {
   AboutBox* aboutBox_ = nullptr;
   LanguagePicker* languagePicker_ = nullptr;
   bool shown_ = false;
+  // Centring waits for the window manager's frame; where the window was put.
+  bool centringFrame_ = false, frameAsked_ = false;
+  QPoint centredAt_;
 
   QLabel *dateLabel_, *timeLabel_, *utLabel_;
   SpinField *yearField_, *monthField_, *dayField_, *hourField_, *minuteField_;
