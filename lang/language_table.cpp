@@ -41,6 +41,8 @@ constinit const std::array<LanguageRow, LanguageRowCount> LanguageTable = {{
     {"minuteStepButton",  {"Minute", "Minuta", "Minute", "Minute"}},
     {"intervalLabel",     {"Interval", "Interwał", "Intervall", "Intervalle"}},
     {"closeButton",       {"Close", "Zamknij", "Schliessen", "Fermer"}},
+    {"modernPositionsAction", {"Modern positions", "Współczesne położenia", "Moderne Positionen",
+                          "Positions modernes"}},
     // clang-format on
 }};
 

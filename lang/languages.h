@@ -23,10 +23,11 @@ struct LanguageRow {
   }
 };
 
-inline constexpr std::size_t LanguageRowCount = 32;
+inline constexpr std::size_t LanguageRowCount = 33;
 
 // The rows in the order a language is applied: the window title first, then
-// the 31 controls. The title row's texts are followed by VersionSuffix.
+// the 31 controls, then the translated menu items. The title row's texts are
+// followed by VersionSuffix.
 extern const std::array<LanguageRow, LanguageRowCount> LanguageTable;
 
 // Positions in LanguageTable of the rows that other code looks at by name.

@@ -277,11 +277,18 @@ void MainWindow::buildMenu() {
   program->setObjectName("programMenu");
   languageAction_ = program->addAction("Language");
   languageAction_->setObjectName("languageAction");
+  // Off at every start: the fixed 1997 elements, as the program has always
+  // drawn; on, the planetary theory of today (see ModernPlanetPosition).
+  modernPositionsAction_ = program->addAction(QString());
+  modernPositionsAction_->setObjectName("modernPositionsAction");
+  modernPositionsAction_->setCheckable(true);
+  program->addSeparator();
   exitAction_ = program->addAction("Exit");
   exitAction_->setObjectName("exitAction");
   aboutAction_ = bar->addAction("About");
   aboutAction_->setObjectName("aboutAction");
   connect(languageAction_, &QAction::triggered, this, &MainWindow::showLanguagePicker);
+  connect(modernPositionsAction_, &QAction::toggled, this, &MainWindow::redrawScene);
   connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
   connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAboutBox);
 }
@@ -323,6 +330,8 @@ SceneControls MainWindow::readControls() const {
   c.Day = dayField_->Value();
   c.Hour = hourField_->Value();
   c.Minute = minuteField_->Value();
+  c.Positions = modernPositionsAction_->isChecked() ? PositionModel::Modern
+                                                   : PositionModel::FixedOrbits;
   c.Step = yearStepButton_->isChecked()     ? SimulationStep::Year
            : monthStepButton_->isChecked()  ? SimulationStep::Month
            : hourStepButton_->isChecked()   ? SimulationStep::Hour
@@ -416,6 +425,8 @@ void MainWindow::applyLanguage(Language Lang) {
       setWindowTitle(Text(r.Text(Lang)) + Text(VersionSuffix));
     } else if (auto* control = findChild<QWidget*>(Text(r.Control))) {
       SetControlText(control, Text(r.Text(Lang)));
+    } else if (auto* action = findChild<QAction*>(Text(r.Control))) {
+      action->setText(Text(r.Text(Lang)));
     }
   }
   for (int i = 0; i < PlanetCount; ++i) {

@@ -129,7 +129,7 @@ class MainWindow : public QMainWindow {
   // Hidden: applying a language is clicking one of these.
   QPushButton *englishButton_, *polishButton_, *germanButton_, *frenchButton_;
   QTimer *clockTimer_, *introTimer_, *languagePromptTimer_;
-  QAction *languageAction_, *exitAction_, *aboutAction_;
+  QAction *languageAction_, *modernPositionsAction_, *exitAction_, *aboutAction_;
 };
 
 }  // namespace orvalen

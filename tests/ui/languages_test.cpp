@@ -21,6 +21,8 @@ QStringList WindowTexts(const MainWindow& form) {
       texts << group->title();
     else if (auto* label = qobject_cast<QLabel*>(control))
       texts << label->text();
+    else if (auto* action = form.findChild<QAction*>(name))
+      texts << action->text();
     else
       texts << "<missing " + name + ">";
   }

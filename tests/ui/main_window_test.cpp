@@ -145,16 +145,19 @@ TEST_F(MainWindowTest, DeclaredBoundsAndStartState) {
   EXPECT_FALSE(Find<QTimer>("clockTimer")->isActive());
 }
 
-TEST_F(MainWindowTest, MenuHasProgramWithLanguageAndExitThenAbout) {
+TEST_F(MainWindowTest, MenuHasProgramWithLanguageModernPositionsAndExitThenAbout) {
   const QList<QAction*> top = Window->menuBar()->actions();
   ASSERT_EQ(top.size(), 2);
   EXPECT_EQ(top[0]->text(), "Program");
   ASSERT_NE(top[0]->menu(), nullptr);
-  const QList<QAction*> items = top[0]->menu()->actions();
-  ASSERT_EQ(items.size(), 2);
-  EXPECT_EQ(items[0]->text(), "Language");
-  EXPECT_EQ(items[1]->text(), "Exit");
+  QStringList items;
+  for (const QAction* item : top[0]->menu()->actions())
+    items << (item->isSeparator() ? "-" : item->text());
+  EXPECT_EQ(items, (QStringList{"Language", "Modern positions", "-", "Exit"}));
   EXPECT_EQ(top[1]->text(), "About");
+  const QAction* modern = Find<QAction>("modernPositionsAction");
+  EXPECT_TRUE(modern->isCheckable());
+  EXPECT_FALSE(modern->isChecked());  // off at every start
 }
 
 // While the clock runs every redraw adds one step, so the Julian day counts

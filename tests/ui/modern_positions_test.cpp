@@ -1,0 +1,78 @@
+// The "Modern positions" item of the Program menu: off at start, and when on
+// the scene shows today's planetary theory instead of the fixed 1997 orbits.
+#include <QMenuBar>
+#include <cmath>
+
+#include "assets/pictures.h"
+#include "view/image_canvas.h"
+#include "window_fixture.h"
+
+namespace orvalen {
+namespace {
+
+class ModernPositionsTest : public MainWindowTest {
+ protected:
+  QAction* Item() const { return Find<QAction>("modernPositionsAction"); }
+  QPoint SaturnIcon() const { return Find("saturnIcon")->pos(); }
+};
+
+// Far from 1997 the fixed orbits drift: by 2300 Saturn runs some 22 degrees
+// ahead of where it is (model minus theory, -21.9 degrees). At zoom 30,
+// 18.7 pixels to the AU, Saturn's 9.5 AU put it about 178 pixels from the
+// Sun, so 22 degrees move its icon by some 67 pixels.
+TEST_F(ModernPositionsTest, MovesSaturnByItsDriftIn2300) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  StartUpView();
+  Find<QScrollBar>("zoomBar")->setValue(30);
+  TypeInto("yearField", "2300");
+  QTest::keyClick(Find("yearField"), Qt::Key_Tab);
+  const QPoint fixed = SaturnIcon();
+  const QString julianDayLine = JulianDayLine();
+  Item()->trigger();
+  ASSERT_TRUE(Item()->isChecked());
+  const QPoint modern = SaturnIcon();
+  const double moved = std::hypot(modern.x() - fixed.x(), modern.y() - fixed.y());
+  EXPECT_GT(moved, 55) << "from " << fixed.x() << "," << fixed.y();
+  EXPECT_LT(moved, 80) << "to " << modern.x() << "," << modern.y();
+  EXPECT_EQ(JulianDayLine(), julianDayLine);  // the instant is the same
+  Item()->trigger();
+  EXPECT_EQ(SaturnIcon(), fixed);
+}
+
+// What the surface shows is the frame of the modern model for the controls.
+TEST_F(ModernPositionsTest, DrawsTheModernFrame) {
+  StartUpView();
+  Item()->trigger();
+  SceneControls controls;  // the window's settings at start, clock at 2011-11-17
+  controls.Positions = PositionModel::Modern;
+  ImageCanvas expected(BackgroundPicture());
+  double julianDay = 0;
+  DrawScene(expected, controls, false, julianDay);
+  EXPECT_EQ(Find("surface")->grab().toImage().convertToFormat(expected.Image().format()),
+            expected.Image());
+}
+
+// Switching counts as a redraw: with the clock running it adds one step.
+TEST_F(ModernPositionsTest, SwitchingRedrawsOnce) {
+  Click("playButton");
+  const double before = Window->julianDay();
+  Item()->trigger();
+  EXPECT_EQ(Window->julianDay(), before + 1);
+}
+
+TEST_F(ModernPositionsTest, ItemSpeaksTheWindowsLanguage) {
+  const struct {
+    const char* button;
+    const char* text;
+  } languages[] = {{"polishButton", "Współczesne położenia"},
+                   {"germanButton", "Moderne Positionen"},
+                   {"frenchButton", "Positions modernes"},
+                   {"englishButton", "Modern positions"}};
+  for (const auto& l : languages) {
+    Find<QPushButton>(l.button)->click();
+    EXPECT_EQ(Item()->text(), QString::fromUtf8(l.text)) << l.button;
+  }
+}
+
+}  // namespace
+}  // namespace orvalen
