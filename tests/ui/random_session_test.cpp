@@ -48,7 +48,7 @@ class RandomSessionTest : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     Random.seed(Seed);
-    // Timer1 really runs while the clock does; its ticks are counted, so
+    // The clock timer really runs while the clock does; its ticks are counted, so
     // that one delivered during a dialog's event loop is accounted for.
     QObject::connect(Find<QTimer>("clockTimer"), &QTimer::timeout, [this] { ++TimerTicks; });
   }
@@ -246,7 +246,7 @@ class RandomSessionTest : public MainWindowTest {
     return "Now at " + Clock.Now.toString(Qt::ISODate).toStdString();
   }
 
-  // Timer1 ticks only while the clock runs.
+  // The clock timer ticks only while the clock runs.
   std::string Tick(int& Redraws) {
     Redraws = 0;
     if (!Window->clockRunning()) return "tick: clock stopped";
