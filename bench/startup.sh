@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the program against a bare Qt Widgets
 # window of the same size, both as whole processes, on the offscreen platform
-# and under Xvfb; then the CPU the program uses with the clock running.
+# and under Xvfb; drawing one picture with `orvalen --render` against the
+# same bare window; then the CPU the program uses with the clock running.
 #
 # usage: bench/startup.sh [build-dir] [runs]     (default: build, 15 runs)
 # Needs /usr/bin/time (package time) and, for the Xvfb rows, Xvfb.
@@ -10,7 +11,8 @@ build=${1:-build}
 runs=${2:-15}
 bare=$build/bench/bare_window
 probe=$build/bench/program_probe
-for exe in "$bare" "$probe"; do
+program=$build/ui/orvalen
+for exe in "$bare" "$probe" "$program"; do
   [ -x "$exe" ] || { echo "missing $exe: build the bench targets first" >&2; exit 1; }
 done
 
@@ -48,6 +50,20 @@ row() {
 
 echo "program vs bare window, median of $runs runs"
 row offscreen env QT_QPA_PLATFORM=offscreen
+
+# One picture from the command line, the whole process from start to the file
+# written, against the bare window's start-up (offscreen, which --render
+# uses by itself). The rotated view with everything on is the dearest frame.
+pictures=$(mktemp -d)
+read -r bt bm <<<"$(measure env QT_QPA_PLATFORM=offscreen "$bare")"
+read -r tt tm <<<"$(measure env QT_QPA_PLATFORM=offscreen "$bare" text)"
+read -r rt rm <<<"$(measure env -u DISPLAY -u WAYLAND_DISPLAY "$program" --render "$pictures/sky.png" \
+  --date 2011-11-17T00:00 --rotation 200,35,140 --show distances,axes)"
+rm -rf "$pictures"
+awk -v bt="$bt" -v tt="$tt" -v rt="$rt" -v bm="$bm" -v rm="$rm" 'BEGIN {
+  printf "render    one picture %.4f s: %.2fx bare start-up (%.4f s), %.2fx bare with text (%.4f s)\n",
+         rt, rt / bt, bt, rt / tt, tt
+  printf "render    peak memory %d kB: %.2fx bare (%d kB)\n", rm, rm / bm, bm }'
 if command -v Xvfb >/dev/null; then
   display=:$((90 + RANDOM % 100))
   Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &

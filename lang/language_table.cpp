@@ -41,6 +41,10 @@ constinit const std::array<LanguageRow, LanguageRowCount> LanguageTable = {{
     {"minuteStepButton",  {"Minute", "Minuta", "Minute", "Minute"}},
     {"intervalLabel",     {"Interval", "Interwał", "Intervall", "Intervalle"}},
     {"closeButton",       {"Close", "Zamknij", "Schliessen", "Fermer"}},
+    // The Program menu's picture items.
+    {"savePictureAction", {"Save picture…", "Zapisz obraz…", "Bild speichern…",
+                          "Enregistrer l'image…"}},
+    {"copyPictureAction", {"Copy picture", "Kopiuj obraz", "Bild kopieren", "Copier l'image"}},
     // clang-format on
 }};
 

@@ -18,6 +18,8 @@ QStringList WindowTexts(const MainWindow& form) {
       texts << group->title();
     else if (auto* label = qobject_cast<QLabel*>(control))
       texts << label->text();
+    else if (auto* item = form.findChild<QAction*>(Text(LanguageTable[row].Control)))
+      texts << item->text();  // a menu item
     else
       texts << "<missing " + Text(LanguageTable[row].Control) + ">";
   }

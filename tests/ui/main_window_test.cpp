@@ -145,15 +145,20 @@ TEST_F(MainWindowTest, DeclaredBoundsAndStartState) {
   EXPECT_FALSE(Find<QTimer>("clockTimer")->isActive());
 }
 
-TEST_F(MainWindowTest, MenuHasProgramWithLanguageAndExitThenAbout) {
+TEST_F(MainWindowTest, MenuHasProgramWithLanguagePictureItemsAndExitThenAbout) {
   const QList<QAction*> top = Window->menuBar()->actions();
   ASSERT_EQ(top.size(), 2);
   EXPECT_EQ(top[0]->text(), "Program");
   ASSERT_NE(top[0]->menu(), nullptr);
   const QList<QAction*> items = top[0]->menu()->actions();
-  ASSERT_EQ(items.size(), 2);
+  ASSERT_EQ(items.size(), 5);
   EXPECT_EQ(items[0]->text(), "Language");
-  EXPECT_EQ(items[1]->text(), "Exit");
+  EXPECT_EQ(items[1]->text(), QString::fromUtf8("Save picture\u2026"));
+  EXPECT_EQ(items[1]->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(items[2]->text(), "Copy picture");
+  EXPECT_EQ(items[2]->shortcut(), QKeySequence("Ctrl+Shift+C"));
+  EXPECT_TRUE(items[3]->isSeparator());
+  EXPECT_EQ(items[4]->text(), "Exit");
   EXPECT_EQ(top[1]->text(), "About");
 }
 
