@@ -4,6 +4,8 @@
 # status 2, and no file.
 #
 # cmake -D PROGRAM=... -D WORK=<empty folder to use> -P render_run.cmake
+get_filename_component(PROGRAM ${PROGRAM} ABSOLUTE)
+get_filename_component(WORK ${WORK} ABSOLUTE)
 if(NOT EXISTS ${PROGRAM})
   message(FATAL_ERROR "no program at ${PROGRAM}")
 endif()
