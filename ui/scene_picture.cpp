@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QSaveFile>
 #include <cstdio>
+#include <thread>
 
+#include "assets/pictures.h"
 #include "ephemeris/calendar.h"
 #include "lang/languages.h"
 #include "ui/planet_keys.h"
@@ -85,6 +88,11 @@ int RenderSceneFile(const RenderScene& Request, int argc, char* argv[]) {
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
   });
   QApplication app(argc, argv);
+  // The two slow parts of making the panel, side by side: the embedded
+  // pictures decode on a second thread while the fonts load here.
+  std::thread pictures([] { BackgroundPicture(); });
+  QFontMetrics(WindowFont()).height();
+  pictures.join();
   const QImage picture = RenderScenePicture(Request, QDateTime::currentDateTimeUtc());
   const QString error = WritePicture(picture, Request.File);
   if (error.isEmpty()) return 0;
