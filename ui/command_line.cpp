@@ -97,7 +97,8 @@ std::optional<QString> ReadRenderOptions(const QCommandLineParser& parser, Rende
       const auto item = std::find_if(items.begin(), items.end(),
                                      [&word](const auto& i) { return word == i.first; });
       if (item == items.end())
-        return QStringLiteral("unknown item '%1' in --%2 (names, orbits, date, jd, distances, axes)")
+        return QStringLiteral(
+                   "unknown item '%1' in --%2 (names, orbits, date, jd, distances, axes)")
             .arg(word, option);
       if (shown && hidden.contains(word))
         return QStringLiteral("'%1' is both in --hide and in --show").arg(word);
@@ -108,9 +109,9 @@ std::optional<QString> ReadRenderOptions(const QCommandLineParser& parser, Rende
   if (parser.isSet("planets")) {
     c.Planets.fill(false);
     for (const QString& word : parser.value("planets").split(',')) {
-      const auto name =
-          std::find_if(kPlanetNames.begin(), kPlanetNames.end(),
-                       [&word](const char* n) { return word.compare(n, Qt::CaseInsensitive) == 0; });
+      const auto name = std::find_if(
+          kPlanetNames.begin(), kPlanetNames.end(),
+          [&word](const char* n) { return word.compare(n, Qt::CaseInsensitive) == 0; });
       if (name == kPlanetNames.end())
         return QStringLiteral("unknown planet '%1' (mercury .. pluto)").arg(word);
       c.Planets[static_cast<std::size_t>(name - kPlanetNames.begin())] = true;

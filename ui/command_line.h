@@ -27,8 +27,8 @@ struct UsageError {
 // Draw the scene panel's picture for these settings into File, without a
 // window, and exit with status 0 (or 2 when File cannot be written).
 struct RenderScene {
-  QString File;             // ends in .png, .jpg or .jpeg (any case)
-  SceneControls Controls;   // the window's controls for the picture; the step is unused
+  QString File;                // ends in .png, .jpg or .jpeg (any case)
+  SceneControls Controls;      // the window's controls for the picture; the step is unused
   bool PresentInstant = true;  // no --date: the date fields are filled at drawing time
 };
 

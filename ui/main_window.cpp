@@ -5,8 +5,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -465,8 +465,8 @@ void MainWindow::savePicture() {
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
   const QString error = WritePicture(picture, path);
   if (!error.isEmpty())
-    pictureDialogs_->ShowFailure(
-        this, QStringLiteral("The picture was not saved as %1: %2").arg(QDir::toNativeSeparators(path), error));
+    pictureDialogs_->ShowFailure(this, QStringLiteral("The picture was not saved as %1: %2")
+                                           .arg(QDir::toNativeSeparators(path), error));
 }
 
 void MainWindow::copyPicture() { QGuiApplication::clipboard()->setImage(scenePanel_->picture()); }

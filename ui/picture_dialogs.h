@@ -23,8 +23,9 @@ class PictureDialogs {
 class DesktopPictureDialogs : public PictureDialogs {
  public:
   QString AskSavePath(QWidget* Parent, const QString& SuggestedPath) override {
-    return QFileDialog::getSaveFileName(Parent, QStringLiteral("Save picture"), SuggestedPath,
-                                        QStringLiteral("PNG picture (*.png);;JPEG picture (*.jpg *.jpeg)"));
+    return QFileDialog::getSaveFileName(
+        Parent, QStringLiteral("Save picture"), SuggestedPath,
+        QStringLiteral("PNG picture (*.png);;JPEG picture (*.jpg *.jpeg)"));
   }
   void ShowFailure(QWidget* Parent, const QString& Message) override {
     QMessageBox::warning(Parent, QStringLiteral("Save picture"), Message);

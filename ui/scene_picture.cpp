@@ -42,15 +42,16 @@ QString SuggestedPictureName(double JulianDay) {
 
 QString WritePicture(const QImage& Picture, const QString& Path) {
   const QString suffix = QFileInfo(Path).suffix().toLower();
-  const char* format = suffix == "png"                       ? "PNG"
+  const char* format = suffix == "png"                         ? "PNG"
                        : (suffix == "jpg" || suffix == "jpeg") ? "JPEG"
                                                                : nullptr;
   if (!format) return QStringLiteral("a picture's name ends in .png, .jpg or .jpeg");
   QSaveFile file(Path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   if (!Picture.save(&file, format, format == QByteArrayLiteral("JPEG") ? 90 : -1)) {
-    const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                               : QStringLiteral("cannot encode the picture");
+    const QString reason = file.error() != QFileDevice::NoError
+                               ? file.errorString()
+                               : QStringLiteral("cannot encode the picture");
     file.cancelWriting();
     return reason;
   }

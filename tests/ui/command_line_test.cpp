@@ -54,7 +54,8 @@ TEST(CommandLineTest, EachArgumentListAsksForOneThing) {
       {{"--zoom", "9"}, "error: '--zoom' needs '--render'"},
       {{"--render", "sky.gif"},
        "error: unknown picture type 'sky.gif' (the name ends in .png, .jpg or .jpeg)"},
-      {{"--render", "sky"}, "error: unknown picture type 'sky' (the name ends in .png, .jpg or .jpeg)"},
+      {{"--render", "sky"},
+       "error: unknown picture type 'sky' (the name ends in .png, .jpg or .jpeg)"},
       {{"--render", "a.png", "b.png"}, "error: unexpected argument 'b.png'"},
   };
   for (const Case& c : cases) {
@@ -90,9 +91,9 @@ TEST(CommandLineTest, RenderDefaultsAreTheWindowsStartUp) {
 }
 
 TEST(CommandLineTest, RenderOptionsSetTheControls) {
-  const RenderScene r =
-      Render({"--date", "2024-02-29T23:59", "--zoom", "150", "--rotation", "360,0,180", "--hide",
-              "names,orbits,date,jd", "--show", "distances,axes", "--planets", "Earth,PLUTO,venus"});
+  const RenderScene r = Render({"--date", "2024-02-29T23:59", "--zoom", "150", "--rotation",
+                                "360,0,180", "--hide", "names,orbits,date,jd", "--show",
+                                "distances,axes", "--planets", "Earth,PLUTO,venus"});
   const SceneControls& c = r.Controls;
   EXPECT_FALSE(r.PresentInstant);
   EXPECT_EQ(std::vector<int>({c.Year, c.Month, c.Day, c.Hour, c.Minute}),
@@ -106,8 +107,8 @@ TEST(CommandLineTest, RenderOptionsSetTheControls) {
   EXPECT_EQ(c.Planets, (std::array<bool, PlanetCount>{false, true, true, false, false, false, false,
                                                       false, true}));
   // The lowest bounds, and a --show of what is on anyway.
-  const RenderScene low = Render({"--date", "1900-01-01T00:00", "--zoom", "1", "--rotation",
-                                  "0,0,0", "--show", "names"});
+  const RenderScene low = Render(
+      {"--date", "1900-01-01T00:00", "--zoom", "1", "--rotation", "0,0,0", "--show", "names"});
   EXPECT_EQ(low.Controls.Year, 1900);
   EXPECT_EQ(low.Controls.ZoomPosition, 1);
   EXPECT_EQ(low.Controls.YBar, 90);

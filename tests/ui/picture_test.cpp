@@ -245,7 +245,8 @@ const std::vector<RenderCase>& RenderCases() {
          for (const char* box : {"venusBox", "marsBox", "saturnBox", "uranusBox", "neptuneBox"})
            r.Toggle(box);
        }},
-      {"everything hidden", {"--hide", "names,orbits,date,jd", "--rotation", "0,180,0"},
+      {"everything hidden",
+       {"--hide", "names,orbits,date,jd", "--rotation", "0,180,0"},
        [](RenderTest& r) {
          for (const char* box : {"namesBox", "orbitsBox", "dateLineBox", "julianDayBox"})
            r.Toggle(box);
@@ -274,7 +275,9 @@ TEST_F(RenderTest, ProgramWritesTheWindowsPanelWithoutADisplay) {
     Restart();
     c.setWindow(*this);
     QStringList options = c.options;
-    if (!options.contains("--date")) options << "--date" << "2011-11-17T00:00";
+    if (!options.contains("--date"))
+      options << "--date"
+              << "2011-11-17T00:00";
     const QString file = Folder.filePath("rendered.png");
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -60,7 +60,8 @@ TEST(ScenePanelAtTwiceTheResolution, PictureHasTheScreensPixels) {
   const QImage picture = panel.picture();
   EXPECT_EQ(picture.size(), QSize(1000, 1000));
   EXPECT_EQ(picture.devicePixelRatio(), 2.0);
-  EXPECT_EQ(picture, panel.grab(QRect(5, 5, 500, 500)).toImage().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(picture,
+            panel.grab(QRect(5, 5, 500, 500)).toImage().convertToFormat(QImage::Format_RGB32));
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   ASSERT_EQ(WritePicture(picture, folder.filePath("sky.png")), QString());
