@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
@@ -263,7 +264,12 @@ TEST_F(RenderTest, RenderedPictureIsTheWindowsPanelForTheSameSettings) {
     Restart();
     c.setWindow(*this);
     const QImage shown = ShownScene(*Window);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const QSet<QWidget*> before(windows.cbegin(), windows.cend());
     EXPECT_EQ(RenderScenePicture(Parsed(c.options), Clock.Now), shown);
+    // Drawn without a window of its own, shown or left behind.
+    const QWidgetList after = QApplication::topLevelWidgets();
+    EXPECT_EQ(QSet<QWidget*>(after.cbegin(), after.cend()), before);
   }
 }
 
