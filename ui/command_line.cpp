@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "ephemeris/catalogue.h"
+#include "ui/planet_keys.h"
 
 #ifndef ORVALEN_VERSION
 #error "ORVALEN_VERSION must name the program's version"
@@ -27,10 +28,6 @@ void Print(std::FILE* stream, const QString& text) {
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
   std::fflush(stream);
 }
-
-// The planets' names as --planets takes them, in catalogue order.
-constexpr std::array<const char*, PlanetCount> kPlanetNames = {
-    "mercury", "venus", "earth", "mars", "jupiter", "saturn", "uranus", "neptune", "pluto"};
 
 // A whole number in First..Last written in decimal digits alone.
 std::optional<int> NumberIn(const QString& text, int first, int last) {
@@ -109,12 +106,13 @@ std::optional<QString> ReadRenderOptions(const QCommandLineParser& parser, Rende
   if (parser.isSet("planets")) {
     c.Planets.fill(false);
     for (const QString& word : parser.value("planets").split(',')) {
+      // The planets' keys are their English names in lower case.
       const auto name = std::find_if(
-          kPlanetNames.begin(), kPlanetNames.end(),
+          PlanetKeys.begin(), PlanetKeys.end(),
           [&word](const char* n) { return word.compare(n, Qt::CaseInsensitive) == 0; });
-      if (name == kPlanetNames.end())
+      if (name == PlanetKeys.end())
         return QStringLiteral("unknown planet '%1' (mercury .. pluto)").arg(word);
-      c.Planets[static_cast<std::size_t>(name - kPlanetNames.begin())] = true;
+      c.Planets[static_cast<std::size_t>(name - PlanetKeys.begin())] = true;
     }
   }
   static const QRegularExpression picture(QStringLiteral("\\.(png|jpe?g)$"),
