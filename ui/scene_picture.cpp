@@ -48,7 +48,10 @@ QString WritePicture(const QImage& Picture, const QString& Path) {
   if (!format) return QStringLiteral("a picture's name ends in .png, .jpg or .jpeg");
   QSaveFile file(Path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (!Picture.save(&file, format, format == QByteArrayLiteral("JPEG") ? 90 : -1)) {
+  // JPEG at quality 90; PNG at Qt's quality 60, zlib's level 3, which
+  // encodes the scene in half the time of the default level for a file a
+  // sixth larger.
+  if (!Picture.save(&file, format, format == QByteArrayLiteral("JPEG") ? 90 : 60)) {
     const QString reason = file.error() != QFileDevice::NoError
                                ? file.errorString()
                                : QStringLiteral("cannot encode the picture");
