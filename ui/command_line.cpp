@@ -215,8 +215,11 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], SceneRenderer Rende
     Print(stderr, UsageErrorText(*error));
     return kExitUsageError;
   }
-  if (const auto* picture = std::get_if<RenderScene>(&request); picture && Render)
-    return Render(*picture, argc, argv);
+  if (const auto* picture = std::get_if<RenderScene>(&request)) {
+    if (Render) return Render(*picture, argc, argv);
+    Print(stderr, UsageErrorText(UsageError{QStringLiteral("'--render' is not available here")}));
+    return kExitUsageError;
+  }
   return std::nullopt;
 }
 
