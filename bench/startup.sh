@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the program against a bare Qt Widgets
 # window of the same size, both as whole processes, on the offscreen platform
-# and under Xvfb; then the CPU the program uses with the clock running.
+# and under Xvfb; drawing one picture with `orvalen --render` against the
+# same bare window; then the CPU the program uses with the clock running.
 #
 # usage: bench/startup.sh [build-dir] [runs]     (default: build, 15 runs)
 # Needs /usr/bin/time (package time) and, for the Xvfb rows, Xvfb.
@@ -10,7 +11,8 @@ build=${1:-build}
 runs=${2:-15}
 bare=$build/bench/bare_window
 probe=$build/bench/program_probe
-for exe in "$bare" "$probe"; do
+program=$build/ui/orvalen
+for exe in "$bare" "$probe" "$program"; do
   [ -x "$exe" ] || { echo "missing $exe: build the bench targets first" >&2; exit 1; }
 done
 
@@ -48,6 +50,32 @@ row() {
 
 echo "program vs bare window, median of $runs runs"
 row offscreen env QT_QPA_PLATFORM=offscreen
+
+# One picture from the command line, the whole process from start to the file
+# written, against the bare window's start-up (offscreen, which --render
+# uses by itself). The rotated view with everything on is the dearest frame.
+# The two run in turn and the ratio is taken pair by pair, so that a machine
+# whose speed drifts during the runs still gives a fair ratio.
+pictures=$(mktemp -d)
+ratios=()
+bare_times=()
+render_times=()
+for ((i = 0; i < runs; i++)); do
+  start=$EPOCHREALTIME
+  env QT_QPA_PLATFORM=offscreen "$bare" >/dev/null 2>&1
+  middle=$EPOCHREALTIME
+  env -u DISPLAY -u WAYLAND_DISPLAY "$program" --render "$pictures/sky.png" \
+    --date 2011-11-17T00:00 --rotation 200,35,140 --show distances,axes >/dev/null 2>&1
+  end=$EPOCHREALTIME
+  bare_times+=("$(awk -v a="$start" -v b="$middle" 'BEGIN { print b - a }')")
+  render_times+=("$(awk -v a="$middle" -v b="$end" 'BEGIN { print b - a }')")
+  ratios+=("$(awk -v a="$start" -v b="$middle" -v c="$end" 'BEGIN { print (c - b) / (b - a) }')")
+done
+rm -rf "$pictures"
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+awk -v r="$(median "${ratios[@]}")" -v rt="$(median "${render_times[@]}")" \
+    -v bt="$(median "${bare_times[@]}")" 'BEGIN {
+  printf "render    one picture %.4f s: %.2fx bare start-up (%.4f s), median of the pairs\n", rt, r, bt }'
 if command -v Xvfb >/dev/null; then
   display=:$((90 + RANDOM % 100))
   Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &

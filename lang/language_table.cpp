@@ -43,6 +43,10 @@ constinit const std::array<LanguageRow, LanguageRowCount> LanguageTable = {{
     {"closeButton",       {"Close", "Zamknij", "Schliessen", "Fermer"}},
     {"modernPositionsAction", {"Modern positions", "Współczesne położenia", "Moderne Positionen",
                           "Positions modernes"}},
+    // The Program menu's picture items.
+    {"savePictureAction", {"Save picture…", "Zapisz obraz…", "Bild speichern…",
+                          "Enregistrer l'image…"}},
+    {"copyPictureAction", {"Copy picture", "Kopiuj obraz", "Bild kopieren", "Copier l'image"}},
     // clang-format on
 }};
 

@@ -23,11 +23,12 @@ struct LanguageRow {
   }
 };
 
-inline constexpr std::size_t LanguageRowCount = 33;
+inline constexpr std::size_t LanguageRowCount = 35;
 
 // The rows in the order a language is applied: the window title first, then
-// the 31 controls, then the translated menu items. The title row's texts are
-// followed by VersionSuffix.
+// the 31 controls, then the translated items of the Program menu (QActions,
+// found by objectName like the controls). The title row's texts are followed
+// by VersionSuffix.
 extern const std::array<LanguageRow, LanguageRowCount> LanguageTable;
 
 // Positions in LanguageTable of the rows that other code looks at by name.

@@ -2,7 +2,14 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QDate>
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
 #include <cstdio>
+
+#include "ephemeris/catalogue.h"
+#include "ui/planet_keys.h"
 
 #ifndef ORVALEN_VERSION
 #error "ORVALEN_VERSION must name the program's version"
@@ -22,6 +29,100 @@ void Print(std::FILE* stream, const QString& text) {
   std::fflush(stream);
 }
 
+// A whole number in First..Last written in decimal digits alone.
+std::optional<int> NumberIn(const QString& text, int first, int last) {
+  static const QRegularExpression digits(QStringLiteral("^[0-9]{1,4}$"));
+  if (!digits.match(text).hasMatch()) return std::nullopt;
+  const int value = text.toInt();
+  if (value < first || value > last) return std::nullopt;
+  return value;
+}
+
+// The companions of --render, read into Request; the message of the first
+// bad value, or nothing.
+std::optional<QString> ReadRenderOptions(const QCommandLineParser& parser, RenderScene& request) {
+  SceneControls& c = request.Controls;
+  if (parser.isSet("date")) {
+    const QString text = parser.value("date");
+    static const QRegularExpression form(
+        QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})$"));
+    const QRegularExpressionMatch m = form.match(text);
+    const auto part = [&m](int i) { return m.captured(i).toInt(); };
+    if (!m.hasMatch() || part(1) < 1900 || part(1) > 2300 ||
+        !QDate::isValid(part(1), part(2), part(3)) || part(4) > 23 || part(5) > 59)
+      return QStringLiteral("bad date '%1' (YYYY-MM-DDTHH:MM in UT, years 1900..2300)").arg(text);
+    c.Year = part(1);
+    c.Month = part(2);
+    c.Day = part(3);
+    c.Hour = part(4);
+    c.Minute = part(5);
+    request.PresentInstant = false;
+  }
+  if (parser.isSet("zoom")) {
+    const QString text = parser.value("zoom");
+    const std::optional<int> zoom = NumberIn(text, 1, 150);
+    if (!zoom) return QStringLiteral("bad zoom '%1' (a whole number 1..150)").arg(text);
+    c.ZoomPosition = *zoom;
+  }
+  if (parser.isSet("rotation")) {
+    const QString text = parser.value("rotation");
+    const QStringList parts = text.split(',');
+    std::optional<int> e, x, y;
+    if (parts.size() == 3) {
+      e = NumberIn(parts[0], 0, 360);
+      x = NumberIn(parts[1], 0, 180);
+      y = NumberIn(parts[2], 0, 180);
+    }
+    if (!e || !x || !y)
+      return QStringLiteral("bad rotation '%1' (E,X,Y: 0..360, 0..180, 0..180)").arg(text);
+    c.EclipticBar = *e;
+    c.XBar = *x;
+    c.YBar = *y + 90;  // the Y readout shows its bar less 90
+  }
+  // What --hide and --show name, and the controls they set.
+  const std::array<std::pair<const char*, bool*>, 6> items{{{"names", &c.Names},
+                                                            {"orbits", &c.Orbits},
+                                                            {"date", &c.DateLine},
+                                                            {"jd", &c.JulianDayLine},
+                                                            {"distances", &c.SunDistance},
+                                                            {"axes", &c.CoordinateSystem}}};
+  QStringList hidden;
+  for (const char* option : {"hide", "show"}) {
+    if (!parser.isSet(option)) continue;
+    const bool shown = QByteArray(option) == "show";
+    for (const QString& word : parser.value(option).split(',')) {
+      const auto item = std::find_if(items.begin(), items.end(),
+                                     [&word](const auto& i) { return word == i.first; });
+      if (item == items.end())
+        return QStringLiteral(
+                   "unknown item '%1' in --%2 (names, orbits, date, jd, distances, axes)")
+            .arg(word, option);
+      if (shown && hidden.contains(word))
+        return QStringLiteral("'%1' is both in --hide and in --show").arg(word);
+      if (!shown) hidden << word;
+      *item->second = shown;
+    }
+  }
+  if (parser.isSet("planets")) {
+    c.Planets.fill(false);
+    for (const QString& word : parser.value("planets").split(',')) {
+      // The planets' keys are their English names in lower case.
+      const auto name = std::find_if(
+          PlanetKeys.begin(), PlanetKeys.end(),
+          [&word](const char* n) { return word.compare(n, Qt::CaseInsensitive) == 0; });
+      if (name == PlanetKeys.end())
+        return QStringLiteral("unknown planet '%1' (mercury .. pluto)").arg(word);
+      c.Planets[static_cast<std::size_t>(name - PlanetKeys.begin())] = true;
+    }
+  }
+  static const QRegularExpression picture(QStringLiteral("\\.(png|jpe?g)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  if (!picture.match(request.File).hasMatch())
+    return QStringLiteral("unknown picture type '%1' (the name ends in .png, .jpg or .jpeg)")
+        .arg(request.File);
+  return std::nullopt;
+}
+
 }  // namespace
 
 CommandLineRequest ParseCommandLine(const QStringList& arguments) {
@@ -34,6 +135,13 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption version(QStringList{"v", "version"});
   parser.addOption(help);
   parser.addOption(version);
+  const QCommandLineOption render("render", {}, "FILE");
+  parser.addOption(render);
+  // Read only with --render.
+  const QStringList companions{"date", "zoom", "rotation", "hide", "show", "planets"};
+  for (const QString& name : companions) parser.addOption(QCommandLineOption(name, {}, "VALUE"));
+  const QCommandLineOption modern("modern");
+  parser.addOption(modern);
 
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
@@ -51,17 +159,41 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first())};
   if (parser.isSet(help)) return PrintHelp{};
   if (parser.isSet(version)) return PrintVersion{};
+  if (parser.isSet(render)) {
+    RenderScene request;
+    request.File = parser.value(render);
+    if (parser.isSet(modern)) request.Controls.Positions = PositionModel::Modern;
+    if (const std::optional<QString> error = ReadRenderOptions(parser, request))
+      return UsageError{*error};
+    return request;
+  }
+  for (const QString& name : companions)
+    if (parser.isSet(name)) return UsageError{QStringLiteral("'--%1' needs '--render'").arg(name)};
+  if (parser.isSet(modern)) return UsageError{QStringLiteral("'--modern' needs '--render'")};
   return RunWindow{};
 }
 
 QString HelpText() {
   return QStringLiteral(
       "Usage: orvalen [OPTION]\n"
+      "   or: orvalen --render FILE [PICTURE OPTION]...\n"
       "Show the planets around the Sun at a chosen instant, in a window.\n"
       "\n"
       "Options:\n"
       "  -h, --help     print this help and exit\n"
       "  -v, --version  print the program's name and version and exit\n"
+      "  --render FILE  draw the window's picture of the scene into FILE\n"
+      "                 (.png, .jpg or .jpeg) and exit; needs no display\n"
+      "\n"
+      "Picture options (with --render; defaults as the window starts):\n"
+      "  --date YYYY-MM-DDTHH:MM   the instant in UT (default: the present minute)\n"
+      "  --zoom N                  the zoom bar, 1..150 (default 4)\n"
+      "  --rotation E,X,Y          the rotation readouts (default 0,90,90)\n"
+      "  --hide LIST               any of names,orbits,date,jd (all shown by default)\n"
+      "  --show LIST               any of distances,axes (hidden by default)\n"
+      "  --planets LIST            the planets shown, e.g. mercury,venus,earth\n"
+      "  --modern                  positions from modern theories, as the menu item\n"
+      "                            Modern positions (default: the fixed 1997 orbits)\n"
       "\n"
       "Without options the window opens; it needs a graphical display.\n"
       "See orvalen(1) for the window's keyboard use.\n");
@@ -73,7 +205,7 @@ QString UsageErrorText(const UsageError& error) {
   return QStringLiteral("orvalen: %1; try 'orvalen --help'\n").arg(error.message);
 }
 
-std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+std::optional<int> AnswerCommandLine(int argc, char* argv[], SceneRenderer Render) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const CommandLineRequest request = ParseCommandLine(arguments);
@@ -87,6 +219,11 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   }
   if (const auto* error = std::get_if<UsageError>(&request)) {
     Print(stderr, UsageErrorText(*error));
+    return kExitUsageError;
+  }
+  if (const auto* picture = std::get_if<RenderScene>(&request)) {
+    if (Render) return Render(*picture, argc, argv);
+    Print(stderr, UsageErrorText(UsageError{QStringLiteral("'--render' is not available here")}));
     return kExitUsageError;
   }
   return std::nullopt;

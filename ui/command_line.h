@@ -7,6 +7,8 @@
 #include <optional>
 #include <variant>
 
+#include "view/scene.h"
+
 namespace orvalen {
 
 // Start the window as without options.
@@ -22,7 +24,16 @@ struct UsageError {
   QString message;
 };
 
-using CommandLineRequest = std::variant<RunWindow, PrintHelp, PrintVersion, UsageError>;
+// Draw the scene panel's picture for these settings into File, without a
+// window, and exit with status 0 (or 2 when File cannot be written).
+struct RenderScene {
+  QString File;                // ends in .png, .jpg or .jpeg (any case)
+  SceneControls Controls;      // the window's controls for the picture; the step is unused
+  bool PresentInstant = true;  // no --date: the date fields are filled at drawing time
+};
+
+using CommandLineRequest =
+    std::variant<RunWindow, PrintHelp, PrintVersion, UsageError, RenderScene>;
 
 // Exit statuses of the command line's own answers.
 inline constexpr int kExitHelpOrVersion = 0;
@@ -32,6 +43,15 @@ inline constexpr int kExitUsageError = 2;
 // not read; an empty list asks for the window. -h/--help wins over
 // -v/--version wherever they stand; any unknown option, an option given a
 // value it takes none of, or any other argument is a UsageError.
+// --render FILE asks for a RenderScene; its companions (--date, --zoom,
+// --rotation, --hide, --show, --planets) are read only with it, and a bad
+// value of any of them is a UsageError naming the value:
+//   --date YYYY-MM-DDTHH:MM   UT; year 1900..2300, a real day of the month,
+//                             hour 0..23, minute 0..59
+//   --zoom N                  the zoom bar, 1..150
+//   --rotation E,X,Y          the rotation readouts: 0..360, 0..180, 0..180
+//   --hide LIST, --show LIST  names, orbits, date, jd, distances, axes
+//   --planets LIST            the planets shown, by English name
 // Needs no QCoreApplication.
 CommandLineRequest ParseCommandLine(const QStringList& arguments);
 
@@ -40,9 +60,14 @@ QString HelpText();
 QString VersionText();                          // "Orvalen 1.2\n"
 QString UsageErrorText(const UsageError& error);  // "orvalen: <message>; try ...\n"
 
+// Draws a RenderScene request and returns the exit status; given argc/argv
+// for the application object it makes.
+using SceneRenderer = int (*)(const RenderScene& Request, int argc, char* argv[]);
+
 // Parses argc/argv (as main() receives them, before any QApplication exists)
-// and answers what needs no window: prints help, version or a usage error and
-// returns the exit status. Returns nothing when the window is to start.
-std::optional<int> AnswerCommandLine(int argc, char* argv[]);
+// and answers what needs no window: prints help, version or a usage error,
+// or hands a picture to Render, and returns the exit status. Returns nothing
+// when the window is to start.
+std::optional<int> AnswerCommandLine(int argc, char* argv[], SceneRenderer Render = nullptr);
 
 }  // namespace orvalen

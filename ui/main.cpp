@@ -7,9 +7,11 @@
 #include "ui/command_line.h"
 #include "ui/language_picker.h"
 #include "ui/main_window.h"
+#include "ui/scene_picture.h"
 
 int main(int argc, char* argv[]) {
-  if (const auto status = orvalen::AnswerCommandLine(argc, argv)) return *status;
+  if (const auto status = orvalen::AnswerCommandLine(argc, argv, orvalen::RenderSceneFile))
+    return *status;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
       !std::getenv("QT_QPA_PLATFORM")) {
     std::fputs("orvalen: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",

@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 
@@ -25,6 +29,7 @@
 #include "ui/language_picker.h"
 #include "ui/planet_keys.h"
 #include "ui/scene_panel.h"
+#include "ui/scene_picture.h"
 #include "ui/spin_field.h"
 #include "ui/utf8_text.h"
 #include "ui/window_style.h"
@@ -283,6 +288,14 @@ void MainWindow::buildMenu() {
   modernPositionsAction_->setObjectName("modernPositionsAction");
   modernPositionsAction_->setCheckable(true);
   program->addSeparator();
+  // The picture of the scene, above Exit; the texts come with the language.
+  savePictureAction_ = program->addAction(QString());
+  savePictureAction_->setObjectName("savePictureAction");
+  savePictureAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  copyPictureAction_ = program->addAction(QString());
+  copyPictureAction_->setObjectName("copyPictureAction");
+  copyPictureAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  program->addSeparator();
   exitAction_ = program->addAction("Exit");
   exitAction_->setObjectName("exitAction");
   aboutAction_ = bar->addAction("About");
@@ -291,6 +304,8 @@ void MainWindow::buildMenu() {
   connect(modernPositionsAction_, &QAction::toggled, this, &MainWindow::redrawScene);
   connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
   connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAboutBox);
+  connect(savePictureAction_, &QAction::triggered, this, &MainWindow::savePicture);
+  connect(copyPictureAction_, &QAction::triggered, this, &MainWindow::copyPicture);
 }
 
 void MainWindow::buildTimers() {
@@ -448,6 +463,23 @@ void MainWindow::applyLanguage(Language Lang) {
 }
 
 void MainWindow::openHomepage() { links_.Open(Text(HomepageAddress)); }
+
+void MainWindow::savePicture() {
+  // Taken before the dialog: while it is open the clock keeps ticking.
+  const QImage picture = scenePanel_->picture();
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  QString path =
+      pictureDialogs_->AskSavePath(this, QDir(folder).filePath(SuggestedPictureName(julianDay_)));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+  const QString error = WritePicture(picture, path);
+  if (!error.isEmpty())
+    pictureDialogs_->ShowFailure(this, QStringLiteral("The picture was not saved as %1: %2")
+                                           .arg(QDir::toNativeSeparators(path), error));
+}
+
+void MainWindow::copyPicture() { QGuiApplication::clipboard()->setImage(scenePanel_->picture()); }
 
 void MainWindow::showLanguagePicker() {
   if (languagePicker_) languagePicker_->execute();

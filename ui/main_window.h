@@ -8,6 +8,7 @@
 #include <array>
 
 #include "lang/languages.h"
+#include "ui/picture_dialogs.h"
 #include "ui/utc_clock.h"
 #include "ui/web_links.h"
 #include "view/scene.h"
@@ -41,6 +42,9 @@ class MainWindow : public QMainWindow {
 
   // The dialogs, made after the main window; the window does not own them.
   void setDialogs(AboutBox* About, LanguagePicker* Picker);
+  // Where Save picture asks for a path and tells of a failure; the desktop's
+  // dialogs until set. Dialogs must outlive the window.
+  void setPictureDialogs(PictureDialogs* Dialogs) { pictureDialogs_ = Dialogs; }
 
   // The shown instant as a Julian day, and whether the simulation clock runs.
   double julianDay() const { return julianDay_; }
@@ -67,6 +71,11 @@ class MainWindow : public QMainWindow {
   void showLanguagePicker();
   void showAboutBox();
   void openHomepage();
+
+  // The scene panel's picture as shown at the command (ScenePanel::picture):
+  // saved to a file the person chooses, or put on the clipboard.
+  void savePicture();
+  void copyPicture();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -101,6 +110,8 @@ class MainWindow : public QMainWindow {
 
   const UtcClock& clock_;
   WebLinkOpener& links_;
+  DesktopPictureDialogs desktopPictureDialogs_;
+  PictureDialogs* pictureDialogs_ = &desktopPictureDialogs_;
   AboutBox* aboutBox_ = nullptr;
   LanguagePicker* languagePicker_ = nullptr;
   bool shown_ = false;
@@ -130,6 +141,7 @@ class MainWindow : public QMainWindow {
   QPushButton *englishButton_, *polishButton_, *germanButton_, *frenchButton_;
   QTimer *clockTimer_, *introTimer_, *languagePromptTimer_;
   QAction *languageAction_, *modernPositionsAction_, *exitAction_, *aboutAction_;
+  QAction *savePictureAction_, *copyPictureAction_;
 };
 
 }  // namespace orvalen

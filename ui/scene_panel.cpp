@@ -160,6 +160,10 @@ void ScenePanel::describe() {
   if (text != accessibleDescription()) setAccessibleDescription(text);
 }
 
+QImage ScenePanel::picture() {
+  return grab(kSurface).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 void ScenePanel::applyFrame(const SceneFrame& frame) {
   view_ = QStringLiteral("rotation %1, %2, %3; zoom %4")
               .arg(QString::fromStdString(frame.EclipticReadout),

@@ -53,6 +53,11 @@ class ScenePanel : public QWidget {
   // The name shown beside planet 0..8.
   void setPlanetName(int planet, const QString& name);
 
+  // The picture as shown: the surface with the icons, name labels and text
+  // lines on it, at the screen's pixels (500 x 500 at 1x; at a 2x screen
+  // 1000 x 1000 with a device pixel ratio of 2). Opaque RGB.
+  QImage picture();
+
   // The Julian-day line, which the main window makes a close link.
   ClickableLabel* julianDayLine() const { return julianDayLine_; }
 

@@ -19,7 +19,7 @@ struct ExpectedLanguageRow {
 static_assert(std::string_view("ąćęłńóś") ==
               "\xC4\x85\xC4\x87\xC4\x99\xC5\x82\xC5\x84\xC3\xB3\xC5\x9B");
 
-inline constexpr std::array<ExpectedLanguageRow, 33> ExpectedLanguageTexts = {{
+inline constexpr std::array<ExpectedLanguageRow, 35> ExpectedLanguageTexts = {{
     // clang-format off
     {"mainWindow", "Orvalen", "Orvalen", "Orvalen", "Orvalen"},
     {"dateLabel", "Date:", "Data:", "Datum:", "Date:"},
@@ -58,6 +58,9 @@ inline constexpr std::array<ExpectedLanguageRow, 33> ExpectedLanguageTexts = {{
     {"closeButton", "Close", "Zamknij", "Schliessen", "Fermer"},
     {"modernPositionsAction", "Modern positions", "Współczesne położenia", "Moderne Positionen",
      "Positions modernes"},
+    {"savePictureAction", "Save picture\u2026", "Zapisz obraz\u2026", "Bild speichern\u2026",
+     "Enregistrer l'image\u2026"},
+    {"copyPictureAction", "Copy picture", "Kopiuj obraz", "Bild kopieren", "Copier l'image"},
     // clang-format on
 }};
 

@@ -30,10 +30,13 @@ TEST(LanguageTable, EveryRowHasFourValidSingleLineTexts) {
       EXPECT_TRUE(test::IsValidUtf8(Text));
       EXPECT_EQ(std::string_view::npos, Text.find_first_of("\r\n"));
     }
-    // Only the Polish texts carry letters outside ASCII.
-    EXPECT_TRUE(test::IsAscii(Row.Text(Language::English))) << Row.Control;
-    EXPECT_TRUE(test::IsAscii(Row.Text(Language::German))) << Row.Control;
-    EXPECT_TRUE(test::IsAscii(Row.Text(Language::French))) << Row.Control;
+    // Only the Polish texts carry letters outside ASCII; a menu item that
+    // opens a dialog ends in an ellipsis in every language.
+    for (const Language Lang : {Language::English, Language::German, Language::French}) {
+      std::string_view Text = Row.Text(Lang);
+      if (Text.ends_with("\u2026")) Text.remove_suffix(std::string_view("\u2026").size());
+      EXPECT_TRUE(test::IsAscii(Text)) << Row.Control;
+    }
   }
 }
 

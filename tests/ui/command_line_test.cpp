@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <vector>
 
 namespace orvalen {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 // What a request is, as a word, with a usage error's message.
 std::string Describe(const CommandLineRequest& request) {
   if (std::holds_alternative<RunWindow>(request)) return "window";
+  if (const auto* render = std::get_if<RenderScene>(&request))
+    return "render " + render->File.toStdString();
   if (std::holds_alternative<PrintHelp>(request)) return "help";
   if (std::holds_alternative<PrintVersion>(request)) return "version";
   return "error: " + std::get<UsageError>(request).message.toStdString();
@@ -42,11 +45,123 @@ TEST(CommandLineTest, EachArgumentListAsksForOneThing) {
       {{"planets.png"}, "error: unexpected argument 'planets.png'"},
       {{"--", "--help"}, "error: unexpected argument '--help'"},
       {{"--help", "now"}, "error: unexpected argument 'now'"},
+      {{"--render", "sky.png"}, "render sky.png"},
+      {{"--render", "sky.PNG"}, "render sky.PNG"},
+      {{"--render", "/tmp/sky.jpeg"}, "render /tmp/sky.jpeg"},
+      {{"--render=sky.jpg"}, "render sky.jpg"},
+      {{"--help", "--render", "sky.png"}, "help"},
+      {{"--render"}, "error: missing value after '--render'"},
+      {{"--zoom", "9"}, "error: '--zoom' needs '--render'"},
+      {{"--modern"}, "error: '--modern' needs '--render'"},
+      {{"--render", "sky.gif"},
+       "error: unknown picture type 'sky.gif' (the name ends in .png, .jpg or .jpeg)"},
+      {{"--render", "sky"},
+       "error: unknown picture type 'sky' (the name ends in .png, .jpg or .jpeg)"},
+      {{"--render", "a.png", "b.png"}, "error: unexpected argument 'b.png'"},
   };
   for (const Case& c : cases) {
     const QStringList arguments = QStringList{"/usr/bin/orvalen"} + c.arguments;
     SCOPED_TRACE(arguments.join(' ').toStdString());
     EXPECT_EQ(Describe(ParseCommandLine(arguments)), c.expected);
+  }
+}
+
+// The picture options: each read into the window's controls as the window
+// would hold them for the readouts, zoom and boxes named.
+RenderScene Render(const QStringList& options) {
+  const CommandLineRequest request =
+      ParseCommandLine(QStringList{"orvalen", "--render", "sky.png"} + options);
+  if (const auto* error = std::get_if<UsageError>(&request))
+    ADD_FAILURE() << error->message.toStdString();
+  const auto* render = std::get_if<RenderScene>(&request);
+  return render ? *render : RenderScene{};
+}
+
+TEST(CommandLineTest, RenderDefaultsAreTheWindowsStartUp) {
+  const RenderScene r = Render({});
+  EXPECT_EQ(r.File, "sky.png");
+  EXPECT_TRUE(r.PresentInstant);
+  const SceneControls& c = r.Controls;
+  EXPECT_EQ(c.ZoomPosition, 4);
+  EXPECT_EQ(c.EclipticBar, 0);  // readouts 0, 90, 90: the view from the north
+  EXPECT_EQ(c.XBar, 90);
+  EXPECT_EQ(c.YBar, 180);
+  EXPECT_TRUE(c.Names && c.Orbits && c.DateLine && c.JulianDayLine);
+  EXPECT_FALSE(c.SunDistance || c.CoordinateSystem);
+  for (bool shown : c.Planets) EXPECT_TRUE(shown);
+}
+
+TEST(CommandLineTest, RenderOptionsSetTheControls) {
+  const RenderScene r = Render({"--date", "2024-02-29T23:59", "--zoom", "150", "--rotation",
+                                "360,0,180", "--hide", "names,orbits,date,jd", "--show",
+                                "distances,axes", "--planets", "Earth,PLUTO,venus"});
+  const SceneControls& c = r.Controls;
+  EXPECT_FALSE(r.PresentInstant);
+  EXPECT_EQ(std::vector<int>({c.Year, c.Month, c.Day, c.Hour, c.Minute}),
+            std::vector<int>({2024, 2, 29, 23, 59}));
+  EXPECT_EQ(c.ZoomPosition, 150);
+  EXPECT_EQ(c.EclipticBar, 360);
+  EXPECT_EQ(c.XBar, 0);
+  EXPECT_EQ(c.YBar, 270);  // the Y readout is its bar less 90
+  EXPECT_FALSE(c.Names || c.Orbits || c.DateLine || c.JulianDayLine);
+  EXPECT_TRUE(c.SunDistance && c.CoordinateSystem);
+  EXPECT_EQ(c.Planets, (std::array<bool, PlanetCount>{false, true, true, false, false, false, false,
+                                                      false, true}));
+  // The lowest bounds, and a --show of what is on anyway.
+  const RenderScene low = Render(
+      {"--date", "1900-01-01T00:00", "--zoom", "1", "--rotation", "0,0,0", "--show", "names"});
+  EXPECT_EQ(low.Controls.Year, 1900);
+  EXPECT_EQ(low.Controls.ZoomPosition, 1);
+  EXPECT_EQ(low.Controls.YBar, 90);
+  EXPECT_TRUE(low.Controls.Names);
+  EXPECT_EQ(Render({"--date", "2300-12-31T00:00"}).Controls.Year, 2300);
+  EXPECT_EQ(low.Controls.Positions, PositionModel::FixedOrbits);
+  EXPECT_EQ(Render({"--modern"}).Controls.Positions, PositionModel::Modern);
+}
+
+TEST(CommandLineTest, BadRenderValuesAreNamed) {
+  struct Bad {
+    QStringList options;
+    const char* named;  // the bad value, as the message must quote it
+  };
+  const Bad cases[] = {
+      {{"--date", "2011-13-01T00:00"}, "'2011-13-01T00:00'"},
+      {{"--date", "2011-00-10T00:00"}, "'2011-00-10T00:00'"},
+      {{"--date", "2011-02-29T00:00"}, "'2011-02-29T00:00'"},  // not a leap year
+      {{"--date", "2100-02-29T12:00"}, "'2100-02-29T12:00'"},  // nor is 2100
+      {{"--date", "2011-04-31T00:00"}, "'2011-04-31T00:00'"},
+      {{"--date", "2011-11-17T24:00"}, "'2011-11-17T24:00'"},
+      {{"--date", "2011-11-17T00:60"}, "'2011-11-17T00:60'"},
+      {{"--date", "1899-12-31T23:59"}, "'1899-12-31T23:59'"},
+      {{"--date", "2301-01-01T00:00"}, "'2301-01-01T00:00'"},
+      {{"--date", "2011-11-17"}, "'2011-11-17'"},
+      {{"--date", "2011-11-17 00:00"}, "'2011-11-17 00:00'"},
+      {{"--date", "17.11.2011"}, "'17.11.2011'"},
+      {{"--date", "2011-1-7T0:00"}, "'2011-1-7T0:00'"},
+      {{"--zoom", "0"}, "'0'"},
+      {{"--zoom", "151"}, "'151'"},
+      {{"--zoom", "-3"}, "'-3'"},
+      {{"--zoom", "4.5"}, "'4.5'"},
+      {{"--zoom", ""}, "''"},
+      {{"--rotation", "361,90,90"}, "'361,90,90'"},
+      {{"--rotation", "0,181,90"}, "'0,181,90'"},
+      {{"--rotation", "0,90,181"}, "'0,90,181'"},
+      {{"--rotation", "0,90"}, "'0,90'"},
+      {{"--rotation", "0,90,90,0"}, "'0,90,90,0'"},
+      {{"--hide", "names,stars"}, "'stars'"},
+      {{"--show", "distance"}, "'distance'"},
+      {{"--hide", "axes", "--show", "axes"}, "'axes'"},
+      {{"--planets", "earth,vulcan"}, "'vulcan'"},
+      {{"--planets", ""}, "''"},
+      {{"--bogus"}, "'--bogus'"},
+  };
+  for (const Bad& c : cases) {
+    SCOPED_TRACE(c.options.join(' ').toStdString());
+    const CommandLineRequest request =
+        ParseCommandLine(QStringList{"orvalen", "--render", "sky.png"} + c.options);
+    const auto* error = std::get_if<UsageError>(&request);
+    ASSERT_NE(error, nullptr) << Describe(request);
+    EXPECT_TRUE(error->message.contains(c.named)) << error->message.toStdString();
   }
 }
 
@@ -63,7 +178,8 @@ TEST(CommandLineTest, TextsNameTheProgramAndItsOptions) {
   EXPECT_EQ(VersionText().toStdString(), "Orvalen 1.2\n");
   const std::string help = HelpText().toStdString();
   EXPECT_EQ(help.rfind("Usage: orvalen ", 0), 0u) << help;
-  for (const char* option : {"-h, --help", "-v, --version"})
+  for (const char* option : {"-h, --help", "-v, --version", "--render FILE", "--date", "--zoom",
+                             "--rotation", "--hide", "--show", "--planets"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
   EXPECT_EQ(UsageErrorText(UsageError{"unknown option '--bogus'"}).toStdString(),
             "orvalen: unknown option '--bogus'; try 'orvalen --help'\n");

@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, DeclaredBoundsAndStartState) {
   EXPECT_FALSE(Find<QTimer>("clockTimer")->isActive());
 }
 
-TEST_F(MainWindowTest, MenuHasProgramWithLanguageModernPositionsAndExitThenAbout) {
+TEST_F(MainWindowTest, MenuHasProgramWithItsItemsThenAbout) {
   const QList<QAction*> top = Window->menuBar()->actions();
   ASSERT_EQ(top.size(), 2);
   EXPECT_EQ(top[0]->text(), "Program");
@@ -153,7 +153,11 @@ TEST_F(MainWindowTest, MenuHasProgramWithLanguageModernPositionsAndExitThenAbout
   QStringList items;
   for (const QAction* item : top[0]->menu()->actions())
     items << (item->isSeparator() ? "-" : item->text());
-  EXPECT_EQ(items, (QStringList{"Language", "Modern positions", "-", "Exit"}));
+  EXPECT_EQ(items, (QStringList{"Language", "Modern positions", "-",
+                                QString::fromUtf8("Save picture\u2026"), "Copy picture", "-",
+                                "Exit"}));
+  EXPECT_EQ(Find<QAction>("savePictureAction")->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(Find<QAction>("copyPictureAction")->shortcut(), QKeySequence("Ctrl+Shift+C"));
   EXPECT_EQ(top[1]->text(), "About");
   const QAction* modern = Find<QAction>("modernPositionsAction");
   EXPECT_TRUE(modern->isCheckable());

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include "assets/pictures.h"
 #include "ui/planet_keys.h"
 #include "ui/scene_panel.h"
+#include "ui/scene_picture.h"
 #include "view/image_canvas.h"
 #include "view/scene.h"
 
@@ -46,6 +48,24 @@ TEST(ScenePanelAtTwiceTheResolution, PaintsTheSurfaceAtTheScreensPixels) {
   DrawScene(expected, Everything(), false, expectedDay);
   EXPECT_EQ(panel.findChild<QWidget*>("surface")->grab().toImage().convertToFormat(QImage::Format_RGB32),
             expected.Image().convertToFormat(QImage::Format_RGB32));
+}
+
+// Save picture writes the screen's pixels: 1000 x 1000 at 200 %, the surface
+// with the icons on it as the panel shows them.
+TEST(ScenePanelAtTwiceTheResolution, PictureHasTheScreensPixels) {
+  ScenePanel panel(nullptr);
+  panel.show();
+  double julianDay = 0;
+  panel.applyFrame(DrawScene(panel.canvas(), Everything(), false, julianDay, panel.cache()));
+  const QImage picture = panel.picture();
+  EXPECT_EQ(picture.size(), QSize(1000, 1000));
+  EXPECT_EQ(picture.devicePixelRatio(), 2.0);
+  EXPECT_EQ(picture,
+            panel.grab(QRect(5, 5, 500, 500)).toImage().convertToFormat(QImage::Format_RGB32));
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_EQ(WritePicture(picture, folder.filePath("sky.png")), QString());
+  EXPECT_EQ(QImage(folder.filePath("sky.png")).size(), QSize(1000, 1000));
 }
 
 TEST(ScenePanelAtTwiceTheResolution, ShowsTheFinerIconsAtTheSameSizes) {

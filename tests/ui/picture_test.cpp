@@ -1,0 +1,313 @@
+// The scene's picture leaving the window: Save picture and Copy picture in
+// the Program menu, and the command line's --render drawing the same pixels
+// as the window shows.
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "ui/command_line.h"
+#include "ui/scene_picture.h"
+#include "window_fixture.h"
+
+namespace orvalen {
+namespace {
+
+// Answers the save dialog with a chosen path (and may let the clock tick
+// while it is "open") and records the failure messages instead of showing
+// them.
+class AnsweringDialogs : public PictureDialogs {
+ public:
+  QString AskSavePath(QWidget*, const QString& SuggestedPath) override {
+    Offered << SuggestedPath;
+    if (WhileOpen) WhileOpen();
+    return Answer;
+  }
+  void ShowFailure(QWidget*, const QString& Message) override { Failures << Message; }
+
+  QString Answer;
+  std::function<void()> WhileOpen;
+  QStringList Offered, Failures;
+};
+
+// The scene as the window shows it: the panel's surface region cut from a
+// grab of the whole client area, icons, labels and text lines included.
+QImage ShownScene(const MainWindow& window) {
+  const QWidget* panel = FindIn(window, "scenePanel");
+  const QRect surface(panel->mapTo(window.centralWidget(), QPoint(5, 5)), QSize(500, 500));
+  return window.centralWidget()->grab(surface).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Loaded(const QString& path) {
+  QImage image(path);
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+class PictureTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ASSERT_TRUE(Folder.isValid());
+    Window->setPictureDialogs(&Dialogs);
+    StartUpView();
+  }
+
+  // A new window, as the program makes it, for the next case.
+  void Restart() {
+    Window->hide();
+    Window.reset();
+    PictureTest::SetUp();
+  }
+
+  // Save picture as a person asks for it: Ctrl+S.
+  void PressSave() const { QTest::keyClick(Window.get(), Qt::Key_S, Qt::ControlModifier); }
+  QStringList FilesInFolder() const {
+    return QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+
+  QTemporaryDir Folder;
+  AnsweringDialogs Dialogs;
+};
+
+TEST_F(PictureTest, SaveWritesThePanelAsShownUnderTheSuggestedName) {
+  Dialogs.Answer = Folder.filePath("sky.png");
+  PressSave();
+  ASSERT_EQ(Dialogs.Offered.size(), 1);
+  EXPECT_EQ(Dialogs.Offered[0],
+            QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+                .filePath("orvalen-2011-11-17-0000.png"));
+  EXPECT_TRUE(Dialogs.Failures.isEmpty()) << Dialogs.Failures.join('\n').toStdString();
+  EXPECT_EQ(FilesInFolder(), QStringList{"sky.png"});  // and no temporary file beside it
+  EXPECT_EQ(QImageReader(Dialogs.Answer).format(), "png");
+  const QImage saved = Loaded(Dialogs.Answer);
+  EXPECT_EQ(saved.size(), QSize(500, 500));
+  EXPECT_EQ(saved, ShownScene(*Window));
+}
+
+TEST_F(PictureTest, SuggestedNameFollowsTheShownInstant) {
+  TypeInto("yearField", "1987");
+  TypeInto("monthField", "3");
+  TypeInto("hourField", "7");
+  TypeInto("minuteField", "5");
+  Dialogs.Answer.clear();  // cancelled: nothing is written
+  PressSave();
+  ASSERT_EQ(Dialogs.Offered.size(), 1);
+  EXPECT_TRUE(Dialogs.Offered[0].endsWith("/orvalen-1987-03-17-0705.png"))
+      << Dialogs.Offered[0].toStdString();
+  EXPECT_TRUE(FilesInFolder().isEmpty());
+  EXPECT_TRUE(Dialogs.Failures.isEmpty());
+}
+
+// The clock keeps running while the dialog is open; the file holds the frame
+// shown when Save was asked for.
+TEST_F(PictureTest, WhileTheClockRunsTheSavedFrameIsTheOneShownAtTheCommand) {
+  Click("playButton");
+  Ticks(3);
+  const QImage atCommand = ShownScene(*Window);
+  Dialogs.Answer = Folder.filePath("running.png");
+  Dialogs.WhileOpen = [this] { Ticks(40); };
+  PressSave();
+  ASSERT_NE(ShownScene(*Window), atCommand);  // the scene moved on meanwhile
+  EXPECT_EQ(Loaded(Dialogs.Answer), atCommand);
+  EXPECT_TRUE(Dialogs.Offered.value(0).endsWith("/orvalen-2011-11-20-0000.png"))
+      << Dialogs.Offered.value(0).toStdString();
+}
+
+struct NameCase {
+  const char* name;    // as typed in the dialog
+  const char* file;    // the file written
+  const char* format;  // as read back
+};
+
+TEST_F(PictureTest, TheNameChoosesTheFormat) {
+  const NameCase cases[] = {{"a.png", "a.png", "png"},
+                            {"b.jpg", "b.jpg", "jpeg"},
+                            {"c.JPEG", "c.JPEG", "jpeg"},
+                            {"d", "d.png", "png"}};
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dialogs.Answer = Folder.filePath(c.name);
+    PressSave();
+    EXPECT_TRUE(QFile::exists(Folder.filePath(c.file)));
+    EXPECT_EQ(QImageReader(Folder.filePath(c.file)).format(), c.format);
+    EXPECT_EQ(QImage(Folder.filePath(c.file)).size(), QSize(500, 500));
+  }
+  EXPECT_EQ(FilesInFolder().size(), 4);
+  EXPECT_TRUE(Dialogs.Failures.isEmpty()) << Dialogs.Failures.join('\n').toStdString();
+}
+
+// A path that cannot be written: a message with the reason, and no file,
+// whole or partial, anywhere.
+TEST_F(PictureTest, AFailureIsToldAndLeavesNoFile) {
+  QFile plain(Folder.filePath("plain"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  const char* names[] = {"missing/sky.png", "plain/sky.png", "sky.gif"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    Dialogs.Failures.clear();
+    Dialogs.Answer = Folder.filePath(name);
+    PressSave();
+    ASSERT_EQ(Dialogs.Failures.size(), 1);
+    EXPECT_TRUE(Dialogs.Failures[0].contains(QDir::toNativeSeparators(Dialogs.Answer)))
+        << Dialogs.Failures[0].toStdString();
+    EXPECT_EQ(FilesInFolder(), QStringList{"plain"});
+  }
+}
+
+TEST_F(PictureTest, CopyPutsThePanelAsShownOnTheClipboard) {
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(Window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+            ShownScene(*Window));
+  EXPECT_TRUE(FilesInFolder().isEmpty());
+  EXPECT_TRUE(Dialogs.Offered.isEmpty());
+}
+
+TEST_F(PictureTest, MenuItemsSpeakEachLanguage) {
+  struct Case {
+    const char* button;
+    const char* save;
+    const char* copy;
+  };
+  const Case cases[] = {
+      {"englishButton", "Save picture\u2026", "Copy picture"},
+      {"polishButton", "Zapisz obraz\u2026", "Kopiuj obraz"},
+      {"germanButton", "Bild speichern\u2026", "Bild kopieren"},
+      {"frenchButton", "Enregistrer l'image\u2026", "Copier l'image"},
+  };
+  for (const Case& c : cases) {
+    Find<QPushButton>(c.button)->click();
+    EXPECT_EQ(Find<QAction>("savePictureAction")->text(), QString::fromUtf8(c.save));
+    EXPECT_EQ(Find<QAction>("copyPictureAction")->text(), QString::fromUtf8(c.copy));
+    EXPECT_EQ(Find<QAction>("exitAction")->text(), "Exit");
+  }
+}
+
+class RenderTest : public PictureTest {
+ public:
+  void Set(const char* bar, int value) const { Find<QScrollBar>(bar)->setValue(value); }
+  void Toggle(const char* box) const { Click(box); }
+  void Type(const char* field, const char* text) const { TypeInto(field, text); }
+  void Choose(const char* menuItem) const { Find<QAction>(menuItem)->trigger(); }
+};
+
+// The window's settings as --render options, and the same settings made
+// through the window's controls.
+struct RenderCase {
+  const char* name;
+  QStringList options;
+  std::function<void(RenderTest&)> setWindow;
+};
+
+RenderScene Parsed(const QStringList& options) {
+  const CommandLineRequest request =
+      ParseCommandLine(QStringList{"orvalen", "--render", "x.png"} + options);
+  if (const auto* error = std::get_if<UsageError>(&request))
+    ADD_FAILURE() << error->message.toStdString();
+  const auto* render = std::get_if<RenderScene>(&request);
+  return render ? *render : RenderScene{};
+}
+
+const std::vector<RenderCase>& RenderCases() {
+  static const std::vector<RenderCase> cases = {
+      {"defaults at the window's instant", {}, [](RenderTest&) {}},
+      {"zoomed, an instant, names and date line off",
+       {"--date", "1987-03-09T07:05", "--zoom", "23", "--hide", "names,date"},
+       [](RenderTest& r) {
+         r.Type("yearField", "1987");
+         r.Type("monthField", "3");
+         r.Type("dayField", "9");
+         r.Type("hourField", "7");
+         r.Type("minuteField", "5");
+         r.Set("zoomBar", 23);
+         r.Toggle("namesBox");
+         r.Toggle("dateLineBox");
+       }},
+      {"rotated with everything on, some planets",
+       {"--date", "2030-12-31T23:59", "--zoom", "9", "--rotation", "200,35,140", "--show",
+        "distances,axes", "--planets", "Mercury,earth,jupiter,pluto"},
+       [](RenderTest& r) {
+         r.Type("yearField", "2030");
+         r.Type("monthField", "12");
+         r.Type("dayField", "31");
+         r.Type("hourField", "23");
+         r.Type("minuteField", "59");
+         r.Set("zoomBar", 9);
+         r.Set("eclipticBar", 200);
+         r.Set("xAxisBar", 35);
+         r.Set("yAxisBar", 230);
+         r.Toggle("sunDistanceBox");
+         r.Toggle("axesBox");
+         for (const char* box : {"venusBox", "marsBox", "saturnBox", "uranusBox", "neptuneBox"})
+           r.Toggle(box);
+       }},
+      {"modern positions in 1950",
+       {"--date", "1950-06-01T00:00", "--zoom", "20", "--modern"},
+       [](RenderTest& r) {
+         r.Type("yearField", "1950");
+         r.Type("monthField", "6");
+         r.Type("dayField", "1");
+         r.Set("zoomBar", 20);
+         r.Choose("modernPositionsAction");
+       }},
+      {"everything hidden",
+       {"--hide", "names,orbits,date,jd", "--rotation", "0,180,0"},
+       [](RenderTest& r) {
+         for (const char* box : {"namesBox", "orbitsBox", "dateLineBox", "julianDayBox"})
+           r.Toggle(box);
+         r.Set("xAxisBar", 180);
+         r.Set("yAxisBar", 90);
+       }},
+  };
+  return cases;
+}
+
+TEST_F(RenderTest, RenderedPictureIsTheWindowsPanelForTheSameSettings) {
+  for (const RenderCase& c : RenderCases()) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    c.setWindow(*this);
+    const QImage shown = ShownScene(*Window);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const QSet<QWidget*> before(windows.cbegin(), windows.cend());
+    EXPECT_EQ(RenderScenePicture(Parsed(c.options), Clock.Now), shown);
+    // Drawn without a window of its own, shown or left behind.
+    const QWidgetList after = QApplication::topLevelWidgets();
+    EXPECT_EQ(QSet<QWidget*>(after.cbegin(), after.cend()), before);
+  }
+}
+
+#ifdef ORVALEN_PROGRAM
+// The whole program, started as a person starts it, without a display.
+TEST_F(RenderTest, ProgramWritesTheWindowsPanelWithoutADisplay) {
+  for (const RenderCase& c : RenderCases()) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    c.setWindow(*this);
+    QStringList options = c.options;
+    if (!options.contains("--date"))
+      options << "--date"
+              << "2011-11-17T00:00";
+    const QString file = Folder.filePath("rendered.png");
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    program.setProcessEnvironment(env);
+    program.start(ORVALEN_PROGRAM, QStringList{"--render", file} + options);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(Loaded(file), ShownScene(*Window));
+    QFile::remove(file);
+  }
+}
+#endif
+
+}  // namespace
+}  // namespace orvalen

@@ -1,0 +1,107 @@
+# Runs the program with --render, with no display in the environment: a
+# picture is written and the status is 0; the same settings twice give the
+# same bytes; each bad input gives one line on standard error naming it,
+# status 2, and no file.
+#
+# cmake -D PROGRAM=... -D WORK=<empty folder to use> -P render_run.cmake
+get_filename_component(PROGRAM ${PROGRAM} ABSOLUTE)
+get_filename_component(WORK ${WORK} ABSOLUTE)
+if(NOT EXISTS ${PROGRAM})
+  message(FATAL_ERROR "no program at ${PROGRAM}")
+endif()
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+set(failures "")
+# render(<name> <expected status> <stderr regex> <file> [options...])
+# An empty regex stands for empty output. Standard output stays empty.
+function(render name status err_regex picture)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                          --unset=QT_QPA_PLATFORM ${PROGRAM} --render ${picture} ${ARGN}
+                  WORKING_DIRECTORY ${WORK}
+                  RESULT_VARIABLE got_status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+  set(problems "")
+  if(NOT got_status STREQUAL status)
+    string(APPEND problems "\n  exit status ${got_status}, expected ${status}")
+  endif()
+  if(NOT out STREQUAL "")
+    string(APPEND problems "\n  stdout should be empty")
+  endif()
+  if(err_regex STREQUAL "")
+    if(NOT err STREQUAL "")
+      string(APPEND problems "\n  stderr should be empty")
+    endif()
+  elseif(NOT err MATCHES "${err_regex}")
+    string(APPEND problems "\n  stderr does not match ${err_regex}")
+  endif()
+  if(problems)
+    set(failures "${failures}\n${name}:${problems}\n  stderr: [${err}]" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The folder holds exactly these files (no partial or temporary one).
+function(expect_files name)
+  file(GLOB present RELATIVE ${WORK} ${WORK}/* ${WORK}/.*)
+  list(SORT present)
+  set(expected ${ARGN})
+  list(SORT expected)
+  if(NOT "${present}" STREQUAL "${expected}")
+    set(failures "${failures}\n${name}: files [${present}], expected [${expected}]" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The first bytes of a file, in hex.
+function(magic picture count out)
+  file(READ ${WORK}/${picture} bytes LIMIT ${count} HEX)
+  set(${out} ${bytes} PARENT_SCOPE)
+endfunction()
+
+set(everything --date 2030-12-31T23:59 --zoom 9 --rotation 200,35,140 --show distances,axes)
+render(png 0 "" one.png ${everything})
+render(png-again 0 "" two.png ${everything})
+render(jpeg 0 "" three.JPG --date 1987-03-09T07:05 --hide names,date)
+render(present-minute 0 "" four.png)
+expect_files(written one.png two.png three.JPG four.png)
+if(EXISTS ${WORK}/one.png AND EXISTS ${WORK}/two.png)
+  file(SHA256 ${WORK}/one.png first)
+  file(SHA256 ${WORK}/two.png second)
+  if(NOT first STREQUAL second)
+    string(APPEND failures "\nsame settings twice: the files differ")
+  endif()
+  magic(one.png 8 png_magic)
+  if(NOT png_magic STREQUAL "89504e470d0a1a0a")
+    string(APPEND failures "\none.png is not a PNG file (${png_magic})")
+  endif()
+endif()
+if(EXISTS ${WORK}/three.JPG)
+  magic(three.JPG 3 jpeg_magic)
+  if(NOT jpeg_magic STREQUAL "ffd8ff")
+    string(APPEND failures "\nthree.JPG is not a JPEG file (${jpeg_magic})")
+  endif()
+endif()
+file(REMOVE ${WORK}/one.png ${WORK}/two.png ${WORK}/three.JPG ${WORK}/four.png)
+
+# One line naming the bad value, status 2, no file.
+set(hint "; try 'orvalen --help'\n$")
+render(bad-date 2 "^orvalen: [^\n]*'2011-11-17 00:00'[^\n]*${hint}" bad.png --date "2011-11-17 00:00")
+render(month-13 2 "^orvalen: [^\n]*'2011-13-01T00:00'[^\n]*${hint}" bad.png --date 2011-13-01T00:00)
+render(year-2301 2 "^orvalen: [^\n]*'2301-01-01T00:00'[^\n]*${hint}" bad.png --date 2301-01-01T00:00)
+render(zoom-0 2 "^orvalen: [^\n]*'0'[^\n]*${hint}" bad.png --zoom 0)
+render(zoom-151 2 "^orvalen: [^\n]*'151'[^\n]*${hint}" bad.png --zoom 151)
+render(rotation 2 "^orvalen: [^\n]*'0,200,0'[^\n]*${hint}" bad.png --rotation 0,200,0)
+render(planet 2 "^orvalen: [^\n]*'vulcan'[^\n]*${hint}" bad.png --planets earth,vulcan)
+render(hide 2 "^orvalen: [^\n]*'stars'[^\n]*${hint}" bad.png --hide stars)
+render(option 2 "^orvalen: unknown option '--size'${hint}" bad.png --size 800)
+render(type 2 "^orvalen: [^\n]*'bad.gif'[^\n]*${hint}" bad.gif)
+# A file that cannot be written: the reason, on one line.
+render(folder 2 "^orvalen: cannot write 'missing/bad.png': [^\n]+\n$" missing/bad.png
+       --date 2011-11-17T00:00)
+file(WRITE ${WORK}/plain "")
+render(not-a-folder 2 "^orvalen: cannot write 'plain/bad.png': [^\n]+\n$" plain/bad.png
+       --date 2011-11-17T00:00)
+expect_files(bad-inputs plain)
+
+file(REMOVE_RECURSE ${WORK})
+if(failures)
+  message(FATAL_ERROR "${PROGRAM}:${failures}")
+endif()

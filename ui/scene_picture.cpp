@@ -1,0 +1,109 @@
+#include "ui/scene_picture.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QSaveFile>
+#include <cstdio>
+#include <thread>
+
+#include "assets/pictures.h"
+#include "ephemeris/calendar.h"
+#include "lang/languages.h"
+#include "ui/planet_keys.h"
+#include "ui/scene_panel.h"
+#include "ui/utf8_text.h"
+#include "ui/window_style.h"
+
+namespace orvalen {
+namespace {
+
+// The planet's name in the window's start-up language: the English text of
+// the row of its check box, which the window copies to the name label.
+QString EnglishPlanetName(int Planet) {
+  const QByteArray box = PlanetObjectName(Planet, "Box");
+  for (const LanguageRow& row : LanguageTable)
+    if (row.Control == std::string_view(box.constData(), static_cast<std::size_t>(box.size())))
+      return Text(row.Text(Language::English));
+  return {};
+}
+
+}  // namespace
+
+QString SuggestedPictureName(double JulianDay) {
+  const TCalendarTime t = JulianDayToDate(JulianDay);
+  return QStringLiteral("orvalen-%1-%2-%3-%4%5.png")
+      .arg(t.Year)
+      .arg(t.Month, 2, 10, QChar('0'))
+      .arg(t.Day, 2, 10, QChar('0'))
+      .arg(t.Hour, 2, 10, QChar('0'))
+      .arg(t.Minute, 2, 10, QChar('0'));
+}
+
+QString WritePicture(const QImage& Picture, const QString& Path) {
+  const QString suffix = QFileInfo(Path).suffix().toLower();
+  const char* format = suffix == "png"                         ? "PNG"
+                       : (suffix == "jpg" || suffix == "jpeg") ? "JPEG"
+                                                               : nullptr;
+  if (!format) return QStringLiteral("a picture's name ends in .png, .jpg or .jpeg");
+  QSaveFile file(Path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  // JPEG at quality 90; PNG at Qt's quality 60, zlib's level 3, which
+  // encodes the scene in half the time of the default level for a file a
+  // sixth larger.
+  if (!Picture.save(&file, format, format == QByteArrayLiteral("JPEG") ? 90 : 60)) {
+    const QString reason = file.error() != QFileDevice::NoError
+                               ? file.errorString()
+                               : QStringLiteral("cannot encode the picture");
+    file.cancelWriting();
+    return reason;
+  }
+  if (!file.commit()) return file.errorString();
+  return {};
+}
+
+QImage RenderScenePicture(const RenderScene& Request, const QDateTime& NowUtc) {
+  SceneControls controls = Request.Controls;
+  if (Request.PresentInstant) {
+    const QDateTime now = NowUtc.toUTC();
+    controls.Year = now.date().year();
+    controls.Month = now.date().month();
+    controls.Day = now.date().day();
+    controls.Hour = now.time().hour();
+    controls.Minute = now.time().minute();
+  }
+  ScenePanel panel(nullptr);
+  panel.setFont(WindowFont());
+  for (int i = 0; i < PlanetCount; ++i) panel.setPlanetName(i, EnglishPlanetName(i));
+  double julianDay = 0;
+  panel.applyFrame(DrawScene(panel.canvas(), controls, false, julianDay, panel.cache()));
+  return panel.picture();
+}
+
+int RenderSceneFile(const RenderScene& Request, int argc, char* argv[]) {
+  // The same pixels with or without a display, and no window anywhere.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Standard error carries the one line of a failure alone: Qt's notes on
+  // the environment (no runtime folder, say) are left out; its critical
+  // messages stay.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtCriticalMsg && type != QtFatalMsg) return;
+    const QByteArray bytes = (message + '\n').toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+  });
+  QApplication app(argc, argv);
+  // The two slow parts of making the panel, side by side: the embedded
+  // pictures decode on a second thread while the fonts load here.
+  std::thread pictures([] { BackgroundPicture(); });
+  QFontMetrics(WindowFont()).height();
+  pictures.join();
+  const QImage picture = RenderScenePicture(Request, QDateTime::currentDateTimeUtc());
+  const QString error = WritePicture(picture, Request.File);
+  if (error.isEmpty()) return 0;
+  const QByteArray line =
+      QStringLiteral("orvalen: cannot write '%1': %2\n").arg(Request.File, error).toLocal8Bit();
+  std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+  return kExitUsageError;
+}
+
+}  // namespace orvalen
