@@ -4,6 +4,7 @@
 //   program_probe clock SECONDS  presses Play and lets the clock run for
 //                                SECONDS, then quits
 // The windows are the program's own; only the way the run ends differs.
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -35,9 +36,11 @@ class FirstPaint : public QObject {
 
 int main(int argc, char* argv[]) {
   const bool firstFrame = argc >= 2 && std::strcmp(argv[1], "first-frame") == 0;
-  const bool clock = argc >= 3 && std::strcmp(argv[1], "clock") == 0;
+  const bool modern = argc >= 3 && std::strcmp(argv[1], "clock-modern") == 0;
+  const bool clock = argc >= 3 && (std::strcmp(argv[1], "clock") == 0 || modern);
   if (!firstFrame && !clock) {
-    std::fputs("usage: program_probe first-frame | clock SECONDS\n", stderr);
+    std::fputs("usage: program_probe first-frame | clock SECONDS | clock-modern SECONDS\n",
+               stderr);
     return 2;
   }
   QApplication app(argc, argv);
@@ -54,6 +57,7 @@ int main(int argc, char* argv[]) {
   } else {
     // No language prompt: nobody is there to close it.
     window.findChild<QTimer*>("languagePromptTimer")->stop();
+    if (modern) window.findChild<QAction*>("modernPositionsAction")->trigger();
     window.findChild<QPushButton*>("playButton")->click();
     QTimer::singleShot(std::atoi(argv[2]) * 1000, qApp, &QApplication::quit);
   }

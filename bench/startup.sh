@@ -2,7 +2,8 @@
 # Start-up time and peak memory of the program against a bare Qt Widgets
 # window of the same size, both as whole processes, on the offscreen platform
 # and under Xvfb; drawing one picture with `orvalen --render` against the
-# same bare window; then the CPU the program uses with the clock running.
+# same bare window; then the CPU the program uses with the clock running, with
+# the fixed orbits and with the modern positions.
 #
 # usage: bench/startup.sh [build-dir] [runs]     (default: build, 15 runs)
 # Needs /usr/bin/time (package time) and, for the Xvfb rows, Xvfb.
@@ -85,8 +86,10 @@ if command -v Xvfb >/dev/null; then
   row xvfb env DISPLAY="$display" QT_QPA_PLATFORM=xcb
   seconds=${CLOCK_SECONDS:-60}
   report=$(mktemp)
-  /usr/bin/time -o "$report" -f '%U %S %e' env DISPLAY="$display" QT_QPA_PLATFORM=xcb \
-    "$probe" clock "$seconds" >/dev/null 2>&1
-  tail -n 1 "$report" | awk '{ printf "clock running %.0f s under Xvfb: %.1f%% of one core\n", $3, 100 * ($1 + $2) / $3 }'
+  for mode in clock clock-modern; do
+    /usr/bin/time -o "$report" -f '%U %S %e' env DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+      "$probe" "$mode" "$seconds" >/dev/null 2>&1
+    tail -n 1 "$report" | awk -v mode="$mode" '{ printf "%s running %.0f s under Xvfb: %.1f%% of one core\n", mode, $3, 100 * ($1 + $2) / $3 }'
+  done
   rm -f "$report"
 fi
