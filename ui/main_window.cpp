@@ -251,7 +251,8 @@ void MainWindow::buildSimulation(QWidget* client) {
 void MainWindow::buildBottomLeft(QWidget* client) {
   logoLink_ = Place(new ClickableLabel(client), "logoLink", 8, 464, 153, 57);
   logoLink_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  logoLink_->setPixmap(QPixmap::fromImage(WithTransparentColor(LogoPicture(PictureScaleFor(devicePixelRatioF())))));
+  logoLink_->setPixmap(
+      QPixmap::fromImage(WithTransparentColor(LogoPicture(PictureScaleFor(devicePixelRatioF())))));
   logoLink_->setCursor(Qt::PointingHandCursor);
   logoLink_->setAccessibleName("Tessaryn Astronomy homepage");
   logoLink_->makeFocusable();
@@ -266,13 +267,21 @@ void MainWindow::buildLanguageButtons(QWidget* client) {
     b->hide();
     return b;
   };
-  englishButton_ = button("englishButton", "eng", 120);
-  polishButton_ = button("polishButton", "pl", 144);
-  germanButton_ = button("germanButton", "ger", 168);
-  frenchButton_ = button("frenchButton", "fra", 192);
-  for (Language lang : {Language::English, Language::Polish, Language::German, Language::French})
-    connect(languageButton(lang), &QPushButton::clicked, this,
-            [this, lang] { applyLanguage(lang); });
+  const struct {
+    Language language;
+    const char* name;
+    const char* caption;
+    int left;
+  } buttons[] = {{Language::English, "englishButton", "eng", 120},
+                 {Language::Polish, "polishButton", "pl", 144},
+                 {Language::German, "germanButton", "ger", 168},
+                 {Language::French, "frenchButton", "fra", 192}};
+  for (const auto& b : buttons) {
+    QPushButton*& slot = languageButtons_[static_cast<std::size_t>(b.language)];
+    slot = button(b.name, b.caption, b.left);
+    const Language lang = b.language;
+    connect(slot, &QPushButton::clicked, this, [this, lang] { applyLanguage(lang); });
+  }
 }
 
 void MainWindow::buildMenu() {
@@ -345,8 +354,8 @@ SceneControls MainWindow::readControls() const {
   c.Day = dayField_->Value();
   c.Hour = hourField_->Value();
   c.Minute = minuteField_->Value();
-  c.Positions = modernPositionsAction_->isChecked() ? PositionModel::Modern
-                                                   : PositionModel::FixedOrbits;
+  c.Positions =
+      modernPositionsAction_->isChecked() ? PositionModel::Modern : PositionModel::FixedOrbits;
   c.Step = yearStepButton_->isChecked()     ? SimulationStep::Year
            : monthStepButton_->isChecked()  ? SimulationStep::Month
            : hourStepButton_->isChecked()   ? SimulationStep::Hour
@@ -419,20 +428,6 @@ void MainWindow::showPresentInstant() {
   setDateFields(date.year(), date.month(), date.day(), time.hour(), time.minute());
 }
 
-QPushButton* MainWindow::languageButton(Language Lang) const {
-  switch (Lang) {
-    case Language::English:
-      return englishButton_;
-    case Language::Polish:
-      return polishButton_;
-    case Language::German:
-      return germanButton_;
-    case Language::French:
-      return frenchButton_;
-  }
-  return englishButton_;
-}
-
 void MainWindow::applyLanguage(Language Lang) {
   for (std::size_t row = 0; row < LanguageTable.size(); ++row) {
     const LanguageRow& r = LanguageTable[row];
@@ -454,12 +449,17 @@ void MainWindow::applyLanguage(Language Lang) {
                                            hourStepButton_, minuteStepButton_};
   const std::array<SpinField*, 5> fields = dateFields();
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setAccessibleName(units[i]->text());
-  eclipticBar_->setAccessibleName(eclipticLabel_->text());
-  eclipticReadout_->setAccessibleName(eclipticLabel_->text());
-  xAxisReadout_->setAccessibleName(xAxisLabel_->text());
-  yAxisReadout_->setAccessibleName(yAxisLabel_->text());
-  xAxisBar_->setAccessibleName(xAxisLabel_->text());
-  yAxisBar_->setAccessibleName(yAxisLabel_->text());
+  const struct {
+    QLabel* caption;
+    QScrollBar* bar;
+    QLabel* readout;
+  } axes[] = {{eclipticLabel_, eclipticBar_, eclipticReadout_},
+              {xAxisLabel_, xAxisBar_, xAxisReadout_},
+              {yAxisLabel_, yAxisBar_, yAxisReadout_}};
+  for (const auto& axis : axes) {
+    axis.bar->setAccessibleName(axis.caption->text());
+    axis.readout->setAccessibleName(axis.caption->text());
+  }
 }
 
 void MainWindow::openHomepage() { links_.Open(Text(HomepageAddress)); }
@@ -520,7 +520,7 @@ void MainWindow::prepareIntroView() {
 
 void MainWindow::firstActivation() {
   if (aboutBox_) aboutBox_->setLogo(LogoPicture(PictureScaleFor(devicePixelRatioF())));
-  englishButton_->click();
+  languageButton(Language::English)->click();
   clockRunning_ = false;
   redrawScene();
 }

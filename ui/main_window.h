@@ -106,7 +106,9 @@ class MainWindow : public QMainWindow {
   SceneControls readControls() const;
   std::array<SpinField*, 5> dateFields() const;
   void setDateFields(int Year, int Month, int Day, int Hour, int Minute);
-  QPushButton* languageButton(Language Lang) const;
+  QPushButton* languageButton(Language Lang) const {
+    return languageButtons_[static_cast<std::size_t>(Lang)];
+  }
 
   const UtcClock& clock_;
   WebLinkOpener& links_;
@@ -138,7 +140,7 @@ class MainWindow : public QMainWindow {
   QPushButton* closeButton_;
   ScenePanel* scenePanel_;
   // Hidden: applying a language is clicking one of these.
-  QPushButton *englishButton_, *polishButton_, *germanButton_, *frenchButton_;
+  std::array<QPushButton*, LanguageCount> languageButtons_{};  // by Language
   QTimer *clockTimer_, *introTimer_, *languagePromptTimer_;
   QAction *languageAction_, *modernPositionsAction_, *exitAction_, *aboutAction_;
   QAction *savePictureAction_, *copyPictureAction_;

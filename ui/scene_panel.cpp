@@ -59,12 +59,6 @@ SurfaceView::SurfaceView(ImageCanvas& canvas, QWidget* parent) : QWidget(parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-bool SurfaceView::event(QEvent* event) {
-  // On another screen the next paint brings the surface to its ratio.
-  if (event->type() == QEvent::ScreenChangeInternal) update();
-  return QWidget::event(event);
-}
-
 void SurfaceView::paintEvent(QPaintEvent* event) {
   const qreal screen_ratio = devicePixelRatioF();
   const int ratio = ImageCanvas::RatioFor(screen_ratio);
@@ -131,7 +125,12 @@ void ScenePanel::showIconsFor(qreal ratio) {
 }
 
 bool ScenePanel::event(QEvent* event) {
-  if (event->type() == QEvent::ScreenChangeInternal) showIconsFor(devicePixelRatioF());
+  // On another screen the icons take its pictures, and the next paint brings
+  // the surface to its ratio.
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    showIconsFor(devicePixelRatioF());
+    surface_->update();
+  }
   return QWidget::event(event);
 }
 

@@ -25,7 +25,6 @@ class SurfaceView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   ImageCanvas& canvas_;
@@ -69,12 +68,13 @@ class ScenePanel : public QWidget {
   void describe();
   // Gives the planet icons their pictures for a screen of ratio.
   void showIconsFor(qreal ratio);
-  // A move to a screen of another resolution: the icons' pictures follow.
+  // A move to a screen of another resolution: the icons and the surface
+  // follow.
   bool event(QEvent* event) override;
 
   ImageCanvas canvas_;
   int icon_scale_ = 0;  // the picture scale of the icons
-  QString view_;  // the rotation and zoom of the last frame, as described
+  QString view_;        // the rotation and zoom of the last frame, as described
   SceneCache cache_;
 
   SurfaceView* surface_ = nullptr;

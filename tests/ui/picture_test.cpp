@@ -193,8 +193,14 @@ class RenderTest : public PictureTest {
  public:
   void Set(const char* bar, int value) const { Find<QScrollBar>(bar)->setValue(value); }
   void Toggle(const char* box) const { Click(box); }
-  void Type(const char* field, const char* text) const { TypeInto(field, text); }
   void Choose(const char* menuItem) const { Find<QAction>(menuItem)->trigger(); }
+  // Types an instant into the five date and time fields.
+  void TypeInstant(const char* year, const char* month, const char* day, const char* hour,
+                   const char* minute) const {
+    const char* fields[] = {"yearField", "monthField", "dayField", "hourField", "minuteField"};
+    const char* values[] = {year, month, day, hour, minute};
+    for (int i = 0; i < 5; ++i) TypeInto(fields[i], values[i]);
+  }
 };
 
 // The window's settings as --render options, and the same settings made
@@ -220,11 +226,7 @@ const std::vector<RenderCase>& RenderCases() {
       {"zoomed, an instant, names and date line off",
        {"--date", "1987-03-09T07:05", "--zoom", "23", "--hide", "names,date"},
        [](RenderTest& r) {
-         r.Type("yearField", "1987");
-         r.Type("monthField", "3");
-         r.Type("dayField", "9");
-         r.Type("hourField", "7");
-         r.Type("minuteField", "5");
+         r.TypeInstant("1987", "3", "9", "7", "5");
          r.Set("zoomBar", 23);
          r.Toggle("namesBox");
          r.Toggle("dateLineBox");
@@ -233,11 +235,7 @@ const std::vector<RenderCase>& RenderCases() {
        {"--date", "2030-12-31T23:59", "--zoom", "9", "--rotation", "200,35,140", "--show",
         "distances,axes", "--planets", "Mercury,earth,jupiter,pluto"},
        [](RenderTest& r) {
-         r.Type("yearField", "2030");
-         r.Type("monthField", "12");
-         r.Type("dayField", "31");
-         r.Type("hourField", "23");
-         r.Type("minuteField", "59");
+         r.TypeInstant("2030", "12", "31", "23", "59");
          r.Set("zoomBar", 9);
          r.Set("eclipticBar", 200);
          r.Set("xAxisBar", 35);
@@ -250,9 +248,7 @@ const std::vector<RenderCase>& RenderCases() {
       {"modern positions in 1950",
        {"--date", "1950-06-01T00:00", "--zoom", "20", "--modern"},
        [](RenderTest& r) {
-         r.Type("yearField", "1950");
-         r.Type("monthField", "6");
-         r.Type("dayField", "1");
+         r.TypeInstant("1950", "6", "1", "0", "0");
          r.Set("zoomBar", 20);
          r.Choose("modernPositionsAction");
        }},
