@@ -1,0 +1,668 @@
+#include "ephemeris/events.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <tuple>
+
+#include "ephemeris/delta_t.h"
+#include "ephemeris/modern.h"
+#include "ephemeris/orbit.h"
+
+namespace orvalen {
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+constexpr double DegreesPerRadian = 180 / Pi;
+constexpr double J2000 = 2451545.0;
+constexpr double SecondsPerDay = 86400;
+constexpr int EarthIndex = 2;
+constexpr double LightDaysPerAu = ERFA_AULT / SecondsPerDay;
+// The IAU 2006 obliquity of J2000, as the planet table turns ERFA's Earth.
+constexpr double Obliquity = 84381.406 / 3600 / DegreesPerRadian;
+
+// How finely the refinements pin an instant down, in days (about 0.1 s for
+// a crossing, 1 s for an extremum, whose flat top allows no better).
+constexpr double CrossingTolerance = 1e-6;
+constexpr double ExtremumTolerance = 1e-5;
+
+struct Vector {
+  double X = 0, Y = 0, Z = 0;
+};
+
+Vector operator+(const Vector& a, const Vector& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
+Vector operator-(const Vector& a, const Vector& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
+Vector operator*(double k, const Vector& a) { return {k * a.X, k * a.Y, k * a.Z}; }
+double Dot(const Vector& a, const Vector& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
+double Length(const Vector& a) { return std::sqrt(Dot(a, a)); }
+
+double AngleBetween(const Vector& a, const Vector& b) {
+  const Vector c{a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
+  return std::atan2(Length(c), Dot(a, b)) * DegreesPerRadian;
+}
+
+// Degrees reduced to (-180, 180].
+double Wrap180(double degrees) {
+  double d = std::fmod(degrees, 360.0);
+  if (d <= -180) d += 360;
+  if (d > 180) d -= 360;
+  return d;
+}
+
+Vector EquatorToEcliptic(const Vector& v) {
+  const double c = std::cos(Obliquity), s = std::sin(Obliquity);
+  return {v.X, c * v.Y + s * v.Z, -s * v.Y + c * v.Z};
+}
+
+// The model's time scale at julianDayUT: TT for the modern positions.
+double ModelTime(double julianDayUT, SkyModel model) {
+  return model == SkyModel::Modern ? julianDayUT + DeltaT(julianDayUT) / SecondsPerDay
+                                   : julianDayUT;
+}
+
+// Heliocentric position, ecliptic J2000, AU, at Julian day t of the model's
+// time scale (the planet table's own).
+Vector Heliocentric(int planet, double t, SkyModel model) {
+  const THeliocentricPosition p = model == SkyModel::Modern
+                                      ? ModernPlanetPosition(planet, t)
+                                      : PlanetPosition(PlanetElements[planet], t - ElementEpoch);
+  return {p.X, p.Y, p.Z};
+}
+
+// The Earth at an instant: heliocentric place (ecliptic J2000, AU) and the
+// velocity of the aberration (ecliptic J2000, AU a day), as the planet table
+// takes them.
+struct Observer {
+  double Time = 0;
+  Vector Earth;
+  Vector Velocity;
+};
+
+// The modern positions' Earth (eraEpv00, some 36 microseconds a call) over a
+// stretch of TT, tabulated every NodeStep days and read between the nodes by
+// Lagrange's polynomial through the NodeCount nodes around the interval:
+// within 1e-9 AU of eraEpv00 (measured), and continuous, since the nodes
+// that frame an interval are shared by both polynomials that meet there.
+class EarthTable {
+ public:
+  static constexpr double NodeStep = 2;  // days
+  static constexpr int NodeCount = 10;
+
+  // The nodes covering TT first..last.
+  static std::size_t NodesFor(double first, double last) {
+    return static_cast<std::size_t>(std::ceil((last - first) / NodeStep)) + 2 * NodeCount + 1;
+  }
+
+  EarthTable(double first, double last) : start_(first - NodeCount * NodeStep) {
+    nodes_.resize(NodesFor(first, last));
+  }
+
+  std::size_t Size() const { return nodes_.size(); }
+
+  // Computes node i (in any order; each once).
+  void Fill(std::size_t i) {
+    double heliocentric[2][3], barycentric[2][3];
+    eraEpv00(J2000, start_ + static_cast<double>(i) * NodeStep - J2000, heliocentric,
+             barycentric);
+    nodes_[i] = {heliocentric[0][0], heliocentric[0][1], heliocentric[0][2],
+                 barycentric[1][0],  barycentric[1][1],  barycentric[1][2]};
+  }
+
+  // The Earth at TT t, which must lie within the stretch given.
+  Observer At(double t) const {
+    const double x = (t - start_) / NodeStep;
+    const auto first = static_cast<std::ptrdiff_t>(std::floor(x)) - (NodeCount / 2 - 1);
+    const auto last = static_cast<std::ptrdiff_t>(nodes_.size()) - NodeCount;
+    const std::ptrdiff_t i0 = std::clamp<std::ptrdiff_t>(first, 0, last);
+    std::array<double, 6> sum{};
+    for (int k = 0; k < NodeCount; ++k) {
+      double weight = 1;
+      for (int j = 0; j < NodeCount; ++j)
+        if (j != k) weight *= (x - static_cast<double>(i0 + j)) / (k - j);
+      const std::array<double, 6>& node = nodes_[static_cast<std::size_t>(i0 + k)];
+      for (std::size_t c = 0; c < 6; ++c) sum[c] += weight * node[c];
+    }
+    Observer o;
+    o.Time = t;
+    o.Earth = EquatorToEcliptic({sum[0], sum[1], sum[2]});
+    o.Velocity = EquatorToEcliptic({sum[3], sum[4], sum[5]});
+    return o;
+  }
+
+ private:
+  double start_;
+  std::vector<std::array<double, 6>> nodes_;
+};
+
+// A position model with, for the modern positions, its table of the Earth.
+struct Model {
+  SkyModel Sky = SkyModel::Modern;
+  const EarthTable* Earth = nullptr;
+};
+
+Observer ObserverAt(double julianDayUT, const Model& model) {
+  const double t = ModelTime(julianDayUT, model.Sky);
+  if (model.Sky == SkyModel::Modern) return model.Earth->At(t);
+  Observer o;
+  o.Time = t;
+  o.Earth = Heliocentric(EarthIndex, t, model.Sky);
+  constexpr double Step = 0.01;  // days, as the planet table's
+  o.Velocity = (1 / (2 * Step)) * (Heliocentric(EarthIndex, t + Step, model.Sky) -
+                                   Heliocentric(EarthIndex, t - Step, model.Sky));
+  return o;
+}
+
+// A planet other than the Earth against the Sun, seen from the Earth.
+struct Geometry {
+  // Apparent geocentric ecliptic longitude of the planet less the Sun's,
+  // degrees in (-180, 180]; positive east of the Sun.
+  double LongitudeDifference = 0;
+  double EarthDistance = 0;     // AU, light-time corrected (PlanetSky::EarthDistance)
+  double SunEarthDistance = 0;  // AU
+  double Elongation = 0;        // degrees, [0, 180] (PlanetSky::Elongation)
+};
+
+// The apparent direction of unit vector u for an observer moving at beta
+// (in units of c): to first order in beta, enough for 20".
+Vector Aberrated(const Vector& u, const Vector& beta) { return u + beta - Dot(u, beta) * u; }
+
+Geometry GeometryAt(int planet, double julianDayUT, const Model& model) {
+  const Observer o = ObserverAt(julianDayUT, model);
+  // The light-time as the planet table takes it.
+  const Vector now = Heliocentric(planet, o.Time, model.Sky);
+  const double firstGuess = Length(now - o.Earth) * LightDaysPerAu;
+  const Vector guessed = Heliocentric(planet, o.Time - firstGuess, model.Sky);
+  const double lightTime = Length(guessed - o.Earth) * LightDaysPerAu;
+  const Vector then = guessed + ((firstGuess - lightTime) / firstGuess) * (now - guessed);
+  const Vector fromEarth = then - o.Earth;
+  const Vector towardsSun = -1.0 * o.Earth;
+
+  Geometry g;
+  g.EarthDistance = Length(fromEarth);
+  g.SunEarthDistance = Length(o.Earth);
+  g.Elongation = AngleBetween(fromEarth, towardsSun);
+  const Vector beta = LightDaysPerAu * o.Velocity;
+  const Vector planetSeen = Aberrated((1 / g.EarthDistance) * fromEarth, beta);
+  const Vector sunSeen = Aberrated((1 / g.SunEarthDistance) * towardsSun, beta);
+  g.LongitudeDifference = Wrap180(
+      (std::atan2(planetSeen.Y, planetSeen.X) - std::atan2(sunSeen.Y, sunSeen.X)) *
+      DegreesPerRadian);
+  return g;
+}
+
+// Distance from the Sun in AU (the Earth's centre for the Earth with the
+// modern positions).
+double SunDistanceAt(int planet, double julianDayUT, const Model& model) {
+  if (planet == EarthIndex) return Length(ObserverAt(julianDayUT, model).Earth);
+  return Length(Heliocentric(planet, ModelTime(julianDayUT, model.Sky), model.Sky));
+}
+
+// Brent's root finder ("zeroin") on [a, b], where fa and fb differ in sign.
+template <class Function>
+double BrentRoot(const Function& f, double a, double b, double fa, double fb, double tolerance) {
+  constexpr double Epsilon = std::numeric_limits<double>::epsilon();
+  double c = a, fc = fa, d = b - a, e = d;
+  for (int iteration = 0; iteration < 100; ++iteration) {
+    if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
+      c = a;
+      fc = fa;
+      d = e = b - a;
+    }
+    if (std::fabs(fc) < std::fabs(fb)) {
+      a = b;
+      b = c;
+      c = a;
+      fa = fb;
+      fb = fc;
+      fc = fa;
+    }
+    const double tol1 = 2 * Epsilon * std::fabs(b) + 0.5 * tolerance;
+    const double xm = 0.5 * (c - b);
+    if (std::fabs(xm) <= tol1 || fb == 0) return b;
+    if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
+      const double s = fb / fa;
+      double p, q;
+      if (a == c) {
+        p = 2 * xm * s;
+        q = 1 - s;
+      } else {
+        const double qq = fa / fc, r = fb / fc;
+        p = s * (2 * xm * qq * (qq - r) - (b - a) * (r - 1));
+        q = (qq - 1) * (r - 1) * (s - 1);
+      }
+      if (p > 0) q = -q;
+      p = std::fabs(p);
+      if (2 * p < std::min(3 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
+        e = d;
+        d = p / q;
+      } else {
+        d = xm;
+        e = d;
+      }
+    } else {
+      d = xm;
+      e = d;
+    }
+    a = b;
+    fa = fb;
+    b += std::fabs(d) > tol1 ? d : std::copysign(tol1, xm);
+    fb = f(b);
+  }
+  return b;
+}
+
+// Brent's minimiser ("fmin") on [a, b]: the abscissa of the least value
+// found and that value.
+template <class Function>
+std::pair<double, double> BrentMinimum(const Function& f, double a, double b, double tolerance) {
+  const double Golden = 0.5 * (3 - std::sqrt(5.0));
+  const double SqrtEpsilon = std::sqrt(std::numeric_limits<double>::epsilon());
+  double x = a + Golden * (b - a), w = x, v = x;
+  double fx = f(x), fw = fx, fv = fx;
+  double d = 0, e = 0;
+  for (int iteration = 0; iteration < 200; ++iteration) {
+    const double xm = 0.5 * (a + b);
+    const double tol1 = SqrtEpsilon * std::fabs(x) + tolerance / 3;
+    const double tol2 = 2 * tol1;
+    if (std::fabs(x - xm) <= tol2 - 0.5 * (b - a)) break;
+    bool golden = true;
+    if (std::fabs(e) > tol1) {
+      double r = (x - w) * (fx - fv);
+      double q = (x - v) * (fx - fw);
+      double p = (x - v) * q - (x - w) * r;
+      q = 2 * (q - r);
+      if (q > 0) p = -p;
+      q = std::fabs(q);
+      r = e;
+      if (std::fabs(p) < std::fabs(0.5 * q * r) && p > q * (a - x) && p < q * (b - x)) {
+        e = d;
+        d = p / q;
+        const double u = x + d;
+        if (u - a < tol2 || b - u < tol2) d = std::copysign(tol1, xm - x);
+        golden = false;
+      }
+    }
+    if (golden) {
+      e = x >= xm ? a - x : b - x;
+      d = Golden * e;
+    }
+    const double u = std::fabs(d) >= tol1 ? x + d : x + std::copysign(tol1, d);
+    const double fu = f(u);
+    if (fu <= fx) {
+      (u >= x ? a : b) = x;
+      v = w;
+      fv = fw;
+      w = x;
+      fw = fx;
+      x = u;
+      fx = fu;
+    } else {
+      (u < x ? a : b) = u;
+      if (fu <= fw || w == x) {
+        v = w;
+        fv = fw;
+        w = u;
+        fw = fu;
+      } else if (fu <= fv || v == x || v == w) {
+        v = u;
+        fv = fu;
+      }
+    }
+  }
+  return {x, fx};
+}
+
+double PeriodOf(int planet) { return 360 / PlanetElements[planet].DailyMotion; }
+
+double SynodicPeriodOf(int planet) {
+  return 360 / std::fabs(PlanetElements[planet].DailyMotion -
+                         PlanetElements[EarthIndex].DailyMotion);
+}
+
+// Grid step (days) of the geocentric quantities: a fraction of the time
+// between the planet's neighbouring extrema and crossings.
+double GeocentricStep(int planet) {
+  constexpr double Steps[PlanetCount] = {1, 2, 0, 4, 8, 8, 8, 8, 8};
+  return Steps[planet];
+}
+
+// Grid step (days) of the distance from the Sun: 1/120 of the orbit, which
+// for the Earth also keeps some ten points on each month's wobble from the
+// Moon.
+double HeliocentricStep(int planet) { return PeriodOf(planet) / 120; }
+
+// A point of a grid or of a refinement.
+struct Point {
+  double Time = 0;
+  double Value = 0;
+};
+
+// Keeps the search's progress and answers whether to go on.
+class Progress {
+ public:
+  Progress(const EventProgress& callback, double total) : callback_(callback), total_(total) {}
+
+  // Counts one unit of work; false when the search is to stop.
+  bool Step(double units = 1) {
+    done_ += units;
+    if (++sinceReport_ < ReportEvery) return true;
+    return Report();
+  }
+
+  bool Report() {
+    sinceReport_ = 0;
+    if (stopped_) return false;
+    if (callback_ && !callback_(std::min(1.0, total_ > 0 ? done_ / total_ : 1.0)))
+      stopped_ = true;
+    return !stopped_;
+  }
+
+  bool Stopped() const { return stopped_; }
+
+ private:
+  static constexpr int ReportEvery = 64;
+  const EventProgress& callback_;
+  double total_ = 0;
+  double done_ = 0;
+  int sinceReport_ = 0;
+  bool stopped_ = false;
+};
+
+// A uniform grid over [from - margin, to + margin] with the step: its
+// times.
+std::vector<double> GridTimes(double from, double to, double margin, double step) {
+  const double start = from - margin;
+  const auto count = static_cast<std::size_t>(std::ceil((to + margin - start) / step)) + 1;
+  std::vector<double> times(count);
+  for (std::size_t i = 0; i < count; ++i) times[i] = start + static_cast<double>(i) * step;
+  return times;
+}
+
+std::size_t GridSize(double from, double to, double margin, double step) {
+  return static_cast<std::size_t>(std::ceil((to + 2 * margin - from) / step)) + 1;
+}
+
+// The extrema of values on the grid (maxima for sign +1, minima for -1)
+// that include counts, refined by f, which are the greatest (least) within
+// window days either way among the grid's points and the other refined
+// extrema that include also counts. Their instants within [from, to]. Stops
+// (returning what it has) when progress says so.
+template <class Function, class Include>
+std::vector<Point> WindowExtrema(const std::vector<double>& times,
+                                 const std::vector<double>& values, int sign, double window,
+                                 double from, double to, const Function& f,
+                                 const Include& include, Progress& progress) {
+  std::vector<Point> candidates;
+  const std::size_t n = times.size();
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    const double before = sign * values[i - 1], here = sign * values[i],
+                 after = sign * values[i + 1];
+    if (!(here > before && here >= after) || !include(i)) continue;
+    const double centre = times[i], step = times[i] - times[i - 1];
+    const auto [offset, least] = BrentMinimum(
+        [&](double u) { return -sign * f(centre + u); }, -step, step, ExtremumTolerance);
+    Point p{centre + offset, -sign * least};
+    if (sign * p.Value < here) p = {centre, values[i]};
+    if (p.Time >= from - window && p.Time <= to + window) candidates.push_back(p);
+    if (!progress.Report()) return {};
+  }
+  std::vector<Point> kept;
+  for (std::size_t c = 0; c < candidates.size(); ++c) {
+    const Point& p = candidates[c];
+    if (p.Time < from || p.Time > to) continue;
+    bool greatest = true;
+    for (std::size_t i = 0; i < n && greatest; ++i)
+      if (std::fabs(times[i] - p.Time) <= window && include(i) &&
+          sign * values[i] > sign * p.Value)
+        greatest = false;
+    for (std::size_t o = 0; o < candidates.size() && greatest; ++o) {
+      const Point& q = candidates[o];
+      if (o == c || std::fabs(q.Time - p.Time) > window) continue;
+      if (sign * q.Value > sign * p.Value || (q.Value == p.Value && o < c)) greatest = false;
+    }
+    if (greatest) kept.push_back(p);
+  }
+  return kept;
+}
+
+bool Chosen(const EventSearch& search, EventKind kind) {
+  return search.Kinds[static_cast<std::size_t>(kind)];
+}
+
+bool WantsGeocentric(const EventSearch& search, int planet) {
+  for (EventKind kind : {EventKind::Opposition, EventKind::Conjunction,
+                         EventKind::InferiorConjunction, EventKind::SuperiorConjunction,
+                         EventKind::GreatestElongationEast, EventKind::GreatestElongationWest,
+                         EventKind::ClosestApproach})
+    if (Chosen(search, kind) && EventApplies(kind, planet)) return true;
+  return false;
+}
+
+bool WantsApsides(const EventSearch& search, int planet) {
+  return EventApplies(EventKind::Perihelion, planet) &&
+         (Chosen(search, EventKind::Perihelion) || Chosen(search, EventKind::Aphelion));
+}
+
+double GeocentricMargin(int planet) {
+  return SynodicPeriodOf(planet) / 4 + 2 * GeocentricStep(planet);
+}
+
+double HeliocentricMargin(int planet) {
+  return PeriodOf(planet) / 4 + 2 * HeliocentricStep(planet);
+}
+
+// The oppositions, conjunctions, elongations and closest approaches of one
+// planet.
+void FindGeocentricEvents(const EventSearch& search, const Model& model, int planet,
+                          Progress& progress, std::vector<SkyEvent>& events) {
+  const double from = search.FromJulianDayUT, to = search.ToJulianDayUT;
+  const double step = GeocentricStep(planet);
+  const std::vector<double> times = GridTimes(from, to, GeocentricMargin(planet), step);
+  std::vector<Geometry> grid(times.size());
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    grid[i] = GeometryAt(planet, times[i], model);
+    if (!progress.Step()) return;
+  }
+  const auto at = [&](double t) { return GeometryAt(planet, t, model); };
+  const bool inner = planet < EarthIndex;
+  const auto add = [&](double t, EventKind kind, double value) {
+    if (t >= from && t <= to) events.push_back({t, planet, kind, value});
+  };
+
+  // Crossings of the longitude difference through 0 (conjunctions) and 180
+  // degrees (oppositions).
+  const bool conjunctions =
+      inner ? Chosen(search, EventKind::InferiorConjunction) ||
+                  Chosen(search, EventKind::SuperiorConjunction)
+            : Chosen(search, EventKind::Conjunction);
+  const bool oppositions = !inner && Chosen(search, EventKind::Opposition);
+  for (const double target : {0.0, 180.0}) {
+    if (target == 0 ? !conjunctions : !oppositions) continue;
+    const auto offAt = [&](std::size_t i) { return Wrap180(grid[i].LongitudeDifference - target); };
+    for (std::size_t i = 0; i + 1 < times.size(); ++i) {
+      const double a = offAt(i), b = offAt(i + 1);
+      if (std::fabs(a) >= 90 || std::fabs(b) >= 90) continue;
+      if (!((a <= 0 && b > 0) || (a >= 0 && b < 0))) continue;
+      const double base = times[i];
+      const double u = BrentRoot(
+          [&](double x) { return Wrap180(at(base + x).LongitudeDifference - target); }, 0, step,
+          a, b, CrossingTolerance);
+      const double t = base + u;
+      const Geometry g = at(t);
+      EventKind kind = target == 0 ? EventKind::Conjunction : EventKind::Opposition;
+      if (inner)
+        kind = g.EarthDistance < g.SunEarthDistance ? EventKind::InferiorConjunction
+                                                    : EventKind::SuperiorConjunction;
+      if (Chosen(search, kind)) add(t, kind, g.EarthDistance);
+      if (!progress.Report()) return;
+    }
+  }
+
+  const double window = SynodicPeriodOf(planet) / 4;
+  std::vector<double> values(times.size());
+  const auto all = [](std::size_t) { return true; };
+  if (inner) {
+    for (std::size_t i = 0; i < times.size(); ++i) values[i] = grid[i].Elongation;
+    for (const EventKind kind :
+         {EventKind::GreatestElongationEast, EventKind::GreatestElongationWest}) {
+      if (!Chosen(search, kind)) continue;
+      const bool east = kind == EventKind::GreatestElongationEast;
+      const auto side = [&](std::size_t i) { return (grid[i].LongitudeDifference > 0) == east; };
+      for (const Point& p :
+           WindowExtrema(times, values, +1, window, from, to,
+                         [&](double t) { return at(t).Elongation; }, side, progress)) {
+        if ((at(p.Time).LongitudeDifference > 0) == east) add(p.Time, kind, p.Value);
+      }
+      if (progress.Stopped()) return;
+    }
+  }
+  if (Chosen(search, EventKind::ClosestApproach)) {
+    for (std::size_t i = 0; i < times.size(); ++i) values[i] = grid[i].EarthDistance;
+    for (const Point& p :
+         WindowExtrema(times, values, -1, window, from, to,
+                       [&](double t) { return at(t).EarthDistance; }, all, progress))
+      add(p.Time, EventKind::ClosestApproach, p.Value);
+  }
+}
+
+// The perihelia and aphelia of one planet.
+void FindApsides(const EventSearch& search, const Model& model, int planet, Progress& progress,
+                 std::vector<SkyEvent>& events) {
+  const double from = search.FromJulianDayUT, to = search.ToJulianDayUT;
+  const std::vector<double> times =
+      GridTimes(from, to, HeliocentricMargin(planet), HeliocentricStep(planet));
+  std::vector<double> values(times.size());
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    values[i] = SunDistanceAt(planet, times[i], model);
+    if (!progress.Step()) return;
+  }
+  const auto f = [&](double t) { return SunDistanceAt(planet, t, model); };
+  const auto all = [](std::size_t) { return true; };
+  const double window = PeriodOf(planet) / 4;
+  for (const auto& [kind, sign] : {std::pair{EventKind::Perihelion, -1},
+                                   std::pair{EventKind::Aphelion, +1}}) {
+    if (!Chosen(search, kind)) continue;
+    for (const Point& p : WindowExtrema(times, values, sign, window, from, to, f, all, progress))
+      events.push_back({p.Time, planet, kind, p.Value});
+    if (progress.Stopped()) return;
+  }
+}
+
+}  // namespace
+
+const char* EventKindWord(EventKind kind) {
+  switch (kind) {
+    case EventKind::Opposition:
+      return "opposition";
+    case EventKind::Conjunction:
+      return "conjunction";
+    case EventKind::InferiorConjunction:
+      return "inferior-conjunction";
+    case EventKind::SuperiorConjunction:
+      return "superior-conjunction";
+    case EventKind::GreatestElongationEast:
+      return "greatest-elongation-east";
+    case EventKind::GreatestElongationWest:
+      return "greatest-elongation-west";
+    case EventKind::Perihelion:
+      return "perihelion";
+    case EventKind::Aphelion:
+      return "aphelion";
+    case EventKind::ClosestApproach:
+      return "closest-approach";
+  }
+  return "";
+}
+
+bool EventApplies(EventKind kind, int planet) {
+  if (planet < 0 || planet >= PlanetCount) return false;
+  switch (kind) {
+    case EventKind::Opposition:
+    case EventKind::Conjunction:
+      return planet > EarthIndex;
+    case EventKind::InferiorConjunction:
+    case EventKind::SuperiorConjunction:
+    case EventKind::GreatestElongationEast:
+    case EventKind::GreatestElongationWest:
+      return planet < EarthIndex;
+    case EventKind::Perihelion:
+    case EventKind::Aphelion:
+      return true;
+    case EventKind::ClosestApproach:
+      return planet != EarthIndex;
+  }
+  return false;
+}
+
+bool EventValueInDegrees(EventKind kind) {
+  return kind == EventKind::GreatestElongationEast || kind == EventKind::GreatestElongationWest;
+}
+
+EventList FindEvents(const EventSearch& search, const EventProgress& progress) {
+  EventList list;
+  const double from = search.FromJulianDayUT, to = search.ToJulianDayUT;
+  if (!(from >= FirstSkyJulianDay && to <= EndSkyJulianDay && from <= to)) {
+    list.Outcome = SearchOutcome::Refused;
+    return list;
+  }
+  // The work, in grid points (a node of the Earth's table costs some
+  // sixteen of them), and how far from the span the grids reach.
+  double total = 0, margin = 0;
+  for (int planet = 0; planet < PlanetCount; ++planet) {
+    if (!search.Planets[static_cast<std::size_t>(planet)]) continue;
+    if (WantsGeocentric(search, planet)) {
+      margin = std::max(margin, GeocentricMargin(planet));
+      total += static_cast<double>(
+          GridSize(from, to, GeocentricMargin(planet), GeocentricStep(planet)));
+    }
+    if (WantsApsides(search, planet)) {
+      if (planet == EarthIndex) margin = std::max(margin, HeliocentricMargin(planet));
+      total += static_cast<double>(
+          GridSize(from, to, HeliocentricMargin(planet), HeliocentricStep(planet)));
+    }
+  }
+  constexpr double NodeWork = 16;
+  const bool tabulated = search.Model == SkyModel::Modern && margin > 0;
+  // The refinements reach up to a grid step beyond the grids.
+  const double firstTime = ModelTime(from - margin - 10, search.Model);
+  const double lastTime = ModelTime(to + margin + 10, search.Model);
+  if (tabulated) total += NodeWork * static_cast<double>(EarthTable::NodesFor(firstTime, lastTime));
+
+  Progress tracker(progress, total);
+  const auto finish = [&list, &tracker]() {
+    std::sort(list.Events.begin(), list.Events.end(), [](const SkyEvent& a, const SkyEvent& b) {
+      return std::tie(a.JulianDayUT, a.Planet, a.Kind) <
+             std::tie(b.JulianDayUT, b.Planet, b.Kind);
+    });
+    if (tracker.Stopped()) list.Outcome = SearchOutcome::Cancelled;
+    return list;
+  };
+  if (!tracker.Report()) return finish();
+  std::optional<EarthTable> table;
+  if (tabulated) {
+    table.emplace(firstTime, lastTime);
+    for (std::size_t i = 0; i < table->Size(); ++i) {
+      table->Fill(i);
+      if (!tracker.Step(NodeWork)) return finish();
+    }
+  }
+  const Model model{search.Model, table ? &*table : nullptr};
+  for (int planet = 0; planet < PlanetCount && !tracker.Stopped(); ++planet) {
+    if (!search.Planets[static_cast<std::size_t>(planet)]) continue;
+    if (WantsGeocentric(search, planet))
+      FindGeocentricEvents(search, model, planet, tracker, list.Events);
+    if (!tracker.Stopped() && WantsApsides(search, planet))
+      FindApsides(search, model, planet, tracker, list.Events);
+  }
+  finish();
+  if (list.Outcome == SearchOutcome::Complete && progress) progress(1.0);
+  return list;
+}
+
+}  // namespace orvalen
