@@ -3,12 +3,15 @@
 // day after the day before, and the Sun sits at the centre of every view.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <sstream>
 #include <string>
 
 #include "ephemeris/calendar.h"
+#include "ephemeris/events.h"
+#include "ephemeris/planet_sky.h"
 #include "tests/fuzz/valid_date.h"
 #include "view/projection.h"
 
@@ -105,6 +108,44 @@ TEST(ProjectionDomain, TheSunIsAtTheCentreOfEveryView) {
     for (int32_t angle : kOddAngles)
       ASSERT_EQ(ProjectPoint({angle, angle, angle, zoom}, 0, 0, 0), (ScenePoint{250, 250}))
           << angle << " zoom " << zoom;
+  }
+}
+
+// Two years at each end of the domain and of the window's range, both
+// models, every planet and kind: searched, ordered, in the span, values in
+// range (the fuzzer's properties at the edges, where the grids reach
+// beyond the span).
+TEST(EventsDomain, SpansAtTheEdgesAreSearched) {
+  const double spans[][2] = {
+      {FirstSkyJulianDay, FirstSkyJulianDay + 730},
+      {EndSkyJulianDay - 730, EndSkyJulianDay},
+      {JulianDayOf({1900, 1, 1}), JulianDayOf({1902, 1, 1})},
+      {JulianDayOf({2299, 1, 1}), JulianDayOf({2300, 12, 31, 23, 59})},
+  };
+  for (const SkyModel model : {SkyModel::Modern, SkyModel::FixedOrbits}) {
+    for (const auto& span : spans) {
+      SCOPED_TRACE(std::to_string(span[0]) + ".." + std::to_string(span[1]));
+      EventSearch search;
+      search.FromJulianDayUT = span[0];
+      search.ToJulianDayUT = span[1];
+      search.Model = model;
+      search.Planets.fill(true);
+      search.Kinds.fill(true);
+      const EventList list = FindEvents(search);
+      ASSERT_EQ(list.Outcome, SearchOutcome::Complete);
+      // Two years hold at least Mercury's eight apsides and six conjunctions.
+      EXPECT_GT(list.Events.size(), 14u);
+      for (std::size_t i = 0; i < list.Events.size(); ++i) {
+        const SkyEvent& e = list.Events[i];
+        EXPECT_GE(e.JulianDayUT, span[0]);
+        EXPECT_LE(e.JulianDayUT, span[1]);
+        if (i > 0) {
+          EXPECT_LE(list.Events[i - 1].JulianDayUT, e.JulianDayUT);
+        }
+        EXPECT_TRUE(EventApplies(e.Kind, e.Planet));
+        EXPECT_TRUE(std::isfinite(e.Value) && e.Value > 0 && e.Value < 180);
+      }
+    }
   }
 }
 

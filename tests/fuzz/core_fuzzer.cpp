@@ -18,6 +18,7 @@
 #include "ephemeris/calendar.h"
 #include "ephemeris/catalogue.h"
 #include "ephemeris/constellations.h"
+#include "ephemeris/events.h"
 #include "ephemeris/orbit.h"
 #include "ephemeris/planet_sky.h"
 #include "tests/fuzz/valid_date.h"
@@ -48,7 +49,8 @@ enum class Operation {
   DateRoundTrip,
   DateOrder,
   PlanetSkyTable,
-  kMaxValue = PlanetSkyTable
+  EventSpan,
+  kMaxValue = EventSpan
 };
 
 // Any double: raw bits (NaN, infinities, subnormals), a value near the
@@ -283,6 +285,57 @@ void FuzzPlanetSkyTable(FuzzedDataProvider& in) {
   }
 }
 
+// An events search over a span of up to two years that starts mostly in
+// 1900..2300, sometimes anywhere (any double): refused exactly when the span
+// leaves the domain or runs backwards; otherwise the events are ordered, lie
+// in the span, are of the chosen planets and of kinds that apply to them,
+// with a finite value in range; the progress never falls and ends at 1.
+void FuzzEventSpan(FuzzedDataProvider& in) {
+  EventSearch search;
+  search.Model = in.ConsumeBool() ? SkyModel::Modern : SkyModel::FixedOrbits;
+  static const double first = DateToJulianDay(1900, 1, 1, 0, 0, 0, 0);
+  static const double end = DateToJulianDay(2301, 1, 1, 0, 0, 0, 0);
+  const bool inRange = in.ConsumeBool();
+  search.FromJulianDayUT =
+      inRange ? in.ConsumeFloatingPointInRange(first, end) : AnyDouble(in);
+  search.ToJulianDayUT =
+      inRange ? search.FromJulianDayUT + in.ConsumeFloatingPointInRange(-10.0, 730.0)
+              : AnyDouble(in);
+  // A long span that is accepted would run for long: keep it to two years.
+  if (std::fabs(search.ToJulianDayUT - search.FromJulianDayUT) > 730) return;
+  for (auto& p : search.Planets) p = in.ConsumeBool();
+  for (auto& k : search.Kinds) k = in.ConsumeBool();
+  double last = 0;
+  bool fell = false;
+  const EventList list = FindEvents(search, [&](double done) {
+    fell = fell || done < last || done > 1;
+    last = done;
+    return true;
+  });
+  const double from = search.FromJulianDayUT, to = search.ToJulianDayUT;
+  const bool valid = from >= FirstSkyJulianDay && to <= EndSkyJulianDay && from <= to;
+  PROPERTY((list.Outcome == SearchOutcome::Refused) == !valid);
+  if (!valid) {
+    PROPERTY(list.Events.empty());
+    return;
+  }
+  PROPERTY(list.Outcome == SearchOutcome::Complete);
+  PROPERTY(!fell && last == 1);
+  for (std::size_t i = 0; i < list.Events.size(); ++i) {
+    const SkyEvent& e = list.Events[i];
+    PROPERTY(e.JulianDayUT >= from && e.JulianDayUT <= to);
+    if (i > 0) PROPERTY(list.Events[i - 1].JulianDayUT <= e.JulianDayUT);
+    PROPERTY(e.Planet >= 0 && e.Planet < PlanetCount);
+    PROPERTY(search.Planets[static_cast<std::size_t>(e.Planet)]);
+    PROPERTY(search.Kinds[static_cast<std::size_t>(e.Kind)]);
+    PROPERTY(EventApplies(e.Kind, e.Planet));
+    if (EventValueInDegrees(e.Kind))
+      PROPERTY(e.Value > 0 && e.Value < 180);
+    else
+      PROPERTY(std::isfinite(e.Value) && e.Value > 0 && e.Value < 60);
+  }
+}
+
 }  // namespace
 }  // namespace orvalen
 
@@ -316,6 +369,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     case Operation::PlanetSkyTable:
       FuzzPlanetSkyTable(in);
+      break;
+    case Operation::EventSpan:
+      FuzzEventSpan(in);
       break;
   }
   return 0;
