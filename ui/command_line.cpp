@@ -193,8 +193,21 @@ QList<QCommandLineOption> Options() {
       {"table",
        QStringLiteral("print the table of the planets seen from the Earth, all nine, "
                       "and exit; needs no display")},
-      {"format", QStringLiteral("the table's form: text (aligned columns, default) or csv"),
+      {"format", QStringLiteral("the form of --table and --events: text (aligned columns, "
+                                "default) or csv"),
        "FORMAT"},
+      {"events",
+       QStringLiteral("print the oppositions, conjunctions, greatest elongations, perihelia, "
+                      "aphelia and closest approaches from --from to --to, and exit; needs no "
+                      "display")},
+      {"from", QStringLiteral("the events' first instant in UT: YYYY-MM-DD or YYYY-MM-DDTHH:MM"),
+       "DATE"},
+      {"to", QStringLiteral("the events' last instant in UT, as --from"), "DATE"},
+      {"kinds",
+       QStringLiteral("the events listed (default all): opposition, conjunction, "
+                      "inferior-conjunction, superior-conjunction, greatest-elongation-east, "
+                      "greatest-elongation-west, perihelion, aphelion, closest-approach"),
+       "LIST"},
   };
 }
 
@@ -205,7 +218,8 @@ void AddOptions(QCommandLineParser& parser) {
       QStringLiteral("Show the planets around the Sun at a chosen instant, in a window.\n"
                      "Without options the window opens; it needs a graphical display.\n"
                      "The picture options, --date to --modern, are read only with --render,\n"
-                     "and --date, --modern and --format with --table; the defaults are the\n"
+                     "and --date, --modern and --format with --table; --from, --to, --planets,\n"
+                     "--kinds, --modern and --format with --events; the defaults are the\n"
                      "window's as it starts.\n"
                      "See orvalen(1) for the window's keyboard use."));
   parser.addOptions(Options());
@@ -284,6 +298,13 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     return UsageError{QStringLiteral("'%1' given more than once").arg(*repeated)};
   if (parser.isSet("help")) return PrintHelp{};
   if (parser.isSet("version")) return PrintVersion{};
+  if (parser.isSet("events")) {
+    PrintEvents request;
+    if (const std::optional<QString> error = ReadEventsOptions(parser, request))
+      return UsageError{*error};
+    return request;
+  }
+  if (const std::optional<QString> error = EventsOptionsAlone(parser)) return UsageError{*error};
   if (parser.isSet("render") && parser.isSet("table"))
     return UsageError{QStringLiteral("'--render' and '--table' cannot go together")};
   if (parser.isSet("render")) {
@@ -371,6 +392,10 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], SceneRenderer Rende
   }
   if (const auto* table = std::get_if<PrintPlanetTable>(&request)) {
     Print(stdout, PlanetTableOutput(*table, QDateTime::currentDateTimeUtc()));
+    return 0;
+  }
+  if (const auto* events = std::get_if<PrintEvents>(&request)) {
+    Print(stdout, EventsOutput(*events));
     return 0;
   }
   if (const auto* picture = std::get_if<RenderScene>(&request)) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <variant>
 
+#include "ui/events_command_line.h"
 #include "view/scene.h"
 
 namespace orvalen {
@@ -42,8 +43,8 @@ struct PrintPlanetTable {
   TableFormat Format = TableFormat::Text;
 };
 
-using CommandLineRequest =
-    std::variant<RunWindow, PrintHelp, PrintVersion, UsageError, RenderScene, PrintPlanetTable>;
+using CommandLineRequest = std::variant<RunWindow, PrintHelp, PrintVersion, UsageError,
+                                        RenderScene, PrintPlanetTable, PrintEvents>;
 
 // Exit statuses of the command line's own answers.
 inline constexpr int kExitHelpOrVersion = 0;
@@ -68,6 +69,8 @@ inline constexpr int kExitUsageError = 2;
 // --table asks for a PrintPlanetTable; --date and --modern go with it too,
 // and --format text|csv with it alone. --render and --table exclude each
 // other.
+// --events asks for a PrintEvents (ui/events_command_line.h), with its own
+// companions; --from, --to and --kinds are read only with it.
 // Needs no QCoreApplication.
 CommandLineRequest ParseCommandLine(const QStringList& arguments);
 

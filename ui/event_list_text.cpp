@@ -1,0 +1,79 @@
+#include "ui/event_list_text.h"
+
+#include <QStringList>
+#include <cmath>
+
+#include "ephemeris/calendar.h"
+#include "ui/planet_keys.h"
+#include "ui/planet_table_text.h"
+
+namespace orvalen {
+
+QString EventTimeText(double julianDayUT, QChar separator) {
+  // Rounded to the second first, so that the date's own rounding (to the
+  // millisecond) has nothing left to carry.
+  const double rounded = std::nearbyint(julianDayUT * 86400) / 86400;
+  const TCalendarTime t = JulianDayToDate(rounded);
+  const auto two = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+  return QStringLiteral("%1-%2-%3%4%5:%6:%7")
+      .arg(t.Year, 4, 10, QLatin1Char('0'))
+      .arg(two(t.Month), two(t.Day))
+      .arg(separator)
+      .arg(two(t.Hour), two(t.Minute), two(t.Second));
+}
+
+QString EventPlanetKey(const SkyEvent& event) {
+  return QString::fromLatin1(PlanetKeys[static_cast<std::size_t>(event.Planet)]);
+}
+
+QString EventValueText(const SkyEvent& event) {
+  return FixedText(event.Value, EventValueInDegrees(event.Kind) ? 4 : 7);
+}
+
+QString EventUnit(const SkyEvent& event) {
+  return EventValueInDegrees(event.Kind) ? QStringLiteral("deg") : QStringLiteral("au");
+}
+
+QString EventListCsvHeader() { return QStringLiteral("time_ut,planet,event,value,unit\n"); }
+
+QString EventListCsvLine(const SkyEvent& event) {
+  return QStringList{EventTimeText(event.JulianDayUT), EventPlanetKey(event),
+                     QString::fromLatin1(EventKindWord(event.Kind)), EventValueText(event),
+                     EventUnit(event)}
+             .join(QLatin1Char(',')) +
+         QLatin1Char('\n');
+}
+
+QString EventListCsv(const std::vector<SkyEvent>& events) {
+  QString text = EventListCsvHeader();
+  for (const SkyEvent& e : events) text += EventListCsvLine(e);
+  return text;
+}
+
+QString EventListText(const std::vector<SkyEvent>& events, SkyModel model) {
+  QString text = model == SkyModel::Modern
+                     ? QStringLiteral("Events, modern positions\n")
+                     : QStringLiteral("Events, fixed orbits of 1997\n");
+  constexpr int TimeWidth = 19, PlanetWidth = 7, KindWidth = 24, ValueWidth = 10;
+  const auto line = [&](const QString& time, const QString& planet, const QString& kind,
+                        const QString& value, const QString& unit) {
+    return QStringLiteral("%1  %2  %3  %4%5\n")
+        .arg(time, -TimeWidth)
+        .arg(planet, -PlanetWidth)
+        .arg(kind, -KindWidth)
+        .arg(value, ValueWidth)
+        .arg(unit);
+  };
+  text += line(QStringLiteral("Time (UT)"), QStringLiteral("Planet"), QStringLiteral("Event"),
+               QStringLiteral("Value"), {});
+  for (const SkyEvent& e : events) {
+    QString planet = EventPlanetKey(e);
+    planet[0] = planet[0].toUpper();
+    text += line(EventTimeText(e.JulianDayUT, QLatin1Char(' ')), planet,
+                 QString::fromLatin1(EventKindWord(e.Kind)), EventValueText(e),
+                 QLatin1Char(' ') + EventUnit(e));
+  }
+  return text;
+}
+
+}  // namespace orvalen
