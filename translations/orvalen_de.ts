@@ -2,6 +2,136 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>orvalen::EventListModel</name>
+    <message>
+        <source>Opposition</source>
+        <translation>Opposition</translation>
+    </message>
+    <message>
+        <source>Conjunction</source>
+        <translation>Konjunktion</translation>
+    </message>
+    <message>
+        <source>Inferior conjunction</source>
+        <translation>Untere Konjunktion</translation>
+    </message>
+    <message>
+        <source>Superior conjunction</source>
+        <translation>Obere Konjunktion</translation>
+    </message>
+    <message>
+        <source>Greatest elongation east</source>
+        <translation>Größte östliche Elongation</translation>
+    </message>
+    <message>
+        <source>Greatest elongation west</source>
+        <translation>Größte westliche Elongation</translation>
+    </message>
+    <message>
+        <source>Perihelion</source>
+        <translation>Perihel</translation>
+    </message>
+    <message>
+        <source>Aphelion</source>
+        <translation>Aphel</translation>
+    </message>
+    <message>
+        <source>Closest approach</source>
+        <translation>Größte Annäherung</translation>
+    </message>
+    <message>
+        <source>Time (UT)</source>
+        <translation>Zeit (UT)</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>orvalen::EventsWindow</name>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>Planets:</source>
+        <translation>Planeten:</translation>
+    </message>
+    <message>
+        <source>Events:</source>
+        <translation>Ereignisse:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>The events found</source>
+        <translation>Die gefundenen Ereignisse</translation>
+    </message>
+    <message>
+        <source>modern positions</source>
+        <translation>moderne Positionen</translation>
+    </message>
+    <message>
+        <source>fixed 1997 orbits</source>
+        <translation>feste Bahnen von 1997</translation>
+    </message>
+    <message>
+        <source>Search cancelled</source>
+        <translation>Suche abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 events, %2</source>
+        <translation>Ereignisse: %1, %2</translation>
+    </message>
+    <message>
+        <source>With the modern positions</source>
+        <translation>Mit den modernen Positionen</translation>
+    </message>
+    <message>
+        <source>With the fixed 1997 orbits</source>
+        <translation>Mit den festen Bahnen von 1997</translation>
+    </message>
+    <message>
+        <source>The list was not saved: %1: %2</source>
+        <translation>Die Liste wurde nicht gespeichert: %1: %2</translation>
+    </message>
+    <message>
+        <source>Searching (%1)…</source>
+        <translation>Suche (%1)…</translation>
+    </message>
+</context>
+<context>
     <name>orvalen::MainWindow</name>
     <message>
         <source>Date:</source>

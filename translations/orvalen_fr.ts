@@ -2,6 +2,136 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>orvalen::EventListModel</name>
+    <message>
+        <source>Opposition</source>
+        <translation>Opposition</translation>
+    </message>
+    <message>
+        <source>Conjunction</source>
+        <translation>Conjonction</translation>
+    </message>
+    <message>
+        <source>Inferior conjunction</source>
+        <translation>Conjonction inférieure</translation>
+    </message>
+    <message>
+        <source>Superior conjunction</source>
+        <translation>Conjonction supérieure</translation>
+    </message>
+    <message>
+        <source>Greatest elongation east</source>
+        <translation>Plus grande élongation est</translation>
+    </message>
+    <message>
+        <source>Greatest elongation west</source>
+        <translation>Plus grande élongation ouest</translation>
+    </message>
+    <message>
+        <source>Perihelion</source>
+        <translation>Périhélie</translation>
+    </message>
+    <message>
+        <source>Aphelion</source>
+        <translation>Aphélie</translation>
+    </message>
+    <message>
+        <source>Closest approach</source>
+        <translation>Plus grand rapprochement</translation>
+    </message>
+    <message>
+        <source>Time (UT)</source>
+        <translation>Heure (UT)</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planète</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+</context>
+<context>
+    <name>orvalen::EventsWindow</name>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Du :</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Au :</translation>
+    </message>
+    <message>
+        <source>Planets:</source>
+        <translation>Planètes :</translation>
+    </message>
+    <message>
+        <source>Events:</source>
+        <translation>Événements :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>The events found</source>
+        <translation>Les événements trouvés</translation>
+    </message>
+    <message>
+        <source>modern positions</source>
+        <translation>positions modernes</translation>
+    </message>
+    <message>
+        <source>fixed 1997 orbits</source>
+        <translation>orbites fixes de 1997</translation>
+    </message>
+    <message>
+        <source>Search cancelled</source>
+        <translation>Recherche annulée</translation>
+    </message>
+    <message>
+        <source>%1 events, %2</source>
+        <translation>Événements : %1, %2</translation>
+    </message>
+    <message>
+        <source>With the modern positions</source>
+        <translation>Avec les positions modernes</translation>
+    </message>
+    <message>
+        <source>With the fixed 1997 orbits</source>
+        <translation>Avec les orbites fixes de 1997</translation>
+    </message>
+    <message>
+        <source>The list was not saved: %1: %2</source>
+        <translation>La liste n’a pas été enregistrée : %1 : %2</translation>
+    </message>
+    <message>
+        <source>Searching (%1)…</source>
+        <translation>Recherche (%1)…</translation>
+    </message>
+</context>
+<context>
     <name>orvalen::MainWindow</name>
     <message>
         <source>Date:</source>

@@ -2,6 +2,136 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>orvalen::EventListModel</name>
+    <message>
+        <source>Opposition</source>
+        <translation>Opozycja</translation>
+    </message>
+    <message>
+        <source>Conjunction</source>
+        <translation>Koniunkcja</translation>
+    </message>
+    <message>
+        <source>Inferior conjunction</source>
+        <translation>Koniunkcja dolna</translation>
+    </message>
+    <message>
+        <source>Superior conjunction</source>
+        <translation>Koniunkcja górna</translation>
+    </message>
+    <message>
+        <source>Greatest elongation east</source>
+        <translation>Największa elongacja wschodnia</translation>
+    </message>
+    <message>
+        <source>Greatest elongation west</source>
+        <translation>Największa elongacja zachodnia</translation>
+    </message>
+    <message>
+        <source>Perihelion</source>
+        <translation>Peryhelium</translation>
+    </message>
+    <message>
+        <source>Aphelion</source>
+        <translation>Aphelium</translation>
+    </message>
+    <message>
+        <source>Closest approach</source>
+        <translation>Największe zbliżenie</translation>
+    </message>
+    <message>
+        <source>Time (UT)</source>
+        <translation>Czas (UT)</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planeta</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Zjawisko</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+</context>
+<context>
+    <name>orvalen::EventsWindow</name>
+    <message>
+        <source>Events</source>
+        <translation>Zjawiska</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Od:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Do:</translation>
+    </message>
+    <message>
+        <source>Planets:</source>
+        <translation>Planety:</translation>
+    </message>
+    <message>
+        <source>Events:</source>
+        <translation>Zjawiska:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Zapisz…</translation>
+    </message>
+    <message>
+        <source>The events found</source>
+        <translation>Znalezione zjawiska</translation>
+    </message>
+    <message>
+        <source>modern positions</source>
+        <translation>współczesne położenia</translation>
+    </message>
+    <message>
+        <source>fixed 1997 orbits</source>
+        <translation>stałe orbity z 1997 r.</translation>
+    </message>
+    <message>
+        <source>Search cancelled</source>
+        <translation>Szukanie przerwane</translation>
+    </message>
+    <message>
+        <source>%1 events, %2</source>
+        <translation>Zjawiska: %1, %2</translation>
+    </message>
+    <message>
+        <source>With the modern positions</source>
+        <translation>Współczesne położenia</translation>
+    </message>
+    <message>
+        <source>With the fixed 1997 orbits</source>
+        <translation>Stałe orbity z 1997 r.</translation>
+    </message>
+    <message>
+        <source>The list was not saved: %1: %2</source>
+        <translation>Lista nie została zapisana: %1: %2</translation>
+    </message>
+    <message>
+        <source>Searching (%1)…</source>
+        <translation>Szukanie (%1)…</translation>
+    </message>
+</context>
+<context>
     <name>orvalen::MainWindow</name>
     <message>
         <source>Date:</source>

@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 
 #include "assets/pictures.h"
 #include "ephemeris/calendar.h"
@@ -28,6 +29,7 @@
 #include "ui/accessible_controls.h"
 #include "ui/arrow_key_scroll_bar.h"
 #include "ui/clickable_label.h"
+#include "ui/events_window.h"
 #include "ui/language_picker.h"
 #include "ui/planet_keys.h"
 #include "ui/planet_table_window.h"
@@ -278,6 +280,9 @@ void MainWindow::buildMenu() {
   planetTableAction_ = program->addAction("Planet table");
   planetTableAction_->setObjectName("planetTableAction");
   planetTableAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  QAction* eventsAction = program->addAction(QString::fromUtf8("Events\u2026"));
+  eventsAction->setObjectName("eventsAction");
+  connect(eventsAction, &QAction::triggered, this, &MainWindow::showEvents);
   program->addSeparator();
   // The picture of the scene, above Exit.
   savePictureAction_ = program->addAction(QString::fromUtf8("Save picture\u2026"));
@@ -411,6 +416,7 @@ void MainWindow::applyLanguage(Language language) {
   language_ = language;
   InstallTranslation(language);
   if (planetTable_) planetTable_->setLanguage(language);
+  if (events_) events_->setLanguage(language);
   // The translation's LanguageChange event comes later, through the event
   // loop; the window shows the language at once.
   retranslate();
@@ -507,6 +513,26 @@ void MainWindow::copyPicture() { QGuiApplication::clipboard()->setImage(scenePan
 void MainWindow::setTableDialogs(TableDialogs* dialogs) {
   tableDialogs_ = dialogs;
   if (planetTable_ && dialogs) planetTable_->setTableDialogs(dialogs);
+}
+
+void MainWindow::showEvents() {
+  if (!events_) {
+    events_ = new EventsWindow(this, shownInstant_.JulianDay, readControls().Positions);
+    if (tableDialogs_) events_->setTableDialogs(tableDialogs_);
+    events_->setLanguage(language_);
+    connect(this, &MainWindow::frameShown, events_, &EventsWindow::followScene);
+    connect(events_, &EventsWindow::showRequested, this, &MainWindow::showMinute);
+  }
+  events_->show();
+  events_->raise();
+  events_->activateWindow();
+}
+
+void MainWindow::showMinute(double julianDay) {
+  if (clockRunning_) stopClock();
+  const TCalendarTime t = JulianDayToDate(std::nearbyint(julianDay * 1440) / 1440);
+  setDateFields(t.Year, t.Month, t.Day, t.Hour, t.Minute);
+  redrawScene();
 }
 
 void MainWindow::showPlanetTable() {

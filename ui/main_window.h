@@ -30,6 +30,7 @@ class ClickableLabel;
 class FrameWait;
 class LanguagePicker;
 class PlanetTableWindow;
+class EventsWindow;
 class ScenePanel;
 class SpinField;
 
@@ -93,6 +94,12 @@ class MainWindow : public QMainWindow {
   // Opens the planet table beside the window (made on first use), or brings
   // it to the front.
   void showPlanetTable();
+  // Opens the events window (made on first use, its span from the shown
+  // instant), or brings it to the front.
+  void showEvents();
+  // Stops the clock if it runs and sets the date and time fields to the
+  // minute nearest julianDay (UT), which draws it.
+  void showMinute(double julianDay);
 
  signals:
   // A frame was drawn: its instant (UT), its position model and the planets
@@ -145,6 +152,7 @@ class MainWindow : public QMainWindow {
   LanguagePicker* languagePicker_ = nullptr;
   TableDialogs* tableDialogs_ = nullptr;  // none: the table's own desktop dialogs
   PlanetTableWindow* planetTable_ = nullptr;  // made on first use
+  EventsWindow* events_ = nullptr;            // made on first use
   Language language_ = Language::English;
   bool shown_ = false;
   // Centring waits for the window manager's frame.
