@@ -91,6 +91,7 @@ inline constexpr ExpectedFixedText ExpectedFixedTexts[] = {
     {"languageAction", "Language"},
     {"modernPositionsAction", "Modern positions"},
     {"planetTableAction", "Planet table"},
+    {"eventsAction", "Events\u2026"},
     {"savePictureAction", "Save picture\u2026"},
     {"copyPictureAction", "Copy picture"},
     {"exitAction", "Exit"},

@@ -80,7 +80,8 @@ TEST_F(MainWindowTest, MenuHasProgramWithItsItemsThenAbout) {
     items << (item->isSeparator() ? "-" : item->text());
   const auto fixed = [](const char* action) { return Text(test::FixedText(action)); };
   EXPECT_EQ(items, (QStringList{fixed("languageAction"), fixed("modernPositionsAction"),
-                                fixed("planetTableAction"), "-", fixed("savePictureAction"),
+                                fixed("planetTableAction"), fixed("eventsAction"), "-",
+                                fixed("savePictureAction"),
                                 fixed("copyPictureAction"), "-", fixed("exitAction")}));
   EXPECT_EQ(Find<QAction>("savePictureAction")->shortcut(), QKeySequence("Ctrl+S"));
   EXPECT_EQ(Find<QAction>("copyPictureAction")->shortcut(), QKeySequence("Ctrl+Shift+C"));
