@@ -2,7 +2,8 @@
 # Start-up time and peak memory of the program against a bare Qt Widgets
 # window of the same size, both as whole processes, on the offscreen platform
 # and under Xvfb; drawing one picture with `orvalen --render` and printing
-# the planet table with `orvalen --table` against the same bare window; then
+# the planet table with `orvalen --table` and a century of events with
+# `orvalen --events` against the same bare window; then
 # the CPU the program uses with the clock running, with the fixed orbits and
 # with the modern positions.
 #
@@ -99,6 +100,28 @@ done
 awk -v r="$(median "${ratios[@]}")" -v tt="$(median "${table_times[@]}")" \
     -v bt="$(median "${bare_times[@]}")" 'BEGIN {
   printf "table     --table %.4f s: %.2fx bare start-up (%.4f s), median of the pairs\n", tt, r, bt }'
+# A century of events from the command line, every planet and kind with the
+# modern positions, the whole process against the bare window's start-up, in
+# pairs as above; and the events found a second.
+ratios=()
+bare_times=()
+events_times=()
+for ((i = 0; i < runs; i++)); do
+  start=$EPOCHREALTIME
+  env QT_QPA_PLATFORM=offscreen "$bare" >/dev/null 2>&1
+  middle=$EPOCHREALTIME
+  env -u DISPLAY -u WAYLAND_DISPLAY "$program" --events --from 2000-01-01 --to 2100-01-01 \
+    --modern --format csv >/dev/null 2>&1
+  end=$EPOCHREALTIME
+  bare_times+=("$(awk -v a="$start" -v b="$middle" 'BEGIN { print b - a }')")
+  events_times+=("$(awk -v a="$middle" -v b="$end" 'BEGIN { print b - a }')")
+  ratios+=("$(awk -v a="$start" -v b="$middle" -v c="$end" 'BEGIN { print (c - b) / (b - a) }')")
+done
+found=$(("$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --events --from 2000-01-01 \
+  --to 2100-01-01 --modern --format csv | wc -l)" - 1))
+awk -v r="$(median "${ratios[@]}")" -v et="$(median "${events_times[@]}")" \
+    -v bt="$(median "${bare_times[@]}")" -v n="$found" 'BEGIN {
+  printf "events    --events, a century: %.4f s: %.2fx bare start-up (%.4f s), median of the pairs; %d events, %.0f a second\n", et, r, bt, n, n / et }'
 if command -v Xvfb >/dev/null; then
   display=:$((90 + RANDOM % 100))
   Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
