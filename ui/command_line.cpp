@@ -41,6 +41,33 @@ std::optional<int> NumberIn(const QString& text, int first, int last) {
   return value;
 }
 
+// A date of the form YYYY-MM-DDTHH:MM read into the date fields of c; the
+// message of a bad date, or nothing.
+std::optional<QString> ReadDate(const QString& text, SceneControls& c) {
+  static const QRegularExpression form(
+      QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})$"));
+  const QRegularExpressionMatch m = form.match(text);
+  const auto part = [&m](int i) { return m.captured(i).toInt(); };
+  if (!m.hasMatch())
+    return QStringLiteral("bad date '%1' (YYYY-MM-DDTHH:MM in UT, years 1900..2300)").arg(text);
+  // A value of the right form: say which part of it is wrong.
+  if (part(1) < 1900 || part(1) > 2300)
+    return QStringLiteral("bad date '%1': the year %2 is not in 1900..2300")
+        .arg(text, m.captured(1));
+  if (!QDate::isValid(part(1), part(2), part(3)))
+    return QStringLiteral("bad date '%1': %2 is not a day of the calendar")
+        .arg(text, text.left(10));
+  if (part(4) > 23 || part(5) > 59)
+    return QStringLiteral("bad date '%1': %2 is not a time of day (00:00..23:59)")
+        .arg(text, text.mid(11));
+  c.Year = part(1);
+  c.Month = part(2);
+  c.Day = part(3);
+  c.Hour = part(4);
+  c.Minute = part(5);
+  return std::nullopt;
+}
+
 // --date and --modern, which --render and --table share, read into the
 // date fields and the position model of c; presentInstant is cleared when a
 // date is given. The message of a bad date, or nothing.
@@ -48,28 +75,7 @@ std::optional<QString> ReadInstantOptions(const QCommandLineParser& parser, Scen
                                           bool& presentInstant) {
   if (parser.isSet("modern")) c.Positions = PositionModel::Modern;
   if (parser.isSet("date")) {
-    const QString text = parser.value("date");
-    static const QRegularExpression form(
-        QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})$"));
-    const QRegularExpressionMatch m = form.match(text);
-    const auto part = [&m](int i) { return m.captured(i).toInt(); };
-    if (!m.hasMatch())
-      return QStringLiteral("bad date '%1' (YYYY-MM-DDTHH:MM in UT, years 1900..2300)").arg(text);
-    // A value of the right form: say which part of it is wrong.
-    if (part(1) < 1900 || part(1) > 2300)
-      return QStringLiteral("bad date '%1': the year %2 is not in 1900..2300")
-          .arg(text, m.captured(1));
-    if (!QDate::isValid(part(1), part(2), part(3)))
-      return QStringLiteral("bad date '%1': %2 is not a day of the calendar")
-          .arg(text, text.left(10));
-    if (part(4) > 23 || part(5) > 59)
-      return QStringLiteral("bad date '%1': %2 is not a time of day (00:00..23:59)")
-          .arg(text, text.mid(11));
-    c.Year = part(1);
-    c.Month = part(2);
-    c.Day = part(3);
-    c.Hour = part(4);
-    c.Minute = part(5);
+    if (const std::optional<QString> error = ReadDate(parser.value("date"), c)) return error;
     presentInstant = false;
   }
   return std::nullopt;
@@ -139,11 +145,6 @@ std::optional<QString> ReadRenderOptions(const QCommandLineParser& parser, Rende
       c.Planets[static_cast<std::size_t>(name - PlanetKeys.begin())] = true;
     }
   }
-  static const QRegularExpression picture(QStringLiteral("\\.(png|jpe?g)$"),
-                                          QRegularExpression::CaseInsensitiveOption);
-  if (!picture.match(request.File).hasMatch())
-    return QStringLiteral("unknown picture type '%1' (the name ends in .png, .jpg or .jpeg)")
-        .arg(request.File);
   return std::nullopt;
 }
 
@@ -173,7 +174,7 @@ std::optional<QString> ReadTableOptions(const QCommandLineParser& parser,
 
 // Every option the program takes, with the words --help shows for it.
 QList<QCommandLineOption> Options() {
-  return {
+  return QList<QCommandLineOption>{
       {QStringList{"h", "help"}, QStringLiteral("print this help and exit")},
       {QStringList{"v", "version"},
        QStringLiteral("print the program's name and version and exit")},
@@ -195,7 +196,7 @@ QList<QCommandLineOption> Options() {
                       "and exit; needs no display")},
       {"format", QStringLiteral("the table's form: text (aligned columns, default) or csv"),
        "FORMAT"},
-  };
+         } + VideoOptions();
 }
 
 void AddOptions(QCommandLineParser& parser) {
@@ -284,6 +285,23 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     return UsageError{QStringLiteral("'%1' given more than once").arg(*repeated)};
   if (parser.isSet("help")) return PrintHelp{};
   if (parser.isSet("version")) return PrintVersion{};
+  if (parser.isSet("render-video")) {
+    for (const char* other : {"render", "table", "format", "date"})
+      if (parser.isSet(other))
+        return UsageError{QStringLiteral("'--%1' does not go with '--render-video'")
+                              .arg(QLatin1StringView(other))};
+    RenderScene view;
+    if (const std::optional<QString> error = ReadRenderOptions(parser, view))
+      return UsageError{*error};
+    RenderVideo request;
+    request.file = parser.value("render-video");
+    request.controls = view.Controls;
+    if (const std::optional<QString> error = ReadVideoOptions(parser, ReadDate, request))
+      return UsageError{*error};
+    return request;
+  }
+  if (const std::optional<QString> error = VideoOptionWithoutVideo(parser))
+    return UsageError{*error};
   if (parser.isSet("render") && parser.isSet("table"))
     return UsageError{QStringLiteral("'--render' and '--table' cannot go together")};
   if (parser.isSet("render")) {
@@ -293,6 +311,12 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     request.File = parser.value("render");
     if (const std::optional<QString> error = ReadRenderOptions(parser, request))
       return UsageError{*error};
+    static const QRegularExpression picture(QStringLiteral("\\.(png|jpe?g)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (!picture.match(request.File).hasMatch())
+      return UsageError{
+          QStringLiteral("unknown picture type '%1' (the name ends in .png, .jpg or .jpeg)")
+              .arg(request.File)};
     return request;
   }
   for (const char* name : PictureOptions)
@@ -353,7 +377,8 @@ QString PlanetTableOutput(const PrintPlanetTable& request, const QDateTime& nowU
   return request.Format == TableFormat::Csv ? PlanetTableCsv(rows) : PlanetTableText(rows);
 }
 
-std::optional<int> AnswerCommandLine(int argc, char* argv[], SceneRenderer Render) {
+std::optional<int> AnswerCommandLine(int argc, char* argv[], SceneRenderer Render,
+                                     VideoRenderer renderVideo) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const CommandLineRequest request = ParseCommandLine(arguments);
@@ -376,6 +401,12 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], SceneRenderer Rende
   if (const auto* picture = std::get_if<RenderScene>(&request)) {
     if (Render) return Render(*picture, argc, argv);
     Print(stderr, UsageErrorText(UsageError{QStringLiteral("'--render' is not available here")}));
+    return kExitUsageError;
+  }
+  if (const auto* video = std::get_if<RenderVideo>(&request)) {
+    if (renderVideo) return renderVideo(*video, argc, argv);
+    Print(stderr,
+          UsageErrorText(UsageError{QStringLiteral("'--render-video' is not available here")}));
     return kExitUsageError;
   }
   return std::nullopt;

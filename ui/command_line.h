@@ -8,6 +8,7 @@
 #include <optional>
 #include <variant>
 
+#include "ui/video_options.h"
 #include "view/scene.h"
 
 namespace orvalen {
@@ -43,7 +44,8 @@ struct PrintPlanetTable {
 };
 
 using CommandLineRequest =
-    std::variant<RunWindow, PrintHelp, PrintVersion, UsageError, RenderScene, PrintPlanetTable>;
+    std::variant<RunWindow, PrintHelp, PrintVersion, UsageError, RenderScene, PrintPlanetTable,
+                 RenderVideo>;
 
 // Exit statuses of the command line's own answers.
 inline constexpr int kExitHelpOrVersion = 0;
@@ -68,6 +70,8 @@ inline constexpr int kExitUsageError = 2;
 // --table asks for a PrintPlanetTable; --date and --modern go with it too,
 // and --format text|csv with it alone. --render and --table exclude each
 // other.
+// --render-video FILE asks for a RenderVideo (ui/video_options.h), with the
+// view options of --render and --modern.
 // Needs no QCoreApplication.
 CommandLineRequest ParseCommandLine(const QStringList& arguments);
 
@@ -85,10 +89,15 @@ QString PlanetTableOutput(const PrintPlanetTable& request, const QDateTime& nowU
 // for the application object it makes.
 using SceneRenderer = int (*)(const RenderScene& Request, int argc, char* argv[]);
 
+// Draws a RenderVideo request and returns the exit status.
+using VideoRenderer = int (*)(const RenderVideo& request, int argc, char* argv[]);
+
 // Parses argc/argv (as main() receives them, before any QApplication exists)
 // and answers what needs no window: prints help, version or a usage error,
 // prints the planet table, or hands a picture to Render, and returns the exit
-// status. Returns nothing when the window is to start.
-std::optional<int> AnswerCommandLine(int argc, char* argv[], SceneRenderer Render = nullptr);
+// status (an animation goes to renderVideo). Returns nothing when the window
+// is to start.
+std::optional<int> AnswerCommandLine(int argc, char* argv[], SceneRenderer Render = nullptr,
+                                     VideoRenderer renderVideo = nullptr);
 
 }  // namespace orvalen

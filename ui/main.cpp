@@ -9,9 +9,11 @@
 #include "ui/language_picker.h"
 #include "ui/main_window.h"
 #include "ui/scene_picture.h"
+#include "ui/video_export.h"
 
 int main(int argc, char* argv[]) {
-  if (const auto status = orvalen::AnswerCommandLine(argc, argv, orvalen::RenderSceneFile))
+  if (const auto status = orvalen::AnswerCommandLine(argc, argv, orvalen::RenderSceneFile,
+                                                    orvalen::RenderVideoFile))
     return *status;
   std::optional<orvalen::DisplayCheck> display(std::in_place,
                                                orvalen::DisplayEnvironment::OfProcess());

@@ -49,6 +49,26 @@ QString WritePicture(const QImage& Picture, const QString& Path) {
   return {};
 }
 
+ScenePictureDrawer::ScenePictureDrawer() : panel_(std::make_unique<ScenePanel>(nullptr)) {
+  panel_->setFont(WindowFont());
+  for (int i = 0; i < PlanetCount; ++i) panel_->setPlanetName(i, EnglishPlanetName(i));
+  // Grabbing the panel at another resolution resets its surface: draw again.
+  QObject::connect(panel_.get(), &ScenePanel::surfaceReset, [this] { draw(); });
+}
+
+ScenePictureDrawer::~ScenePictureDrawer() = default;
+
+void ScenePictureDrawer::draw() {
+  panel_->applyFrame(DrawScene(panel_->canvas(), controls_, instant_, panel_->cache()));
+}
+
+QImage ScenePictureDrawer::picture(const SceneControls& controls, const SceneInstant& instant) {
+  controls_ = controls;
+  instant_ = instant;
+  draw();
+  return panel_->picture();
+}
+
 QImage RenderScenePicture(const RenderScene& Request, const QDateTime& NowUtc) {
   SceneControls controls = Request.Controls;
   if (Request.PresentInstant) {
@@ -59,22 +79,14 @@ QImage RenderScenePicture(const RenderScene& Request, const QDateTime& NowUtc) {
     controls.Hour = now.time().hour();
     controls.Minute = now.time().minute();
   }
-  ScenePanel panel(nullptr);
-  panel.setFont(WindowFont());
-  for (int i = 0; i < PlanetCount; ++i) panel.setPlanetName(i, EnglishPlanetName(i));
-  const SceneInstant instant = SettleInstant(controls, /*clockRunning=*/false, 0);
-  const auto draw = [&] {
-    panel.applyFrame(DrawScene(panel.canvas(), controls, instant, panel.cache()));
-  };
-  // Grabbing the panel at another resolution resets its surface: draw again.
-  QObject::connect(&panel, &ScenePanel::surfaceReset, draw);
-  draw();
-  return panel.picture();
+  ScenePictureDrawer drawer;
+  return drawer.picture(controls, SettleInstant(controls, /*clockRunning=*/false, 0));
 }
 
-int RenderSceneFile(const RenderScene& Request, int argc, char* argv[]) {
+int RunOffscreen(int argc, char* argv[], int scaleFactor, const std::function<int()>& work) {
   // The same pixels with or without a display, and no window anywhere.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (scaleFactor != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(scaleFactor));
   // Standard error carries the one line of a failure alone: Qt's notes on
   // the environment (no runtime folder, say) are left out; its critical
   // messages stay.
@@ -89,13 +101,20 @@ int RenderSceneFile(const RenderScene& Request, int argc, char* argv[]) {
   std::thread pictures([] { BackgroundPicture(); });
   QFontMetrics(WindowFont()).height();
   pictures.join();
-  const QImage picture = RenderScenePicture(Request, QDateTime::currentDateTimeUtc());
-  const QString error = WritePicture(picture, Request.File);
-  if (error.isEmpty()) return 0;
-  const QByteArray line =
-      QStringLiteral("orvalen: cannot write '%1': %2\n").arg(Request.File, error).toLocal8Bit();
-  std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
-  return kExitUsageError;
+  return work();
+}
+
+int RenderSceneFile(const RenderScene& Request, int argc, char* argv[]) {
+  return RunOffscreen(argc, argv, 1, [&Request] {
+    const QImage picture = RenderScenePicture(Request, QDateTime::currentDateTimeUtc());
+    const QString error = WritePicture(picture, Request.File);
+    if (error.isEmpty()) return 0;
+    const QByteArray line = QStringLiteral("orvalen: cannot write '%1': %2\n")
+                                .arg(Request.File, error)
+                                .toLocal8Bit();
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    return kExitUsageError;
+  });
 }
 
 }  // namespace orvalen

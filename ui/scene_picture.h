@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <functional>
+#include <memory>
 
 #include "ui/command_line.h"
 
@@ -26,6 +28,38 @@ QString WritePicture(const QImage& Picture, const QString& Path);
 // font), the date fields filled from NowUtc when Request names no date.
 // Needs a QApplication; shows no window.
 QImage RenderScenePicture(const RenderScene& Request, const QDateTime& NowUtc);
+
+class ScenePanel;
+
+// Draws the scene panel's picture (ScenePanel::picture) for one instant after
+// another, as the window shows them after start-up (English planet names,
+// the window's font), on a panel of its own that is never shown. Reuses the
+// positions of the previous instant as the window does. Needs a
+// QApplication.
+class ScenePictureDrawer {
+ public:
+  ScenePictureDrawer();
+  ~ScenePictureDrawer();
+  ScenePictureDrawer(const ScenePictureDrawer&) = delete;
+  ScenePictureDrawer& operator=(const ScenePictureDrawer&) = delete;
+
+  // The picture of instant with the display options and view of controls
+  // (their date fields and step are not read): 500 x 500, or the screen's
+  // pixels (1000 x 1000 at 2x).
+  QImage picture(const SceneControls& controls, const SceneInstant& instant);
+
+ private:
+  void draw();
+  std::unique_ptr<ScenePanel> panel_;
+  SceneControls controls_;
+  SceneInstant instant_;
+};
+
+// Runs work in an application on the offscreen platform, as the command
+// line's drawing does (no display needed, only Qt's critical messages on
+// standard error, the pictures and fonts loaded side by side), and returns
+// its status. scaleFactor 2 draws at 2x, as on a screen scaled to 200 %.
+int RunOffscreen(int argc, char* argv[], int scaleFactor, const std::function<int()>& work);
 
 // The command line's --render: makes an application on the offscreen
 // platform, draws the picture for the present minute or the date asked for
