@@ -207,7 +207,8 @@ void AddOptions(QCommandLineParser& parser) {
                      "Without options the window opens; it needs a graphical display.\n"
                      "The picture options, --date to --modern, are read only with --render,\n"
                      "and --date, --modern and --format with --table; the defaults are the\n"
-                     "window's as it starts.\n"
+                     "window's as it starts. --render-video takes them too (but --date),\n"
+                     "with --from to --quiet.\n"
                      "See orvalen(1) for the window's keyboard use."));
   parser.addOptions(Options());
 }
