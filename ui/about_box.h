@@ -19,7 +19,7 @@ class AboutBox : public QDialog {
   Q_OBJECT
 
  public:
-  // Owner is the main window; Links must outlive the box.
+  // owner is the main window; links must outlive the box.
   AboutBox(QWidget& owner, WebLinkOpener& links);
 
   // Shows the box modally: its outer frame centred over the main window's

@@ -75,7 +75,7 @@ std::optional<QString> readInstantOptions(const QCommandLineParser& parser, Scen
   return std::nullopt;
 }
 
-// The companions of --render, read into Request; the message of the first
+// The companions of --render, read into request; the message of the first
 // bad value, or nothing.
 std::optional<QString> readRenderOptions(const QCommandLineParser& parser, RenderScene& request) {
   SceneControls& c = request.controls;

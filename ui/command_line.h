@@ -25,8 +25,8 @@ struct UsageError {
   QString message;
 };
 
-// Draw the scene panel's picture for these settings into File, without a
-// window, and exit with status 0 (or 2 when File cannot be written).
+// Draw the scene panel's picture for these settings into file, without a
+// window, and exit with status 0 (or 2 when file cannot be written).
 struct RenderScene {
   QString file;                // ends in .png, .jpg or .jpeg (any case)
   SceneControls controls;      // the window's controls for the picture; the step is unused
@@ -72,12 +72,12 @@ inline constexpr int ExitUsageError = 2;
 CommandLineRequest parseCommandLine(const QStringList& arguments);
 
 // The texts printed, each ending in a newline. The help is the parser's own:
-// the usage line, the description and every option ParseCommandLine reads.
+// the usage line, the description and every option parseCommandLine reads.
 QString helpText();
 QString versionText();                          // "Orvalen <version>\n"
 QString usageErrorText(const UsageError& error);  // "orvalen: <message>; try ...\n"
 
-// What --table prints for request: PlanetTableText or PlanetTableCsv of the
+// What --table prints for request: planetTableText or planetTableCsv of the
 // nine planets at the date asked for, or at nowUtc's minute.
 QString planetTableOutput(const PrintPlanetTable& request, const QDateTime& nowUtc);
 
@@ -87,7 +87,7 @@ using SceneRenderer = int (*)(const RenderScene& request, int argc, char* argv[]
 
 // Parses argc/argv (as main() receives them, before any QApplication exists)
 // and answers what needs no window: prints help, version or a usage error,
-// prints the planet table, or hands a picture to Render, and returns the exit
+// prints the planet table, or hands a picture to render, and returns the exit
 // status. Returns nothing when the window is to start.
 std::optional<int> answerCommandLine(int argc, char* argv[], SceneRenderer render = nullptr);
 

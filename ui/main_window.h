@@ -40,16 +40,16 @@ class MainWindow : public QMainWindow {
   // Builds the window with every control in its start state, fills the date
   // and time fields with the present instant, sets the view to where the
   // opening animation starts, and arms the animation and the language prompt.
-  // Clock and Links must outlive the window.
+  // clock and links must outlive the window.
   MainWindow(const UtcClock& clock, WebLinkOpener& links, QWidget* parent = nullptr);
 
   // The dialogs, made after the main window; the window does not own them.
   void setDialogs(AboutBox* about, LanguagePicker* picker);
   // Where Save picture asks for a path and tells of a failure; the desktop's
-  // dialogs until set. Dialogs must outlive the window.
+  // dialogs until set; dialogs must outlive the window.
   void setPictureDialogs(PictureDialogs* dialogs) { pictureDialogs_ = dialogs; }
   // Where the planet table's Save asks for a path and tells of a failure; the
-  // desktop's dialogs until set. Dialogs must outlive the window.
+  // desktop's dialogs until set; dialogs must outlive the window.
   void setTableDialogs(TableDialogs* dialogs);
 
   // The shown instant as a Julian day, and whether the simulation clock runs.

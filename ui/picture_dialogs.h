@@ -13,7 +13,7 @@ namespace orvalen {
 class PictureDialogs {
  public:
   virtual ~PictureDialogs() = default;
-  // The path chosen for the picture, offered SuggestedPath (folder and name);
+  // The path chosen for the picture, offered suggestedPath (folder and name);
   // empty when the person cancels.
   virtual QString askSavePath(QWidget* parent, const QString& suggestedPath) = 0;
   // Tells that the picture was not saved, and why.

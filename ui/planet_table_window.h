@@ -28,7 +28,7 @@ class PlanetTableWindow : public QWidget {
   explicit PlanetTableWindow(QWidget* parent);
 
   // Where Save asks for a path and tells of a failure; the desktop's dialogs
-  // until set. Dialogs must outlive the window.
+  // until set; dialogs must outlive the window.
   void setTableDialogs(TableDialogs* dialogs) { tableDialogs_ = dialogs; }
 
   // The numbers' decimal separator of language, and the texts again in the

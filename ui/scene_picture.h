@@ -10,12 +10,12 @@
 
 namespace orvalen {
 
-// The name offered for the picture of the instant JulianDay (UT), to the
+// The name offered for the picture of the instant julianDay (UT), to the
 // minute: "orvalen-2011-11-17-0000.png".
 QString suggestedPictureName(double julianDay);
 
-// Writes Picture to Path whole or not at all (through a temporary file in
-// the same folder, renamed over Path at the end): JPEG when the name ends in
+// Writes picture to path whole or not at all (through a temporary file in
+// the same folder, renamed over path at the end): JPEG when the name ends in
 // .jpg or .jpeg, PNG when it ends in .png, any case. Returns the reason when
 // nothing was written (an unknown ending, a folder that cannot be written, a
 // full disk), or an empty string.

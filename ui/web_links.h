@@ -12,7 +12,7 @@ namespace orvalen {
 class WebLinkOpener {
  public:
   virtual ~WebLinkOpener() = default;
-  // Opens Address in the default browser. A failure is silent.
+  // Opens address in the default browser. A failure is silent.
   virtual void open(const QString& address) = 0;
 };
 

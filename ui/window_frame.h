@@ -26,11 +26,11 @@ std::optional<QMargins> announcedFrame(const QWidget& window);
 // the margins Qt knows, none before Window has its native window.
 QMargins knownFrame(const QWidget& window);
 
-// Window's outer frame: its client area grown by KnownFrame.
+// Window's outer frame: its client area grown by knownFrame.
 QRect outerFrame(const QWidget& window);
 
 // Waits for the window manager's frame around a top-level widget: from
-// start() until stop(), calls Framed with the announced extents whenever they
+// start() until stop(), calls framed with the announced extents whenever they
 // change, through the event loop. start() asks the window manager to announce
 // them (_NET_REQUEST_FRAME_EXTENTS) and reads what is announced already. Off
 // X11, or without a window manager, it never calls.
@@ -48,7 +48,7 @@ class FrameWait : public QObject, public QAbstractNativeEventFilter {
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
-  // Reads the extents and calls Framed if they changed.
+  // Reads the extents and calls framed if they changed.
   void readFrame();
 
   QWidget& window_;

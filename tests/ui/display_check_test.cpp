@@ -20,7 +20,7 @@
 namespace orvalen {
 namespace {
 
-// A Unix stream socket bound at Path; listening unless told otherwise, with
+// A Unix stream socket bound at path; listening unless told otherwise, with
 // room for every connection the tests open and never accept.
 int boundSocket(const std::string& path, bool listening) {
   sockaddr_un address{};
