@@ -33,15 +33,15 @@ struct VideoPlugin {
 
 // Loads the plugin on first use and keeps it to the end of the program;
 // null with the reason in error when it is missing or of another version.
-const VideoPlugin* LoadVideoPlugin(QString& error) {
+const VideoPlugin* loadVideoPlugin(QString& error) {
   static VideoPlugin plugin;
   static QString problem;
   static bool tried = false;
   if (!tried) {
     tried = true;
     QStringList triedPaths;
-    for (const QString& folder : VideoPluginFolders()) {
-      const QString path = QDir(folder).filePath(VideoPluginFileName());
+    for (const QString& folder : videoPluginFolders()) {
+      const QString path = QDir(folder).filePath(videoPluginFileName());
       if (!QFileInfo::exists(path)) {
         triedPaths << path;
         continue;
@@ -52,17 +52,17 @@ const VideoPlugin* LoadVideoPlugin(QString& error) {
         problem = library.errorString();
         break;
       }
-      const auto abi = reinterpret_cast<OrvalenVideoAbiFunction>(library.resolve("OrvalenVideoAbi"));
+      const auto abi = reinterpret_cast<OrvalenVideoAbiFunction>(library.resolve("orvalenVideoAbi"));
       if (!abi || abi() != ORVALEN_VIDEO_PLUGIN_ABI) {
         problem = QStringLiteral("the video encoder %1 is of another version").arg(path);
         break;
       }
-      plugin.open = reinterpret_cast<OrvalenVideoOpenFunction>(library.resolve("OrvalenVideoOpen"));
-      plugin.add = reinterpret_cast<OrvalenVideoAddFunction>(library.resolve("OrvalenVideoAdd"));
+      plugin.open = reinterpret_cast<OrvalenVideoOpenFunction>(library.resolve("orvalenVideoOpen"));
+      plugin.add = reinterpret_cast<OrvalenVideoAddFunction>(library.resolve("orvalenVideoAdd"));
       plugin.finish =
-          reinterpret_cast<OrvalenVideoFinishFunction>(library.resolve("OrvalenVideoFinish"));
+          reinterpret_cast<OrvalenVideoFinishFunction>(library.resolve("orvalenVideoFinish"));
       plugin.close =
-          reinterpret_cast<OrvalenVideoCloseFunction>(library.resolve("OrvalenVideoClose"));
+          reinterpret_cast<OrvalenVideoCloseFunction>(library.resolve("orvalenVideoClose"));
       if (!plugin.open || !plugin.add || !plugin.finish || !plugin.close)
         problem = QStringLiteral("the video encoder %1 lacks an entry point").arg(path);
       break;
@@ -78,7 +78,7 @@ const VideoPlugin* LoadVideoPlugin(QString& error) {
 }
 
 // Gives path the permissions of a file or folder made anew (umask applied).
-void MakeOrdinary(const QString& path, bool folder) {
+void makeOrdinary(const QString& path, bool folder) {
   QFile::Permissions p = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                          QFile::ReadOther;
   if (folder) p |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
@@ -86,7 +86,7 @@ void MakeOrdinary(const QString& path, bool folder) {
 }
 
 // Renames from over to (a file, or an empty folder); the reason, or empty.
-QString Replace(const QString& from, const QString& to) {
+QString replace(const QString& from, const QString& to) {
   if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
     return QString::fromLocal8Bit(std::strerror(errno));
   return {};
@@ -121,8 +121,8 @@ class VideoWriter : public AnimationWriter {
     plugin_.close(video_);
     video_ = nullptr;
     if (!encoded) return QString::fromUtf8(error.data());
-    MakeOrdinary(temporary_, false);
-    const QString problem = Replace(temporary_, target_);
+    makeOrdinary(temporary_, false);
+    const QString problem = replace(temporary_, target_);
     if (problem.isEmpty()) finished_ = true;
     return problem;
   }
@@ -142,13 +142,13 @@ class PngFolderWriter : public AnimationWriter {
 
   QString addFrame(const QImage& frame) override {
     ++written_;
-    return WritePicture(frame, folder_->filePath(
+    return writePicture(frame, folder_->filePath(
                                    QStringLiteral("frame-%1.png").arg(written_, 5, 10, QChar('0'))));
   }
 
   QString finish() override {
-    MakeOrdinary(folder_->path(), true);
-    const QString problem = Replace(folder_->path(), target_);
+    makeOrdinary(folder_->path(), true);
+    const QString problem = replace(folder_->path(), target_);
     if (problem.isEmpty()) folder_->setAutoRemove(false);
     return problem;
   }
@@ -161,7 +161,7 @@ class PngFolderWriter : public AnimationWriter {
 
 }  // namespace
 
-std::optional<AnimationFormat> AnimationFormatOf(const QString& path) {
+std::optional<AnimationFormat> animationFormatOf(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix.isEmpty()) return AnimationFormat::PngFolder;
   if (suffix == QLatin1String("webm")) return AnimationFormat::WebM;
@@ -170,16 +170,16 @@ std::optional<AnimationFormat> AnimationFormatOf(const QString& path) {
   return std::nullopt;
 }
 
-QString VideoPluginFileName() { return QStringLiteral("orvalen-video.so"); }
+QString videoPluginFileName() { return QStringLiteral("orvalen-video.so"); }
 
-QStringList VideoPluginFolders() {
+QStringList videoPluginFolders() {
   const QString program = QCoreApplication::applicationDirPath();
   return {program, QDir::cleanPath(program + QStringLiteral("/" ORVALEN_PLUGIN_FOLDER))};
 }
 
-std::unique_ptr<AnimationWriter> OpenAnimationWriter(const QString& path, QSize size, int fps,
+std::unique_ptr<AnimationWriter> openAnimationWriter(const QString& path, QSize size, int fps,
                                                      QString& error) {
-  const std::optional<AnimationFormat> format = AnimationFormatOf(path);
+  const std::optional<AnimationFormat> format = animationFormatOf(path);
   if (!format) {
     error = QStringLiteral("unknown animation type (.webm, .mp4, .gif, or a folder name without "
                            "an extension)");
@@ -215,7 +215,7 @@ std::unique_ptr<AnimationWriter> OpenAnimationWriter(const QString& path, QSize 
     error = QStringLiteral("a folder of that name is in the way");
     return nullptr;
   }
-  const VideoPlugin* plugin = LoadVideoPlugin(error);
+  const VideoPlugin* plugin = loadVideoPlugin(error);
   if (!plugin) return nullptr;
   QTemporaryFile reserved(temporaryPattern);
   reserved.setAutoRemove(false);

@@ -22,7 +22,7 @@ enum class AnimationFormat {
 
 // The format a name asks for by its ending (any case), or nothing for
 // another ending.
-std::optional<AnimationFormat> AnimationFormatOf(const QString& path);
+std::optional<AnimationFormat> animationFormatOf(const QString& path);
 
 class AnimationWriter {
  public:
@@ -40,13 +40,13 @@ class AnimationWriter {
 // name that is a file or a folder that is not empty, and a video name that
 // is a folder. Loads the encoder plugin for the video formats (the first
 // time only). Returns null with the reason in error.
-std::unique_ptr<AnimationWriter> OpenAnimationWriter(const QString& path, QSize size, int fps,
+std::unique_ptr<AnimationWriter> openAnimationWriter(const QString& path, QSize size, int fps,
                                                      QString& error);
 
 // The file name of the encoder plugin, and the folders searched for it, in
 // order: the program's own folder (the build tree), then where the package
 // installs it.
-QString VideoPluginFileName();
-QStringList VideoPluginFolders();
+QString videoPluginFileName();
+QStringList videoPluginFolders();
 
 }  // namespace orvalen

@@ -16,12 +16,12 @@
 namespace orvalen {
 namespace {
 
-// Set by SIGINT; read between two frames.
-std::atomic<bool> Interrupted{false};
+// set by SIGINT; read between two frames.
+std::atomic<bool> interrupted{false};
 
-extern "C" void StopOnInterrupt(int) { Interrupted.store(true); }
+extern "C" void stopOnInterrupt(int) { interrupted.store(true); }
 
-void PrintLine(const QString& text) {
+void printLine(const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
   std::fflush(stderr);
@@ -32,7 +32,7 @@ constexpr int ExitInterrupted = 128 + SIGINT;
 
 }  // namespace
 
-QString ExportAnimation(const AnimationSettings& settings, const QString& path, int fps,
+QString exportAnimation(const AnimationSettings& settings, const QString& path, int fps,
                         const std::atomic<bool>& stop,
                         const std::function<void(int64_t, int64_t)>& progress) {
   AnimationFrames frames(settings);
@@ -42,7 +42,7 @@ QString ExportAnimation(const AnimationSettings& settings, const QString& path, 
     const QImage frame = frames.next();
     if (!writer) {
       QString error;
-      writer = OpenAnimationWriter(path, frame.size(), fps, error);
+      writer = openAnimationWriter(path, frame.size(), fps, error);
       if (!writer) return error;
     }
     if (const QString error = writer->addFrame(frame); !error.isEmpty()) return error;
@@ -52,11 +52,11 @@ QString ExportAnimation(const AnimationSettings& settings, const QString& path, 
   return writer->finish();
 }
 
-int RenderVideoFile(const RenderVideo& request, int argc, char* argv[]) {
-  return RunOffscreen(argc, argv, request.scale, [&request] {
+int renderVideoFile(const RenderVideo& request, int argc, char* argv[]) {
+  return runOffscreen(argc, argv, request.scale, [&request] {
     struct sigaction action {};
     struct sigaction previous {};
-    action.sa_handler = StopOnInterrupt;
+    action.sa_handler = stopOnInterrupt;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &previous);
 
@@ -70,7 +70,7 @@ int RenderVideoFile(const RenderVideo& request, int argc, char* argv[]) {
       shown = now;
       const double seconds = std::chrono::duration<double>(now - started).count();
       const double left = seconds / static_cast<double>(done) * static_cast<double>(total - done);
-      PrintLine(QStringLiteral("\rorvalen: frame %1 of %2, %3 s left ")
+      printLine(QStringLiteral("\rorvalen: frame %1 of %2, %3 s left ")
                     .arg(done)
                     .arg(total)
                     .arg(std::lround(left)));
@@ -80,16 +80,16 @@ int RenderVideoFile(const RenderVideo& request, int argc, char* argv[]) {
     settings.startJulianDay = request.startJulianDay;
     settings.step = request.step;
     settings.frameCount = request.frameCount;
-    const QString error = ExportAnimation(settings, request.file, request.fps, Interrupted, progress);
+    const QString error = exportAnimation(settings, request.file, request.fps, interrupted, progress);
     sigaction(SIGINT, &previous, nullptr);
-    if (showProgress) PrintLine(QStringLiteral("\n"));
-    if (Interrupted.load()) {
-      PrintLine(QStringLiteral("orvalen: stopped; '%1' not written\n").arg(request.file));
+    if (showProgress) printLine(QStringLiteral("\n"));
+    if (interrupted.load()) {
+      printLine(QStringLiteral("orvalen: stopped; '%1' not written\n").arg(request.file));
       return ExitInterrupted;
     }
     if (error.isEmpty()) return 0;
-    PrintLine(QStringLiteral("orvalen: cannot write '%1': %2\n").arg(request.file, error));
-    return kExitUsageError;
+    printLine(QStringLiteral("orvalen: cannot write '%1': %2\n").arg(request.file, error));
+    return ExitUsageError;
   });
 }
 

@@ -16,15 +16,15 @@ namespace orvalen {
 // each frame; when stop becomes true the export ends between two frames.
 // Returns the reason it failed or was stopped (nothing is written then), or
 // an empty string when path was written. Needs a QApplication.
-QString ExportAnimation(const AnimationSettings& settings, const QString& path, int fps,
+QString exportAnimation(const AnimationSettings& settings, const QString& path, int fps,
                         const std::atomic<bool>& stop,
                         const std::function<void(int64_t done, int64_t total)>& progress);
 
 // Carries out a RenderVideo request on the offscreen platform: progress on
 // standard error when it is a terminal and not request.quiet; Ctrl+C
-// (SIGINT) stops it. Returns 0; kExitUsageError after one line on standard
+// (SIGINT) stops it. Returns 0; ExitUsageError after one line on standard
 // error when the file cannot be written; 130 when stopped. Nothing is left
 // of a file that is not finished. A VideoRenderer.
-int RenderVideoFile(const RenderVideo& request, int argc, char* argv[]);
+int renderVideoFile(const RenderVideo& request, int argc, char* argv[]);
 
 }  // namespace orvalen

@@ -14,9 +14,9 @@ constexpr std::array<const char*, 7> Companions{"from", "to", "frames", "step",
                                                 "fps",  "scale", "quiet"};
 
 // A whole number in first..last written in decimal digits alone.
-std::optional<int64_t> WholeNumberIn(const QString& text, int64_t first, int64_t last) {
-  static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
-  if (!digits.match(text).hasMatch()) return std::nullopt;
+std::optional<int64_t> wholeNumberIn(const QString& text, int64_t first, int64_t last) {
+  static const QRegularExpression Digits(QStringLiteral("^[0-9]{1,9}$"));
+  if (!Digits.match(text).hasMatch()) return std::nullopt;
   const int64_t value = text.toLongLong();
   if (value < first || value > last) return std::nullopt;
   return value;
@@ -24,7 +24,7 @@ std::optional<int64_t> WholeNumberIn(const QString& text, int64_t first, int64_t
 
 }  // namespace
 
-QList<QCommandLineOption> VideoOptions() {
+QList<QCommandLineOption> videoOptions() {
   return {
       {"render-video",
        QStringLiteral("draw an animation into FILE (.webm, .mp4, .gif, or without an extension "
@@ -43,11 +43,11 @@ QList<QCommandLineOption> VideoOptions() {
   };
 }
 
-std::optional<QString> ReadVideoOptions(const QCommandLineParser& parser, DateReader readDate,
+std::optional<QString> readVideoOptions(const QCommandLineParser& parser, DateReader readDate,
                                         RenderVideo& request) {
-  static const QRegularExpression type(QStringLiteral("(\\.(webm|mp4|gif)|/[^./]*|^[^./]*)$"),
+  static const QRegularExpression Type(QStringLiteral("(\\.(webm|mp4|gif)|/[^./]*|^[^./]*)$"),
                                        QRegularExpression::CaseInsensitiveOption);
-  if (!type.match(request.file).hasMatch())
+  if (!Type.match(request.file).hasMatch())
     return QStringLiteral(
                "unknown animation type '%1' (.webm, .mp4, .gif, or a folder name without an "
                "extension)")
@@ -62,21 +62,21 @@ std::optional<QString> ReadVideoOptions(const QCommandLineParser& parser, DateRe
   request.startJulianDay = SettleInstant(request.controls, /*clockRunning=*/false, 0).JulianDay;
 
   const QString step = parser.value("step");
-  constexpr std::array<std::pair<const char*, SimulationStep>, 5> steps{{
+  constexpr std::array<std::pair<const char*, SimulationStep>, 5> Steps{{
       {"year", SimulationStep::Year},
       {"month", SimulationStep::Month},
       {"day", SimulationStep::Day},
       {"hour", SimulationStep::Hour},
       {"minute", SimulationStep::Minute},
   }};
-  const auto named = std::find_if(steps.begin(), steps.end(),
+  const auto named = std::find_if(Steps.begin(), Steps.end(),
                                   [&step](const auto& s) { return step == s.first; });
-  if (named == steps.end())
+  if (named == Steps.end())
     return QStringLiteral("unknown step '%1' (year, month, day, hour or minute)").arg(step);
   request.step = named->second;
 
   if (parser.isSet("frames")) {
-    const std::optional<int64_t> frames = WholeNumberIn(parser.value("frames"), 1, 1'000'000);
+    const std::optional<int64_t> frames = wholeNumberIn(parser.value("frames"), 1, 1'000'000);
     if (!frames)
       return QStringLiteral("bad number of frames '%1' (a whole number 1..1000000)")
           .arg(parser.value("frames"));
@@ -95,7 +95,7 @@ std::optional<QString> ReadVideoOptions(const QCommandLineParser& parser, DateRe
           .arg(parser.value("to"));
   }
   if (parser.isSet("fps")) {
-    const std::optional<int64_t> fps = WholeNumberIn(parser.value("fps"), 1, 120);
+    const std::optional<int64_t> fps = wholeNumberIn(parser.value("fps"), 1, 120);
     if (!fps)
       return QStringLiteral("bad frame rate '%1' (a whole number 1..120)").arg(parser.value("fps"));
     request.fps = static_cast<int>(*fps);
@@ -110,7 +110,7 @@ std::optional<QString> ReadVideoOptions(const QCommandLineParser& parser, DateRe
   return std::nullopt;
 }
 
-std::optional<QString> VideoOptionWithoutVideo(const QCommandLineParser& parser) {
+std::optional<QString> videoOptionWithoutVideo(const QCommandLineParser& parser) {
   for (const char* name : Companions)
     if (parser.isSet(name))
       return QStringLiteral("'--%1' needs '--render-video'").arg(QLatin1StringView(name));

@@ -1,5 +1,5 @@
 // The command line's --render-video: its options and what they ask for.
-// ParseCommandLine (ui/command_line.cpp) registers the options and hands
+// parseCommandLine (ui/command_line.cpp) registers the options and hands
 // them here; RenderVideoFile (ui/video_export.h) carries the request out.
 #pragma once
 
@@ -28,7 +28,7 @@ struct RenderVideo {
 
 // The options only --render-video reads (--render-video itself included),
 // with the words --help shows for them.
-QList<QCommandLineOption> VideoOptions();
+QList<QCommandLineOption> videoOptions();
 
 // Reads a date of the form YYYY-MM-DDTHH:MM into the date fields of controls;
 // the message of a bad date, or nothing (as --date reads it).
@@ -38,11 +38,11 @@ using DateReader = std::optional<QString> (*)(const QString& text, SceneControls
 // into request.controls first) into request: --from, --to or --frames,
 // --step, --fps, --scale, --quiet, and the file's type. The message of the
 // first bad or missing value, or nothing.
-std::optional<QString> ReadVideoOptions(const QCommandLineParser& parser, DateReader readDate,
+std::optional<QString> readVideoOptions(const QCommandLineParser& parser, DateReader readDate,
                                         RenderVideo& request);
 
 // The first option of --render-video given without it, as "'--fps' needs
 // '--render-video'", or nothing.
-std::optional<QString> VideoOptionWithoutVideo(const QCommandLineParser& parser);
+std::optional<QString> videoOptionWithoutVideo(const QCommandLineParser& parser);
 
 }  // namespace orvalen

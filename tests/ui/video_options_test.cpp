@@ -11,7 +11,7 @@ namespace {
 
 // A request as a line: the file, start, step, frames, fps and scale of an
 // animation, or a usage error's message.
-std::string Describe(const CommandLineRequest& request) {
+std::string describe(const CommandLineRequest& request) {
   if (const auto* video = std::get_if<RenderVideo>(&request)) {
     const char* steps[] = {"year", "month", "day", "hour", "minute"};
     return video->file.toStdString() + " jd " + std::to_string(video->startJulianDay) + " " +
@@ -75,15 +75,15 @@ TEST(VideoOptionsTest, EachArgumentListAsksForOneAnimationOrNamesTheProblem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    EXPECT_EQ(Describe(ParseCommandLine(QStringList{"orvalen", "--render-video"} + c.arguments)),
+    EXPECT_EQ(describe(parseCommandLine(QStringList{"orvalen", "--render-video"} + c.arguments)),
               c.expected);
   }
 }
 
 TEST(VideoOptionsTest, ItsOptionsAloneNeedRenderVideo) {
-  EXPECT_EQ(Describe(ParseCommandLine({"orvalen", "--fps", "25"})),
+  EXPECT_EQ(describe(parseCommandLine({"orvalen", "--fps", "25"})),
             "error: '--fps' needs '--render-video'");
-  EXPECT_EQ(Describe(ParseCommandLine({"orvalen", "--render", "a.png", "--step", "day"})),
+  EXPECT_EQ(describe(parseCommandLine({"orvalen", "--render", "a.png", "--step", "day"})),
             "error: '--step' needs '--render-video'");
 }
 

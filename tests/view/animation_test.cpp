@@ -13,10 +13,10 @@ namespace {
 constexpr double Start = 2455882.5;
 
 struct InstantCase {
-  SimulationStep step;
-  int64_t frame;
-  double julianDay;
-  const char* dateLine;
+  SimulationStep Step;
+  int64_t Frame;
+  double JulianDay;
+  const char* DateLine;
 };
 
 TEST(AnimationTest, FrameKIsTheStartPlusKClockSteps) {
@@ -31,18 +31,18 @@ TEST(AnimationTest, FrameKIsTheStartPlusKClockSteps) {
       {SimulationStep::Minute, 60, Start + 60 * 0.0006944444, "2011.11.17  01:00  UT"},
   };
   for (const InstantCase& c : cases) {
-    SCOPED_TRACE(c.dateLine);
-    EXPECT_EQ(AnimationInstant(Start, c.step, c.frame), c.julianDay);
-    const SceneInstant instant = AnimationFrameInstant(Start, c.step, c.frame);
-    EXPECT_EQ(instant.JulianDay, c.julianDay);
-    EXPECT_EQ(instant.DateLine, std::string(c.dateLine));
+    SCOPED_TRACE(c.DateLine);
+    EXPECT_EQ(AnimationInstant(Start, c.Step, c.Frame), c.JulianDay);
+    const SceneInstant instant = AnimationFrameInstant(Start, c.Step, c.Frame);
+    EXPECT_EQ(instant.JulianDay, c.JulianDay);
+    EXPECT_EQ(instant.DateLine, std::string(c.DateLine));
   }
 }
 
 struct CountCase {
-  double end;
-  SimulationStep step;
-  int64_t frames;
+  double End;
+  SimulationStep Step;
+  int64_t Frames;
 };
 
 TEST(AnimationTest, ASpanHoldsTheStartAndEveryStepUpToTheEnd) {
@@ -57,8 +57,8 @@ TEST(AnimationTest, ASpanHoldsTheStartAndEveryStepUpToTheEnd) {
       {Start + 1, SimulationStep::Hour, 25},
   };
   for (const CountCase& c : cases) {
-    SCOPED_TRACE(c.end - Start);
-    EXPECT_EQ(AnimationFrameCount(Start, c.end, c.step), c.frames);
+    SCOPED_TRACE(c.End - Start);
+    EXPECT_EQ(AnimationFrameCount(Start, c.End, c.Step), c.Frames);
   }
 }
 

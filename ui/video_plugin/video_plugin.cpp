@@ -39,11 +39,11 @@ struct OrvalenVideo {
 
 namespace {
 
-void Say(char* error, int errorSize, const std::string& text) {
+void say(char* error, int errorSize, const std::string& text) {
   if (error && errorSize > 0) std::snprintf(error, static_cast<std::size_t>(errorSize), "%s", text.c_str());
 }
 
-std::string Reason(int code) {
+std::string reason(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
   av_strerror(code, text, sizeof text);
   return text;
@@ -51,7 +51,7 @@ std::string Reason(int code) {
 
 // Sends frame (null: the end) to the encoder and writes every packet it
 // gives back. 0, or an FFmpeg error code.
-int Encode(OrvalenVideo* v, AVFrame* frame) {
+int encode(OrvalenVideo* v, AVFrame* frame) {
   int status = avcodec_send_frame(v->codec, frame);
   if (status < 0) return status;
   for (;;) {
@@ -65,12 +65,12 @@ int Encode(OrvalenVideo* v, AVFrame* frame) {
   }
 }
 
-uint32_t Channel(uint32_t colour, int shift) { return (colour >> shift) & 0xff; }
+uint32_t channel(uint32_t colour, int shift) { return (colour >> shift) & 0xff; }
 
-int Distance(uint32_t a, uint32_t b) {
+int distance(uint32_t a, uint32_t b) {
   int sum = 0;
   for (int shift : {0, 8, 16}) {
-    const int d = static_cast<int>(Channel(a, shift)) - static_cast<int>(Channel(b, shift));
+    const int d = static_cast<int>(channel(a, shift)) - static_cast<int>(channel(b, shift));
     sum += d * d;
   }
   return sum;
@@ -79,7 +79,7 @@ int Distance(uint32_t a, uint32_t b) {
 // The palette of the first frame: its colours when there are 256 or fewer,
 // else the 256 most frequent (the scene has few colours; anti-aliased text
 // adds shades that the nearest palette colour stands in for).
-std::vector<uint32_t> PaletteOf(const unsigned char* pixels, int stride, int width, int height) {
+std::vector<uint32_t> paletteOf(const unsigned char* pixels, int stride, int width, int height) {
   std::unordered_map<uint32_t, int64_t> counts;
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
@@ -94,13 +94,13 @@ std::vector<uint32_t> PaletteOf(const unsigned char* pixels, int stride, int wid
   return palette;
 }
 
-uint8_t IndexOf(OrvalenVideo* v, uint32_t colour) {
+uint8_t indexOf(OrvalenVideo* v, uint32_t colour) {
   const auto found = v->indices.find(colour);
   if (found != v->indices.end()) return found->second;
   int best = 0;
-  int bestDistance = Distance(colour, v->palette[0]);
+  int bestDistance = distance(colour, v->palette[0]);
   for (std::size_t i = 1; i < v->palette.size() && bestDistance > 0; ++i) {
-    const int d = Distance(colour, v->palette[i]);
+    const int d = distance(colour, v->palette[i]);
     if (d < bestDistance) {
       bestDistance = d;
       best = static_cast<int>(i);
@@ -114,9 +114,9 @@ uint8_t IndexOf(OrvalenVideo* v, uint32_t colour) {
 
 extern "C" {
 
-__attribute__((visibility("default"))) int OrvalenVideoAbi(void) { return ORVALEN_VIDEO_PLUGIN_ABI; }
+__attribute__((visibility("default"))) int orvalenVideoAbi(void) { return ORVALEN_VIDEO_PLUGIN_ABI; }
 
-__attribute__((visibility("default"))) void OrvalenVideoClose(OrvalenVideo* v) {
+__attribute__((visibility("default"))) void orvalenVideoClose(OrvalenVideo* v) {
   if (!v) return;
   if (v->format) {
     if (v->format->pb) avio_closep(&v->format->pb);
@@ -129,7 +129,7 @@ __attribute__((visibility("default"))) void OrvalenVideoClose(OrvalenVideo* v) {
   delete v;
 }
 
-__attribute__((visibility("default"))) OrvalenVideo* OrvalenVideoOpen(const char* path,
+__attribute__((visibility("default"))) OrvalenVideo* orvalenVideoOpen(const char* path,
                                                                       const char* format,
                                                                       int width, int height,
                                                                       int fps, char* error,
@@ -141,12 +141,12 @@ __attribute__((visibility("default"))) OrvalenVideo* OrvalenVideoOpen(const char
                             : kind == "gif" ? "gif"
                                             : nullptr;
   if (!encoderName) {
-    Say(error, errorSize, "unknown video format " + kind);
+    say(error, errorSize, "unknown video format " + kind);
     return nullptr;
   }
   const AVCodec* encoder = avcodec_find_encoder_by_name(encoderName);
   if (!encoder) {
-    Say(error, errorSize, std::string("FFmpeg has no ") + encoderName + " encoder");
+    say(error, errorSize, std::string("FFmpeg has no ") + encoderName + " encoder");
     return nullptr;
   }
   auto* v = new OrvalenVideo;
@@ -154,8 +154,8 @@ __attribute__((visibility("default"))) OrvalenVideo* OrvalenVideoOpen(const char
   v->width = width;
   v->height = height;
   const auto fail = [&](const std::string& what, int code) -> OrvalenVideo* {
-    Say(error, errorSize, code ? what + ": " + Reason(code) : what);
-    OrvalenVideoClose(v);
+    say(error, errorSize, code ? what + ": " + reason(code) : what);
+    orvalenVideoClose(v);
     return nullptr;
   };
   int status = avformat_alloc_output_context2(&v->format, nullptr, kind.c_str(), path);
@@ -217,17 +217,17 @@ __attribute__((visibility("default"))) OrvalenVideo* OrvalenVideoOpen(const char
   return v;
 }
 
-__attribute__((visibility("default"))) int OrvalenVideoAdd(OrvalenVideo* v,
+__attribute__((visibility("default"))) int orvalenVideoAdd(OrvalenVideo* v,
                                                            const unsigned char* pixels,
                                                            int stride, char* error,
                                                            int errorSize) {
   int status = av_frame_make_writable(v->frame);
   if (status < 0) {
-    Say(error, errorSize, "out of memory: " + Reason(status));
+    say(error, errorSize, "out of memory: " + reason(status));
     return 0;
   }
   if (v->gif) {
-    if (v->palette.empty()) v->palette = PaletteOf(pixels, stride, v->width, v->height);
+    if (v->palette.empty()) v->palette = paletteOf(pixels, stride, v->width, v->height);
     auto* paletteData = reinterpret_cast<uint32_t*>(v->frame->data[1]);
     for (int i = 0; i < 256; ++i)
       paletteData[i] = i < static_cast<int>(v->palette.size()) ? (v->palette[i] | 0xff000000u)
@@ -236,7 +236,7 @@ __attribute__((visibility("default"))) int OrvalenVideoAdd(OrvalenVideo* v,
       const auto* row =
           reinterpret_cast<const uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
       uint8_t* out = v->frame->data[0] + static_cast<std::ptrdiff_t>(y) * v->frame->linesize[0];
-      for (int x = 0; x < v->width; ++x) out[x] = IndexOf(v, row[x] | 0xff000000u);
+      for (int x = 0; x < v->width; ++x) out[x] = indexOf(v, row[x] | 0xff000000u);
     }
   } else {
     const uint8_t* source[1] = {pixels};
@@ -244,21 +244,21 @@ __attribute__((visibility("default"))) int OrvalenVideoAdd(OrvalenVideo* v,
     sws_scale(v->scaler, source, sourceStride, 0, v->height, v->frame->data, v->frame->linesize);
   }
   v->frame->pts = v->next++;
-  status = Encode(v, v->frame);
+  status = encode(v, v->frame);
   if (status < 0) {
-    Say(error, errorSize, "cannot encode frame " + std::to_string(v->next) + ": " + Reason(status));
+    say(error, errorSize, "cannot encode frame " + std::to_string(v->next) + ": " + reason(status));
     return 0;
   }
   return 1;
 }
 
-__attribute__((visibility("default"))) int OrvalenVideoFinish(OrvalenVideo* v, char* error,
+__attribute__((visibility("default"))) int orvalenVideoFinish(OrvalenVideo* v, char* error,
                                                               int errorSize) {
-  int status = Encode(v, nullptr);
+  int status = encode(v, nullptr);
   if (status >= 0) status = av_write_trailer(v->format);
   if (status >= 0) status = avio_closep(&v->format->pb);
   if (status < 0) {
-    Say(error, errorSize, "cannot finish the video: " + Reason(status));
+    say(error, errorSize, "cannot finish the video: " + reason(status));
     return 0;
   }
   return 1;
@@ -267,8 +267,8 @@ __attribute__((visibility("default"))) int OrvalenVideoFinish(OrvalenVideo* v, c
 }  // extern "C"
 
 // The entry points have the types the program expects.
-[[maybe_unused]] static const OrvalenVideoAbiFunction CheckAbi = &OrvalenVideoAbi;
-[[maybe_unused]] static const OrvalenVideoOpenFunction CheckOpen = &OrvalenVideoOpen;
-[[maybe_unused]] static const OrvalenVideoAddFunction CheckAdd = &OrvalenVideoAdd;
-[[maybe_unused]] static const OrvalenVideoFinishFunction CheckFinish = &OrvalenVideoFinish;
-[[maybe_unused]] static const OrvalenVideoCloseFunction CheckClose = &OrvalenVideoClose;
+[[maybe_unused]] static const OrvalenVideoAbiFunction CheckAbi = &orvalenVideoAbi;
+[[maybe_unused]] static const OrvalenVideoOpenFunction CheckOpen = &orvalenVideoOpen;
+[[maybe_unused]] static const OrvalenVideoAddFunction CheckAdd = &orvalenVideoAdd;
+[[maybe_unused]] static const OrvalenVideoFinishFunction CheckFinish = &orvalenVideoFinish;
+[[maybe_unused]] static const OrvalenVideoCloseFunction CheckClose = &orvalenVideoClose;
