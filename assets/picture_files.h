@@ -27,16 +27,16 @@ inline constexpr const char* ProgramIconPattern = "program_icon_%1.png";
 // Every picture but the program icon is also drawn at twice the pixels, for
 // screens of twice the resolution, and stored beside the plain one with "@2x"
 // before the extension (the suffix by which Qt knows such pictures):
-// "background.png" -> "background@2x.png". Scale 1 gives the name itself.
-inline std::string AtScale(std::string_view FileName, int Scale) {
-  if (Scale == 1) return std::string(FileName);
-  const std::string_view::size_type Dot = std::min(FileName.rfind('.'), FileName.size());
-  std::string Name(FileName.substr(0, Dot));
-  Name += '@';
-  Name += std::to_string(Scale);
-  Name += 'x';
-  Name += FileName.substr(Dot);
-  return Name;
+// "background.png" -> "background@2x.png". scale 1 gives the name itself.
+inline std::string AtScale(std::string_view fileName, int scale) {
+  if (scale == 1) return std::string(fileName);
+  const std::string_view::size_type dot = std::min(fileName.rfind('.'), fileName.size());
+  std::string name(fileName.substr(0, dot));
+  name += '@';
+  name += std::to_string(scale);
+  name += 'x';
+  name += fileName.substr(dot);
+  return name;
 }
 // The scales every picture but the program icon is drawn at.
 inline constexpr std::array<int, 2> PictureScales = {1, 2};

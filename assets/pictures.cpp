@@ -8,14 +8,14 @@
 namespace orvalen {
 namespace {
 
-// Decodes one embedded picture at Scale as Format_RGB32, with Scale as its
+// Decodes one embedded picture at scale as Format_RGB32, with scale as its
 // device pixel ratio.
-QImage Load(const char* FileName, int Scale) {
-  QImage Picture(QStringLiteral(":/pictures/") +
-                 QString::fromStdString(picture_files::AtScale(FileName, Scale)));
-  Picture = Picture.convertToFormat(QImage::Format_RGB32);
-  Picture.setDevicePixelRatio(Scale);
-  return Picture;
+QImage Load(const char* fileName, int scale) {
+  QImage picture(QStringLiteral(":/pictures/") +
+                 QString::fromStdString(picture_files::AtScale(fileName, scale)));
+  picture = picture.convertToFormat(QImage::Format_RGB32);
+  picture.setDevicePixelRatio(scale);
+  return picture;
 }
 
 // Every picture but the program icon, decoded once on first use.
@@ -26,23 +26,23 @@ struct DecodedPictures {
   std::array<QImage, 4> Flags;
 };
 
-DecodedPictures Decode(int Scale) {
-  DecodedPictures Result;
-  Result.Background = Load(picture_files::Background, Scale);
+DecodedPictures Decode(int scale) {
+  DecodedPictures result;
+  result.Background = Load(picture_files::Background, scale);
   for (int i = 0; i < PlanetIconCount; ++i) {
-    Result.PlanetIcons[i] = Load(picture_files::PlanetIcons[i], Scale);
+    result.PlanetIcons[i] = Load(picture_files::PlanetIcons[i], scale);
   }
-  Result.Logo = Load(picture_files::Logo, Scale);
-  for (std::size_t i = 0; i < Result.Flags.size(); ++i) {
-    Result.Flags[i] = Load(picture_files::Flags[i], Scale);
+  result.Logo = Load(picture_files::Logo, scale);
+  for (std::size_t i = 0; i < result.Flags.size(); ++i) {
+    result.Flags[i] = Load(picture_files::Flags[i], scale);
   }
-  return Result;
+  return result;
 }
 
-// The pictures at Scale 1, or at 2 for any other Scale; each set decoded on
+// The pictures at scale 1, or at 2 for any other scale; each set decoded on
 // first use, so that an ordinary screen never decodes the large ones.
-const DecodedPictures& Pictures(int Scale) {
-  if (Scale == 1) {
+const DecodedPictures& Pictures(int scale) {
+  if (scale == 1) {
     static const DecodedPictures Plain = Decode(1);
     return Plain;
   }
@@ -52,49 +52,49 @@ const DecodedPictures& Pictures(int Scale) {
 
 }  // namespace
 
-int PictureScaleFor(double DevicePixelRatio) { return DevicePixelRatio > 1 ? 2 : 1; }
+int PictureScaleFor(double devicePixelRatio) { return devicePixelRatio > 1 ? 2 : 1; }
 
-QImage BackgroundPicture(int Scale) { return Pictures(Scale).Background; }
+QImage BackgroundPicture(int scale) { return Pictures(scale).Background; }
 
-QImage PlanetIconPicture(int Planet, int Scale) {
-  if (Planet < 0 || Planet >= PlanetIconCount) {
+QImage PlanetIconPicture(int planet, int scale) {
+  if (planet < 0 || planet >= PlanetIconCount) {
     return QImage();
   }
-  return Pictures(Scale).PlanetIcons[Planet];
+  return Pictures(scale).PlanetIcons[planet];
 }
 
-QImage LogoPicture(int Scale) { return Pictures(Scale).Logo; }
+QImage LogoPicture(int scale) { return Pictures(scale).Logo; }
 
-QImage FlagPicture(Flag Which, int Scale) {
-  return Pictures(Scale).Flags.at(static_cast<std::size_t>(Which));
+QImage FlagPicture(Flag which, int scale) {
+  return Pictures(scale).Flags.at(static_cast<std::size_t>(which));
 }
 
 QIcon ProgramIcon() {
-  QIcon Icon;
-  for (int Size : picture_files::ProgramIconSizes) {
+  QIcon icon;
+  for (int size : picture_files::ProgramIconSizes) {
     // The pictures' own sizes: a screen at twice the resolution takes the
     // larger ones (no "@2x" pictures exist of the program icon).
-    Icon.addFile(QStringLiteral(":/pictures/") +
-                     QString::fromLatin1(picture_files::ProgramIconPattern).arg(Size),
-                 QSize(Size, Size));
+    icon.addFile(QStringLiteral(":/pictures/") +
+                     QString::fromLatin1(picture_files::ProgramIconPattern).arg(size),
+                 QSize(size, size));
   }
-  return Icon;
+  return icon;
 }
 
-QImage WithTransparentColor(const QImage& Picture) {
-  if (Picture.isNull()) {
+QImage WithTransparentColor(const QImage& picture) {
+  if (picture.isNull()) {
     return QImage();
   }
-  QImage Result = Picture.convertToFormat(QImage::Format_ARGB32);
-  const QRgb Key = Result.pixel(0, Result.height() - 1) | 0xff000000u;
-  for (int y = 0; y < Result.height(); ++y) {
-    auto* Line = reinterpret_cast<QRgb*>(Result.scanLine(y));
-    for (int x = 0; x < Result.width(); ++x) {
-      const QRgb Colour = Line[x] | 0xff000000u;
-      Line[x] = Colour == Key ? 0u : Colour;
+  QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = result.pixel(0, result.height() - 1) | 0xff000000u;
+  for (int y = 0; y < result.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+    for (int x = 0; x < result.width(); ++x) {
+      const QRgb colour = line[x] | 0xff000000u;
+      line[x] = colour == key ? 0u : colour;
     }
   }
-  return Result;
+  return result;
 }
 
 }  // namespace orvalen

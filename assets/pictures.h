@@ -15,46 +15,46 @@ namespace orvalen {
 inline constexpr int PlanetIconCount = 9;
 
 //
-// Every picture but the program icon comes at Scale 1, its own size, and at
-// Scale 2: twice the pixels in each direction, the same picture drawn finer
+// Every picture but the program icon comes at scale 1, its own size, and at
+// scale 2: twice the pixels in each direction, the same picture drawn finer
 // for screens of twice the resolution, with a device pixel ratio of 2 (so
-// that Qt shows it at the plain picture's size). Sizes below are at Scale 1;
-// any Scale other than 1 gives the Scale 2 picture.
+// that Qt shows it at the plain picture's size). Sizes below are at scale 1;
+// any scale other than 1 gives the scale 2 picture.
 
-// The picture scale for a screen of DevicePixelRatio: 1 up to 1, else 2
+// The picture scale for a screen of devicePixelRatio: 1 up to 1, else 2
 // (Qt scales the 2 pictures down smoothly for ratios between, and up for
 // larger ones).
-int PictureScaleFor(double DevicePixelRatio);
+int PictureScaleFor(double devicePixelRatio);
 
 // The clean scene background, 500 x 500, Format_RGB32: a star field on pure
 // black with the Sun's glow centred on the scene point (250, 250).
-QImage BackgroundPicture(int Scale = 1);
+QImage BackgroundPicture(int scale = 1);
 
-// Icon of planet Planet (0 Mercury .. 8 Pluto) at its fixed size, Format_RGB32,
+// Icon of planet `planet` (0 Mercury .. 8 Pluto) at its fixed size, Format_RGB32,
 // on a pure black background that is its transparent colour; drawn pixels are
 // never pure black. Pluto's icon is Mercury's, pixel for pixel. A null image
 // for an index outside 0..8.
-QImage PlanetIconPicture(int Planet, int Scale = 1);
+QImage PlanetIconPicture(int planet, int scale = 1);
 
 // The maker's logo, 152 x 50, Format_RGB32, on sky blue (166, 202, 240), which
 // is its transparent colour in the main window.
-QImage LogoPicture(int Scale = 1);
+QImage LogoPicture(int scale = 1);
 
 // The four flags of the language picker.
 enum class Flag { Polish, English, German, French };
 
 // The flag of one interface language, Format_RGB32, drawn opaque: 30 x 15,
 // except Germany's 30 x 16, whose bottom row the picker's box cuts off.
-QImage FlagPicture(Flag Which, int Scale = 1);
+QImage FlagPicture(Flag which, int scale = 1);
 
 // The program icon with opaque 16 x 16, 32 x 32, 48 x 48, 64 x 64, 128 x 128
 // and 256 x 256 pictures. Needs a QGuiApplication before it is drawn.
 QIcon ProgramIcon();
 
-// An ARGB32 copy of Picture drawn with its transparent colour, the colour of
+// An ARGB32 copy of picture drawn with its transparent colour, the colour of
 // its bottom-left pixel: every pixel of exactly that colour becomes fully
 // transparent, every other pixel fully opaque. Keeps the device pixel ratio.
 // A null image stays null.
-QImage WithTransparentColor(const QImage& Picture);
+QImage WithTransparentColor(const QImage& picture);
 
 }  // namespace orvalen

@@ -72,13 +72,13 @@ ImageCanvas& Canvas2x() {
 }
 
 // Names, orbits, distance lines and the cross on; every planet ticked.
-SceneControls Everything(int zoom, int ecliptic_bar, int x_bar, int y_bar) {
+SceneControls Everything(int zoom, int eclipticBar, int xBar, int yBar) {
   SceneControls controls;
   controls.Names = controls.Orbits = controls.SunDistance = controls.CoordinateSystem = true;
   controls.ZoomPosition = zoom;
-  controls.EclipticBar = ecliptic_bar;
-  controls.XBar = x_bar;
-  controls.YBar = y_bar;
+  controls.EclipticBar = eclipticBar;
+  controls.XBar = xBar;
+  controls.YBar = yBar;
   return controls;
 }
 
@@ -177,11 +177,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration) {
-        times[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+        Times[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
       }
     }
   }
-  std::map<std::string, std::vector<double>> times;
+  std::map<std::string, std::vector<double>> Times;
 };
 
 double Median(std::vector<double> values) {
@@ -195,9 +195,9 @@ double Fastest(const std::vector<double>& values) {
 }
 
 void PrintRatio(const RatioReporter& reporter, const char* name, const char* base, double goal) {
-  const auto a = reporter.times.find(name);
-  const auto b = reporter.times.find(base);
-  if (a == reporter.times.end() || b == reporter.times.end()) return;
+  const auto a = reporter.Times.find(name);
+  const auto b = reporter.Times.find(base);
+  if (a == reporter.Times.end() || b == reporter.Times.end()) return;
   const double median = Median(a->second) / Median(b->second);
   const double fastest = Fastest(a->second) / Fastest(b->second);
   std::printf("%-28s / %-22s  median %5.2f  fastest %5.2f", name, base, median, fastest);
@@ -210,8 +210,8 @@ void PrintRatio(const RatioReporter& reporter, const char* name, const char* bas
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qt_argc = 1;
-  QGuiApplication application(qt_argc, argv);  // fonts for the texts
+  int qtArgc = 1;
+  QGuiApplication application(qtArgc, argv);  // fonts for the texts
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   std::printf("\nCPU time ratios over %s:\n",
-              reporter.times.empty() || reporter.times.begin()->second.size() == 1
+              reporter.Times.empty() || reporter.Times.begin()->second.size() == 1
                   ? "one run (--benchmark_repetitions=10 for medians)"
                   : "the repetitions");
   orvalen::PrintRatio(reporter, "BM_FullFrame", "BM_BackgroundCopy", 2.0);

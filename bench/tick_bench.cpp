@@ -15,12 +15,12 @@ namespace {
 
 class StillClock : public orvalen::UtcClock {
  public:
-  QDateTime NowUtc() const override { return QDateTime(QDate(2011, 11, 17), QTime(0, 0), Qt::UTC); }
+  QDateTime nowUtc() const override { return QDateTime(QDate(2011, 11, 17), QTime(0, 0), Qt::UTC); }
 };
 
 class NoLinks : public orvalen::WebLinkOpener {
  public:
-  void Open(const QString&) override {}
+  void open(const QString&) override {}
 };
 
 void BM_BackgroundCopy(benchmark::State& state) {

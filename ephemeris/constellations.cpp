@@ -28,8 +28,8 @@ struct B1875Precession {
 };
 
 const B1875Precession& Precession() {
-  static const B1875Precession precession;
-  return precession;
+  static const B1875Precession Computed;  // once, on first use
+  return Computed;
 }
 
 }  // namespace

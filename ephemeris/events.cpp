@@ -261,14 +261,14 @@ double BrentRoot(const Function& f, double a, double b, double fa, double fb, do
 // found and that value.
 template <class Function>
 std::pair<double, double> BrentMinimum(const Function& f, double a, double b, double tolerance) {
-  const double Golden = 0.5 * (3 - std::sqrt(5.0));
-  const double SqrtEpsilon = std::sqrt(std::numeric_limits<double>::epsilon());
-  double x = a + Golden * (b - a), w = x, v = x;
+  const double goldenFraction = 0.5 * (3 - std::sqrt(5.0));
+  const double sqrtEpsilon = std::sqrt(std::numeric_limits<double>::epsilon());
+  double x = a + goldenFraction * (b - a), w = x, v = x;
   double fx = f(x), fw = fx, fv = fx;
   double d = 0, e = 0;
   for (int iteration = 0; iteration < 200; ++iteration) {
     const double xm = 0.5 * (a + b);
-    const double tol1 = SqrtEpsilon * std::fabs(x) + tolerance / 3;
+    const double tol1 = sqrtEpsilon * std::fabs(x) + tolerance / 3;
     const double tol2 = 2 * tol1;
     if (std::fabs(x - xm) <= tol2 - 0.5 * (b - a)) break;
     bool golden = true;
@@ -290,7 +290,7 @@ std::pair<double, double> BrentMinimum(const Function& f, double a, double b, do
     }
     if (golden) {
       e = x >= xm ? a - x : b - x;
-      d = Golden * e;
+      d = goldenFraction * e;
     }
     const double u = std::fabs(d) >= tol1 ? x + d : x + std::copysign(tol1, d);
     const double fu = f(u);
@@ -346,8 +346,8 @@ double HeliocentricStep(int planet) { return PeriodOf(planet) / 120; }
 // a century of events 7 s instead of 0.9 s after Qt had run).
 void ClearUpperVectorHalves() {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-  static const bool avx = __builtin_cpu_supports("avx");
-  if (avx) asm volatile("vzeroupper");
+  static const bool Avx = __builtin_cpu_supports("avx");
+  if (Avx) asm volatile("vzeroupper");
 #endif
 }
 

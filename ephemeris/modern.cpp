@@ -17,10 +17,10 @@ constexpr double DaysPerCentury = 36525;
 
 double Radians(double degrees) { return degrees * Pi / 180; }
 
-// Degrees plus arcseconds per century times T, reduced to (-360, 360)
+// Degrees plus arcseconds per century times centuries, reduced to (-360, 360)
 // before the conversion so that distant centuries keep their precision.
-double AngleAt(double degrees, double arcsecondsPerCentury, double T) {
-  return Radians(std::fmod(degrees + arcsecondsPerCentury / 3600 * T, 360.0));
+double AngleAt(double degrees, double arcsecondsPerCentury, double centuries) {
+  return Radians(std::fmod(degrees + arcsecondsPerCentury / 3600 * centuries, 360.0));
 }
 
 THeliocentricPosition Nowhere() {
@@ -35,10 +35,10 @@ THeliocentricPosition FromRectangular(double x, double y, double z) {
 // eraPlan94 gives the J2000 mean equator and equinox, turned from its
 // ecliptic series by the IAU 1976 obliquity of J2000, 84381.448"; the same
 // angle turns it back.
-THeliocentricPosition SimonPosition(int Planet, double JulianDay) {
+THeliocentricPosition SimonPosition(int planet, double julianDay) {
   double pv[2][3];
   // Split the date so that the day fraction keeps its precision.
-  eraPlan94(J2000, JulianDay - J2000, Planet + 1, pv);
+  eraPlan94(J2000, julianDay - J2000, planet + 1, pv);
   const double epsilon = Radians(84381.448 / 3600);
   const double c = std::cos(epsilon);
   const double s = std::sin(epsilon);
@@ -48,19 +48,19 @@ THeliocentricPosition SimonPosition(int Planet, double JulianDay) {
 
 // JPL's mean elements of Pluto at J2000 and their rates per Julian century,
 // mean ecliptic and equinox of J2000 (E. M. Standish, "Planetary Mean Orbits").
-THeliocentricPosition PlutoPosition(double JulianDay) {
-  const double T = (JulianDay - J2000) / DaysPerCentury;
-  const double a = 39.48168677 - 0.00076912 * T;
-  const double e = 0.24880766 + 0.00006465 * T;
-  const double i = AngleAt(17.14175, 11.07, T);
-  const double node = AngleAt(110.30347, -37.33, T);
-  const double perihelion = AngleAt(224.06676, -132.25, T);
-  const double L = AngleAt(238.92881, 522747.90, T);
+THeliocentricPosition PlutoPosition(double julianDay) {
+  const double centuries = (julianDay - J2000) / DaysPerCentury;
+  const double a = 39.48168677 - 0.00076912 * centuries;
+  const double e = 0.24880766 + 0.00006465 * centuries;
+  const double i = AngleAt(17.14175, 11.07, centuries);
+  const double node = AngleAt(110.30347, -37.33, centuries);
+  const double perihelion = AngleAt(224.06676, -132.25, centuries);
+  const double meanLongitude = AngleAt(238.92881, 522747.90, centuries);
 
-  const double E = SolveKepler(L - perihelion, e);
+  const double ea = SolveKepler(meanLongitude - perihelion, e);  // eccentric anomaly
   // In the orbit's plane, x towards perihelion.
-  const double xo = a * (std::cos(E) - e);
-  const double yo = a * std::sqrt(1 - e * e) * std::sin(E);
+  const double xo = a * (std::cos(ea) - e);
+  const double yo = a * std::sqrt(1 - e * e) * std::sin(ea);
 
   const double w = perihelion - node;  // argument of perihelion
   const double cw = std::cos(w), sw = std::sin(w);
@@ -69,7 +69,7 @@ THeliocentricPosition PlutoPosition(double JulianDay) {
   const double x = (cw * cn - sw * sn * ci) * xo + (-sw * cn - cw * sn * ci) * yo;
   const double y = (cw * sn + sw * cn * ci) * xo + (-sw * sn + cw * cn * ci) * yo;
   const double z = sw * si * xo + cw * si * yo;
-  return {a * (1 - e * std::cos(E)), x, y, z};
+  return {a * (1 - e * std::cos(ea)), x, y, z};
 }
 
 }  // namespace

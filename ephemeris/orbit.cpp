@@ -32,7 +32,7 @@ double QuadrantArcTan(double X, double Y) {
 double ArcSine(double x) { return std::atan(x / std::sqrt(1 - x * x)); }
 
 THeliocentricPosition PlanetPosition(const TOrbitalElements& Elements, double DayNumber) {
-  const double L = Radians(Elements.MeanLongitude);
+  const double meanLongitude = Radians(Elements.MeanLongitude);
   const double n = Radians(Elements.DailyMotion);
   const double w = Radians(Elements.PerihelionLongitude);
   const double node = Radians(Elements.NodeLongitude);
@@ -41,17 +41,17 @@ THeliocentricPosition PlanetPosition(const TOrbitalElements& Elements, double Da
   const double a = Elements.SemiMajorAxis;
 
   // Mean anomaly, in (-2 pi, 2 pi).
-  const double M = RealMod(n * DayNumber + L - w, TwoPi);
+  const double m = RealMod(n * DayNumber + meanLongitude - w, TwoPi);
 
   // True anomaly by the equation of the centre.
   const double e2 = e * e;
   const double e3 = e2 * e;
   const double e4 = e3 * e;
   const double e5 = e4 * e;
-  const double v = M + (2 * e - e3 / 4 + 5 * e5 / 96) * std::sin(M) +
-                   (5 * e2 / 4 - 11 * e4 / 24) * std::sin(2 * M) +
-                   (13 * e3 / 12 - 43 * e5 / 64) * std::sin(3 * M) +
-                   (103 * e4 / 96) * std::sin(4 * M) + (1097 * e5 / 960) * std::sin(5 * M);
+  const double v = m + (2 * e - e3 / 4 + 5 * e5 / 96) * std::sin(m) +
+                   (5 * e2 / 4 - 11 * e4 / 24) * std::sin(2 * m) +
+                   (13 * e3 / 12 - 43 * e5 / 64) * std::sin(3 * m) +
+                   (103 * e4 / 96) * std::sin(4 * m) + (1097 * e5 / 960) * std::sin(5 * m);
 
   const double lambda = RealMod(v + w, TwoPi);  // longitude in the orbit
   const double r = a * (1 - e2) / (1 + e * std::cos(v));

@@ -7,24 +7,24 @@ namespace orvalen {
 namespace {
 
 // 21 hyphens, the language's name, 21 hyphens.
-std::string Header(std::string_view LanguageName) {
-  const std::string Hyphens(21, '-');
-  return Hyphens + " " + std::string(LanguageName) + " " + Hyphens;
+std::string Header(std::string_view languageName) {
+  const std::string hyphens(21, '-');
+  return hyphens + " " + std::string(languageName) + " " + hyphens;
 }
 
-std::string Quoted(std::string_view Text) {
-  std::string Result(1, '"');
-  Result += Text;
-  Result += '"';
-  return Result;
+std::string Quoted(std::string_view text) {
+  std::string result(1, '"');
+  result += text;
+  result += '"';
+  return result;
 }
 
 }  // namespace
 
 // The authors are the program's developers, named as a group in each language.
 std::string AboutText() {
-  const std::string Home(HomepageAddress);
-  const auto Lines = std::to_array<std::string>({
+  const std::string home(HomepageAddress);
+  const auto lines = std::to_array<std::string>({
       // English
       Header("ENGLISH"),
       "",
@@ -41,7 +41,7 @@ std::string AboutText() {
       "relative to the ecliptic.",
       "",
       "Homepage: " + Quoted("Tessaryn Astronomy"),
-      Home,
+      home,
       "",
       // Polish
       Header("POLSKI"),
@@ -59,7 +59,7 @@ std::string AboutText() {
       "względem ekliptyki.",
       "",
       "Strona domowa: " + Quoted("Tessaryn Astronomia"),
-      Home,
+      home,
       "",
       // German
       Header("DEUTSCH"),
@@ -78,7 +78,7 @@ std::string AboutText() {
       "bezogen auf die Ekliptik.",
       "",
       "Homepage: " + Quoted("Tessaryn Astronomie"),
-      Home,
+      home,
       "",
       // French
       Header("FRANCAIS"),
@@ -97,16 +97,16 @@ std::string AboutText() {
       "par rapport a l'ecliptique.",
       "",
       "Page d'accueil: " + Quoted("Astronomie Tessaryn"),
-      Home,
+      home,
   });
-  static_assert(std::tuple_size_v<decltype(Lines)> == 69);
+  static_assert(std::tuple_size_v<decltype(lines)> == 69);
 
-  std::string Text;
-  for (const auto& Line : Lines) {
-    if (&Line != &Lines.front()) Text += '\n';
-    Text += Line;
+  std::string text;
+  for (const auto& line : lines) {
+    if (&line != &lines.front()) text += '\n';
+    text += line;
   }
-  return Text;
+  return text;
 }
 
 }  // namespace orvalen

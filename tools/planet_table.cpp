@@ -23,12 +23,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (long k = 0;; ++k) {
-    const double julian_day = first + k * step;
-    if (julian_day > last) break;
+    const double julianDay = first + k * step;
+    if (julianDay > last) break;
     for (int planet = 0; planet < PlanetCount; ++planet) {
       const THeliocentricPosition p =
-          PlanetPosition(PlanetElements[planet], julian_day - ElementEpoch);
-      std::printf("%.17g %d %.17g %.17g %.17g %.17g\n", julian_day, planet, p.X, p.Y, p.Z,
+          PlanetPosition(PlanetElements[planet], julianDay - ElementEpoch);
+      std::printf("%.17g %d %.17g %.17g %.17g %.17g\n", julianDay, planet, p.X, p.Y, p.Z,
                   p.SunDistance);
     }
   }

@@ -13,17 +13,17 @@
 
 namespace orvalen {
 
-AboutBox::AboutBox(QWidget& Owner, WebLinkOpener& Links)
-    : QDialog(&Owner), owner_(Owner), links_(Links) {
-  InstallAccessibleControls();
+AboutBox::AboutBox(QWidget& owner, WebLinkOpener& links)
+    : QDialog(&owner), owner_(owner), links_(links) {
+  installAccessibleControls();
   setObjectName("aboutBox");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFont(WindowFont());
+  setFont(windowFont());
   setFixedSize(305, 337);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, SkyBlue());
+  palette.setColor(QPalette::Window, skyBlue());
   setPalette(palette);
 
   okButton_ = new QPushButton("OK", this);
@@ -49,7 +49,7 @@ AboutBox::AboutBox(QWidget& Owner, WebLinkOpener& Links)
   aboutText_->setAccessibleName("About Orvalen");
   setTabOrder(okButton_, aboutText_);
 
-  homepageLink_ = new ClickableLabel(Text(HomepageAddress), this);
+  homepageLink_ = new ClickableLabel(utf8Text(HomepageAddress), this);
   homepageLink_->setObjectName("homepageLink");
   homepageLink_->setGeometry(192, 272, 105, 13);
   QFont underlined = homepageLink_->font();
@@ -82,7 +82,7 @@ void AboutBox::execute() {
     // Until the window manager has framed the box its frame is not known:
     // the box is centred by what is known, and again once the frame is.
     winId();
-    placeCentred(KnownFrame(*this));
+    placeCentred(knownFrame(*this));
     frameWait_->start();
   }
   exec();
@@ -91,14 +91,14 @@ void AboutBox::execute() {
 
 // Moves the box so that its outer frame, of the margins Frame around the
 // client area, is centred over the main window's outer frame.
-void AboutBox::placeCentred(const QMargins& Frame) {
-  const QPoint outer = CentredOver(OuterFrame(owner_), size().grownBy(Frame));
-  setGeometry(QRect(outer + QPoint(Frame.left(), Frame.top()), size()));
+void AboutBox::placeCentred(const QMargins& frame) {
+  const QPoint outer = centredOver(outerFrame(owner_), size().grownBy(frame));
+  setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
 }
 
-void AboutBox::setLogo(const QImage& Logo) { logoLink_->setPixmap(QPixmap::fromImage(Logo)); }
+void AboutBox::setLogo(const QImage& logo) { logoLink_->setPixmap(QPixmap::fromImage(logo)); }
 
-void AboutBox::openHomepage() { links_.Open(Text(HomepageAddress)); }
+void AboutBox::openHomepage() { links_.open(utf8Text(HomepageAddress)); }
 
 void AboutBox::takeOwnersTitle() { setWindowTitle(owner_.windowTitle()); }
 

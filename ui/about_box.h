@@ -19,8 +19,8 @@ class AboutBox : public QDialog {
   Q_OBJECT
 
  public:
-  // Owner is the main window; Links must outlive the box.
-  AboutBox(QWidget& Owner, WebLinkOpener& Links);
+  // owner is the main window; links must outlive the box.
+  AboutBox(QWidget& owner, WebLinkOpener& links);
 
   // Shows the box modally: its outer frame centred over the main window's
   // the first time (again once the window manager has framed it), at its
@@ -28,7 +28,7 @@ class AboutBox : public QDialog {
   void execute();
 
   // Gives the box its copy of the logo, drawn opaque at its own size.
-  void setLogo(const QImage& Logo);
+  void setLogo(const QImage& logo);
 
  public slots:
   void openHomepage();
@@ -39,7 +39,7 @@ class AboutBox : public QDialog {
  private:
   // The caption follows the main window's.
   void takeOwnersTitle();
-  void placeCentred(const QMargins& Frame);
+  void placeCentred(const QMargins& frame);
 
   QWidget& owner_;
   WebLinkOpener& links_;

@@ -89,7 +89,7 @@ class AccessiblePlanetIcon : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) {
+QAccessibleInterface* makeAccessible(const QString& className, QObject* object) {
   if (className == QLatin1String("orvalen::ClickableLabel"))
     return new AccessibleClickableLabel(static_cast<ClickableLabel*>(object));
   if (className == QLatin1String("orvalen::ArrowKeyScrollBar"))
@@ -101,12 +101,12 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) 
 
 }  // namespace
 
-void InstallAccessibleControls() {
-  static const bool installed = [] {
-    QAccessible::installFactory(MakeAccessible);
+void installAccessibleControls() {
+  static const bool Installed = [] {
+    QAccessible::installFactory(makeAccessible);
     return true;
   }();
-  (void)installed;
+  (void)Installed;
 }
 
 }  // namespace orvalen

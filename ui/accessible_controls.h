@@ -8,6 +8,6 @@ namespace orvalen {
 
 // Installs the accessibility factory for ClickableLabel, ArrowKeyScrollBar
 // and PlanetIcon. Idempotent; each window calls it before it makes controls.
-void InstallAccessibleControls();
+void installAccessibleControls();
 
 }  // namespace orvalen

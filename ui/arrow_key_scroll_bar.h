@@ -20,7 +20,7 @@ class ArrowKeyScrollBar : public QScrollBar {
   // The readout beside the bar shows value() + readoutOffset(); screen
   // readers are told that value.
   int readoutOffset() const { return readoutOffset_; }
-  void setReadoutOffset(int Offset) { readoutOffset_ = Offset; }
+  void setReadoutOffset(int offset) { readoutOffset_ = offset; }
   int readoutValue() const { return value() + readoutOffset_; }
 
  protected:

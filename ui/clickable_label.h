@@ -22,7 +22,7 @@ class ClickableLabel : public QLabel {
   // What assistive technology is told the label is: a link unless said
   // otherwise. Either way it offers a press action that clicks it.
   QAccessible::Role accessibleRole() const { return role_; }
-  void setAccessibleRole(QAccessible::Role Role) { role_ = Role; }
+  void setAccessibleRole(QAccessible::Role role) { role_ = role; }
 
  signals:
   void clicked();

@@ -22,69 +22,75 @@ namespace orvalen {
 namespace {
 
 // An option name as typed: "-h" for one letter, "--help" for a word.
-QString Spelled(const QString& name) {
+QString spelled(const QString& name) {
   return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-void Print(std::FILE* stream, const QString& text) {
+void print(std::FILE* stream, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
   std::fflush(stream);
 }
 
 // A whole number in First..Last written in decimal digits alone.
-std::optional<int> NumberIn(const QString& text, int first, int last) {
-  static const QRegularExpression digits(QStringLiteral("^[0-9]{1,4}$"));
-  if (!digits.match(text).hasMatch()) return std::nullopt;
+std::optional<int> numberIn(const QString& text, int first, int last) {
+  static const QRegularExpression Digits(QStringLiteral("^[0-9]{1,4}$"));
+  if (!Digits.match(text).hasMatch()) return std::nullopt;
   const int value = text.toInt();
   if (value < first || value > last) return std::nullopt;
   return value;
 }
 
+// A date of the form YYYY-MM-DDTHH:MM read into the date fields of c; the
+// message of a bad date, or nothing.
+std::optional<QString> readDate(const QString& text, SceneControls& c) {
+  static const QRegularExpression Form(
+      QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})$"));
+  const QRegularExpressionMatch m = Form.match(text);
+  const auto part = [&m](int i) { return m.captured(i).toInt(); };
+  if (!m.hasMatch())
+    return QStringLiteral("bad date '%1' (YYYY-MM-DDTHH:MM in UT, years 1900..2300)").arg(text);
+  // A value of the right form: say which part of it is wrong.
+  if (part(1) < 1900 || part(1) > 2300)
+    return QStringLiteral("bad date '%1': the year %2 is not in 1900..2300")
+        .arg(text, m.captured(1));
+  if (!QDate::isValid(part(1), part(2), part(3)))
+    return QStringLiteral("bad date '%1': %2 is not a day of the calendar")
+        .arg(text, text.left(10));
+  if (part(4) > 23 || part(5) > 59)
+    return QStringLiteral("bad date '%1': %2 is not a time of day (00:00..23:59)")
+        .arg(text, text.mid(11));
+  c.Year = part(1);
+  c.Month = part(2);
+  c.Day = part(3);
+  c.Hour = part(4);
+  c.Minute = part(5);
+  return std::nullopt;
+}
+
 // --date and --modern, which --render and --table share, read into the
 // date fields and the position model of c; presentInstant is cleared when a
 // date is given. The message of a bad date, or nothing.
-std::optional<QString> ReadInstantOptions(const QCommandLineParser& parser, SceneControls& c,
+std::optional<QString> readInstantOptions(const QCommandLineParser& parser, SceneControls& c,
                                           bool& presentInstant) {
   if (parser.isSet("modern")) c.Positions = PositionModel::Modern;
   if (parser.isSet("date")) {
-    const QString text = parser.value("date");
-    static const QRegularExpression form(
-        QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})$"));
-    const QRegularExpressionMatch m = form.match(text);
-    const auto part = [&m](int i) { return m.captured(i).toInt(); };
-    if (!m.hasMatch())
-      return QStringLiteral("bad date '%1' (YYYY-MM-DDTHH:MM in UT, years 1900..2300)").arg(text);
-    // A value of the right form: say which part of it is wrong.
-    if (part(1) < 1900 || part(1) > 2300)
-      return QStringLiteral("bad date '%1': the year %2 is not in 1900..2300")
-          .arg(text, m.captured(1));
-    if (!QDate::isValid(part(1), part(2), part(3)))
-      return QStringLiteral("bad date '%1': %2 is not a day of the calendar")
-          .arg(text, text.left(10));
-    if (part(4) > 23 || part(5) > 59)
-      return QStringLiteral("bad date '%1': %2 is not a time of day (00:00..23:59)")
-          .arg(text, text.mid(11));
-    c.Year = part(1);
-    c.Month = part(2);
-    c.Day = part(3);
-    c.Hour = part(4);
-    c.Minute = part(5);
+    if (const std::optional<QString> error = readDate(parser.value("date"), c)) return error;
     presentInstant = false;
   }
   return std::nullopt;
 }
 
-// The companions of --render, read into Request; the message of the first
+// The companions of --render, read into request; the message of the first
 // bad value, or nothing.
-std::optional<QString> ReadRenderOptions(const QCommandLineParser& parser, RenderScene& request) {
-  SceneControls& c = request.Controls;
+std::optional<QString> readRenderOptions(const QCommandLineParser& parser, RenderScene& request) {
+  SceneControls& c = request.controls;
   if (const std::optional<QString> error =
-          ReadInstantOptions(parser, c, request.PresentInstant))
+          readInstantOptions(parser, c, request.presentInstant))
     return error;
   if (parser.isSet("zoom")) {
     const QString text = parser.value("zoom");
-    const std::optional<int> zoom = NumberIn(text, 1, 150);
+    const std::optional<int> zoom = numberIn(text, 1, 150);
     if (!zoom) return QStringLiteral("bad zoom '%1' (a whole number 1..150)").arg(text);
     c.ZoomPosition = *zoom;
   }
@@ -93,9 +99,9 @@ std::optional<QString> ReadRenderOptions(const QCommandLineParser& parser, Rende
     const QStringList parts = text.split(',');
     std::optional<int> e, x, y;
     if (parts.size() == 3) {
-      e = NumberIn(parts[0], 0, 360);
-      x = NumberIn(parts[1], 0, 180);
-      y = NumberIn(parts[2], 0, 180);
+      e = numberIn(parts[0], 0, 360);
+      x = numberIn(parts[1], 0, 180);
+      y = numberIn(parts[2], 0, 180);
     }
     if (!e || !x || !y)
       return QStringLiteral("bad rotation '%1' (E,X,Y: 0..360, 0..180, 0..180)").arg(text);
@@ -139,11 +145,6 @@ std::optional<QString> ReadRenderOptions(const QCommandLineParser& parser, Rende
       c.Planets[static_cast<std::size_t>(name - PlanetKeys.begin())] = true;
     }
   }
-  static const QRegularExpression picture(QStringLiteral("\\.(png|jpe?g)$"),
-                                          QRegularExpression::CaseInsensitiveOption);
-  if (!picture.match(request.File).hasMatch())
-    return QStringLiteral("unknown picture type '%1' (the name ends in .png, .jpg or .jpeg)")
-        .arg(request.File);
   return std::nullopt;
 }
 
@@ -154,17 +155,17 @@ constexpr std::array<const char*, 5> PictureOptions{"zoom", "rotation", "hide", 
 constexpr std::array<const char*, 2> InstantOptions{"date", "modern"};
 
 // The table of --table for --format; the message of a bad format, or nothing.
-std::optional<QString> ReadTableOptions(const QCommandLineParser& parser,
+std::optional<QString> readTableOptions(const QCommandLineParser& parser,
                                         PrintPlanetTable& request) {
   if (const std::optional<QString> error =
-          ReadInstantOptions(parser, request.Controls, request.PresentInstant))
+          readInstantOptions(parser, request.controls, request.presentInstant))
     return error;
   if (!parser.isSet("format")) return std::nullopt;
   const QString format = parser.value("format");
   if (format == QLatin1String("text")) {
-    request.Format = TableFormat::Text;
+    request.format = TableFormat::Text;
   } else if (format == QLatin1String("csv")) {
-    request.Format = TableFormat::Csv;
+    request.format = TableFormat::Csv;
   } else {
     return QStringLiteral("unknown table format '%1' (text or csv)").arg(format);
   }
@@ -172,8 +173,8 @@ std::optional<QString> ReadTableOptions(const QCommandLineParser& parser,
 }
 
 // Every option the program takes, with the words --help shows for it.
-QList<QCommandLineOption> Options() {
-  return {
+QList<QCommandLineOption> options() {
+  return QList<QCommandLineOption>{
       {QStringList{"h", "help"}, QStringLiteral("print this help and exit")},
       {QStringList{"v", "version"},
        QStringLiteral("print the program's name and version and exit")},
@@ -200,18 +201,15 @@ QList<QCommandLineOption> Options() {
        QStringLiteral("print the oppositions, conjunctions, greatest elongations, perihelia, "
                       "aphelia and closest approaches from --from to --to, and exit; needs no "
                       "display")},
-      {"from", QStringLiteral("the events' first instant in UT: YYYY-MM-DD or YYYY-MM-DDTHH:MM"),
-       "DATE"},
-      {"to", QStringLiteral("the events' last instant in UT, as --from"), "DATE"},
       {"kinds",
        QStringLiteral("the events listed (default all): opposition, conjunction, "
                       "inferior-conjunction, superior-conjunction, greatest-elongation-east, "
                       "greatest-elongation-west, perihelion, aphelion, closest-approach"),
        "LIST"},
-  };
+         } + videoOptions();
 }
 
-void AddOptions(QCommandLineParser& parser) {
+void addOptions(QCommandLineParser& parser) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
   parser.setApplicationDescription(
@@ -220,14 +218,15 @@ void AddOptions(QCommandLineParser& parser) {
                      "The picture options, --date to --modern, are read only with --render,\n"
                      "and --date, --modern and --format with --table; --from, --to, --planets,\n"
                      "--kinds, --modern and --format with --events; the defaults are the\n"
-                     "window's as it starts.\n"
+                     "window's as it starts. --render-video takes the picture options too\n"
+                     "(but --date), with --from to --quiet.\n"
                      "See orvalen(1) for the window's keyboard use."));
-  parser.addOptions(Options());
+  parser.addOptions(options());
 }
 
-// The option of Options() called Name, or nothing.
-std::optional<QCommandLineOption> OptionNamed(const QString& name) {
-  for (const QCommandLineOption& option : Options())
+// The option of options() called Name, or nothing.
+std::optional<QCommandLineOption> optionNamed(const QString& name) {
+  for (const QCommandLineOption& option : options())
     if (option.names().contains(name)) return option;
   return std::nullopt;
 }
@@ -236,20 +235,20 @@ std::optional<QCommandLineOption> OptionNamed(const QString& name) {
 // "--bogus", or a whole word after one dash, such as "-platform", whose
 // letters the parser reads as the one-letter options -p, -l, -a and so on.
 // Empty when there is none before a "--".
-QString TypedUnknownOption(const QStringList& arguments) {
+QString typedUnknownOption(const QStringList& arguments) {
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     if (argument == QStringLiteral("--")) break;
     if (argument.startsWith(QStringLiteral("--"))) {
       const QString name = argument.mid(2).section('=', 0, 0);
-      const std::optional<QCommandLineOption> option = OptionNamed(name);
+      const std::optional<QCommandLineOption> option = optionNamed(name);
       if (!option) return QStringLiteral("--") + name;
       // A value in the next argument is no option, whatever it looks like.
       if (!option->valueName().isEmpty() && !argument.contains('=')) ++i;
     } else if (argument.startsWith('-') && argument.size() > 1) {
       const QString letters = argument.mid(1).section('=', 0, 0);
       for (const QChar letter : letters)
-        if (!OptionNamed(QString(letter))) return argument.section('=', 0, 0);
+        if (!optionNamed(QString(letter))) return argument.section('=', 0, 0);
     }
   }
   return {};
@@ -257,30 +256,30 @@ QString TypedUnknownOption(const QStringList& arguments) {
 
 // The first option given more than once, by its long name ("-h --help" is
 // --help twice), or nothing.
-std::optional<QString> RepeatedOption(const QCommandLineParser& parser) {
+std::optional<QString> repeatedOption(const QCommandLineParser& parser) {
   const QStringList found = parser.optionNames();
-  for (const QCommandLineOption& option : Options()) {
+  for (const QCommandLineOption& option : options()) {
     const auto times = std::count_if(found.begin(), found.end(), [&option](const QString& name) {
       return option.names().contains(name);
     });
-    if (times > 1) return Spelled(option.names().last());
+    if (times > 1) return spelled(option.names().last());
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-CommandLineRequest ParseCommandLine(const QStringList& arguments) {
+CommandLineRequest parseCommandLine(const QStringList& arguments) {
   if (arguments.size() <= 1) return RunWindow{};
 
   QCommandLineParser parser;
-  AddOptions(parser);
+  addOptions(parser);
 
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
-      QString typed = TypedUnknownOption(arguments);
-      if (typed.isEmpty()) typed = Spelled(unknown.first());
+      QString typed = typedUnknownOption(arguments);
+      if (typed.isEmpty()) typed = spelled(unknown.first());
       return UsageError{QStringLiteral("unknown option '%1'").arg(typed)};
     }
     // Qt's own wording, e.g. "Unexpected value after '--help'.", in the
@@ -294,26 +293,49 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     return UsageError{
         QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first())};
   // Which of two values or two answers would be meant is not for us to guess.
-  if (const std::optional<QString> repeated = RepeatedOption(parser))
+  if (const std::optional<QString> repeated = repeatedOption(parser))
     return UsageError{QStringLiteral("'%1' given more than once").arg(*repeated)};
   if (parser.isSet("help")) return PrintHelp{};
   if (parser.isSet("version")) return PrintVersion{};
   if (parser.isSet("events")) {
     PrintEvents request;
-    if (const std::optional<QString> error = ReadEventsOptions(parser, request))
+    if (const std::optional<QString> error = readEventsOptions(parser, request))
       return UsageError{*error};
     return request;
   }
-  if (const std::optional<QString> error = EventsOptionsAlone(parser)) return UsageError{*error};
+  if (const std::optional<QString> error = eventsOptionsAlone(parser)) return UsageError{*error};
+  if (parser.isSet("render-video")) {
+    for (const char* other : {"render", "table", "format", "date"})
+      if (parser.isSet(other))
+        return UsageError{QStringLiteral("'--%1' does not go with '--render-video'")
+                              .arg(QLatin1StringView(other))};
+    RenderScene view;
+    if (const std::optional<QString> error = readRenderOptions(parser, view))
+      return UsageError{*error};
+    RenderVideo request;
+    request.file = parser.value("render-video");
+    request.controls = view.controls;
+    if (const std::optional<QString> error = readVideoOptions(parser, readDate, request))
+      return UsageError{*error};
+    return request;
+  }
+  if (const std::optional<QString> error = videoOptionWithoutVideo(parser))
+    return UsageError{*error};
   if (parser.isSet("render") && parser.isSet("table"))
     return UsageError{QStringLiteral("'--render' and '--table' cannot go together")};
   if (parser.isSet("render")) {
     if (parser.isSet("format"))
       return UsageError{QStringLiteral("'--format' needs '--table'")};
     RenderScene request;
-    request.File = parser.value("render");
-    if (const std::optional<QString> error = ReadRenderOptions(parser, request))
+    request.file = parser.value("render");
+    if (const std::optional<QString> error = readRenderOptions(parser, request))
       return UsageError{*error};
+    static const QRegularExpression Picture(QStringLiteral("\\.(png|jpe?g)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (!Picture.match(request.file).hasMatch())
+      return UsageError{
+          QStringLiteral("unknown picture type '%1' (the name ends in .png, .jpg or .jpeg)")
+              .arg(request.file)};
     return request;
   }
   for (const char* name : PictureOptions)
@@ -321,7 +343,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
       return UsageError{QStringLiteral("'--%1' needs '--render'").arg(QLatin1StringView(name))};
   if (parser.isSet("table")) {
     PrintPlanetTable request;
-    if (const std::optional<QString> error = ReadTableOptions(parser, request))
+    if (const std::optional<QString> error = readTableOptions(parser, request))
       return UsageError{*error};
     return request;
   }
@@ -333,9 +355,9 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
   return RunWindow{};
 }
 
-QString HelpText() {
+QString helpText() {
   QCommandLineParser parser;
-  AddOptions(parser);
+  addOptions(parser);
   QString text = parser.helpText();
   // Qt's usage line names the program by its path as started, or by a
   // placeholder while no application object exists; ours names it as a user
@@ -348,15 +370,15 @@ QString HelpText() {
   return text;
 }
 
-QString VersionText() { return QStringLiteral("Orvalen " ORVALEN_VERSION "\n"); }
+QString versionText() { return QStringLiteral("Orvalen " ORVALEN_VERSION "\n"); }
 
-QString UsageErrorText(const UsageError& error) {
+QString usageErrorText(const UsageError& error) {
   return QStringLiteral("orvalen: %1; try 'orvalen --help'\n").arg(error.message);
 }
 
-QString PlanetTableOutput(const PrintPlanetTable& request, const QDateTime& nowUtc) {
-  SceneControls controls = request.Controls;
-  if (request.PresentInstant) {
+QString planetTableOutput(const PrintPlanetTable& request, const QDateTime& nowUtc) {
+  SceneControls controls = request.controls;
+  if (request.presentInstant) {
     const QDateTime now = nowUtc.toUTC();
     controls.Year = now.date().year();
     controls.Month = now.date().month();
@@ -371,37 +393,44 @@ QString PlanetTableOutput(const PrintPlanetTable& request, const QDateTime& nowU
   const auto table = SkyTable(julianDay, model);
   if (!table) return {};  // not for a date the options take
   const std::vector<PlanetSky> rows(table->begin(), table->end());
-  return request.Format == TableFormat::Csv ? PlanetTableCsv(rows) : PlanetTableText(rows);
+  return request.format == TableFormat::Csv ? planetTableCsv(rows) : planetTableText(rows);
 }
 
-std::optional<int> AnswerCommandLine(int argc, char* argv[], SceneRenderer Render) {
+std::optional<int> answerCommandLine(int argc, char* argv[], SceneRenderer render,
+                                     VideoRenderer renderVideo) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const CommandLineRequest request = ParseCommandLine(arguments);
+  const CommandLineRequest request = parseCommandLine(arguments);
   if (std::holds_alternative<PrintHelp>(request)) {
-    Print(stdout, HelpText());
-    return kExitHelpOrVersion;
+    print(stdout, helpText());
+    return ExitHelpOrVersion;
   }
   if (std::holds_alternative<PrintVersion>(request)) {
-    Print(stdout, VersionText());
-    return kExitHelpOrVersion;
+    print(stdout, versionText());
+    return ExitHelpOrVersion;
   }
   if (const auto* error = std::get_if<UsageError>(&request)) {
-    Print(stderr, UsageErrorText(*error));
-    return kExitUsageError;
+    print(stderr, usageErrorText(*error));
+    return ExitUsageError;
   }
   if (const auto* table = std::get_if<PrintPlanetTable>(&request)) {
-    Print(stdout, PlanetTableOutput(*table, QDateTime::currentDateTimeUtc()));
+    print(stdout, planetTableOutput(*table, QDateTime::currentDateTimeUtc()));
     return 0;
   }
   if (const auto* events = std::get_if<PrintEvents>(&request)) {
-    Print(stdout, EventsOutput(*events));
+    print(stdout, eventsOutput(*events));
     return 0;
   }
   if (const auto* picture = std::get_if<RenderScene>(&request)) {
-    if (Render) return Render(*picture, argc, argv);
-    Print(stderr, UsageErrorText(UsageError{QStringLiteral("'--render' is not available here")}));
-    return kExitUsageError;
+    if (render) return render(*picture, argc, argv);
+    print(stderr, usageErrorText(UsageError{QStringLiteral("'--render' is not available here")}));
+    return ExitUsageError;
+  }
+  if (const auto* video = std::get_if<RenderVideo>(&request)) {
+    if (renderVideo) return renderVideo(*video, argc, argv);
+    print(stderr,
+          usageErrorText(UsageError{QStringLiteral("'--render-video' is not available here")}));
+    return ExitUsageError;
   }
   return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "ui/events_command_line.h"
+#include "ui/video_options.h"
 #include "view/scene.h"
 
 namespace orvalen {
@@ -26,29 +27,30 @@ struct UsageError {
   QString message;
 };
 
-// Draw the scene panel's picture for these settings into File, without a
-// window, and exit with status 0 (or 2 when File cannot be written).
+// Draw the scene panel's picture for these settings into file, without a
+// window, and exit with status 0 (or 2 when file cannot be written).
 struct RenderScene {
-  QString File;                // ends in .png, .jpg or .jpeg (any case)
-  SceneControls Controls;      // the window's controls for the picture; the step is unused
-  bool PresentInstant = true;  // no --date: the date fields are filled at drawing time
+  QString file;                // ends in .png, .jpg or .jpeg (any case)
+  SceneControls controls;      // the window's controls for the picture; the step is unused
+  bool presentInstant = true;  // no --date: the date fields are filled at drawing time
 };
 
 // Print the planets seen from the Earth, every planet, Mercury to Pluto, in
 // English to standard output, and exit with status 0.
 enum class TableFormat { Text, Csv };
 struct PrintPlanetTable {
-  SceneControls Controls;      // only the date fields and the position model are read
-  bool PresentInstant = true;  // no --date: the present UTC minute
-  TableFormat Format = TableFormat::Text;
+  SceneControls controls;      // only the date fields and the position model are read
+  bool presentInstant = true;  // no --date: the present UTC minute
+  TableFormat format = TableFormat::Text;
 };
 
-using CommandLineRequest = std::variant<RunWindow, PrintHelp, PrintVersion, UsageError,
-                                        RenderScene, PrintPlanetTable, PrintEvents>;
+using CommandLineRequest =
+    std::variant<RunWindow, PrintHelp, PrintVersion, UsageError, RenderScene, PrintPlanetTable,
+                 RenderVideo, PrintEvents>;
 
 // Exit statuses of the command line's own answers.
-inline constexpr int kExitHelpOrVersion = 0;
-inline constexpr int kExitUsageError = 2;
+inline constexpr int ExitHelpOrVersion = 0;
+inline constexpr int ExitUsageError = 2;
 
 // What the arguments ask for. arguments[0] is the program as started and is
 // not read; an empty list asks for the window. -h/--help wins over
@@ -71,27 +73,34 @@ inline constexpr int kExitUsageError = 2;
 // other.
 // --events asks for a PrintEvents (ui/events_command_line.h), with its own
 // companions; --from, --to and --kinds are read only with it.
+// --render-video FILE asks for a RenderVideo (ui/video_options.h), with the
+// view options of --render and --modern.
 // Needs no QCoreApplication.
-CommandLineRequest ParseCommandLine(const QStringList& arguments);
+CommandLineRequest parseCommandLine(const QStringList& arguments);
 
 // The texts printed, each ending in a newline. The help is the parser's own:
-// the usage line, the description and every option ParseCommandLine reads.
-QString HelpText();
-QString VersionText();                          // "Orvalen <version>\n"
-QString UsageErrorText(const UsageError& error);  // "orvalen: <message>; try ...\n"
+// the usage line, the description and every option parseCommandLine reads.
+QString helpText();
+QString versionText();                          // "Orvalen <version>\n"
+QString usageErrorText(const UsageError& error);  // "orvalen: <message>; try ...\n"
 
-// What --table prints for request: PlanetTableText or PlanetTableCsv of the
+// What --table prints for request: planetTableText or planetTableCsv of the
 // nine planets at the date asked for, or at nowUtc's minute.
-QString PlanetTableOutput(const PrintPlanetTable& request, const QDateTime& nowUtc);
+QString planetTableOutput(const PrintPlanetTable& request, const QDateTime& nowUtc);
 
 // Draws a RenderScene request and returns the exit status; given argc/argv
 // for the application object it makes.
-using SceneRenderer = int (*)(const RenderScene& Request, int argc, char* argv[]);
+using SceneRenderer = int (*)(const RenderScene& request, int argc, char* argv[]);
+
+// Draws a RenderVideo request and returns the exit status.
+using VideoRenderer = int (*)(const RenderVideo& request, int argc, char* argv[]);
 
 // Parses argc/argv (as main() receives them, before any QApplication exists)
 // and answers what needs no window: prints help, version or a usage error,
-// prints the planet table, or hands a picture to Render, and returns the exit
-// status. Returns nothing when the window is to start.
-std::optional<int> AnswerCommandLine(int argc, char* argv[], SceneRenderer Render = nullptr);
+// prints the planet table, or hands a picture to render, and returns the exit
+// status (an animation goes to renderVideo). Returns nothing when the window
+// is to start.
+std::optional<int> answerCommandLine(int argc, char* argv[], SceneRenderer render = nullptr,
+                                     VideoRenderer renderVideo = nullptr);
 
 }  // namespace orvalen

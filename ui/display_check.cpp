@@ -14,7 +14,7 @@
 namespace orvalen {
 namespace {
 
-std::optional<std::string> Variable(const char* name) {
+std::optional<std::string> variable(const char* name) {
   const char* value = std::getenv(name);
   if (!value || !*value) return std::nullopt;
   return std::string(value);
@@ -23,7 +23,7 @@ std::optional<std::string> Variable(const char* name) {
 // libxcb's connection to the X server at display, or null when there is
 // none. libxcb writes a server's refusal (no authorization, say) on standard
 // error; it is caught into refusal instead, on one line.
-xcb_connection_t* ConnectToXServer(const std::optional<std::string>& display,
+xcb_connection_t* connectToXServer(const std::optional<std::string>& display,
                                    std::string& refusal) {
   if (!display) return nullptr;
   // Only with standard error open, so that the pipe's ends are not fd 2.
@@ -54,14 +54,14 @@ xcb_connection_t* ConnectToXServer(const std::optional<std::string>& display,
 
 // Whether the compositor's socket, found as libwayland-client finds it,
 // accepts a connection.
-bool CompositorAnswers(const DisplayEnvironment& e) {
-  const std::string name = e.WaylandDisplay.value_or("wayland-0");
+bool compositorAnswers(const DisplayEnvironment& e) {
+  const std::string name = e.waylandDisplay.value_or("wayland-0");
   std::string path;
   if (name.starts_with('/')) {
     path = name;
   } else {
-    if (!e.RuntimeDir) return false;
-    path = *e.RuntimeDir + "/" + name;
+    if (!e.runtimeDir) return false;
+    path = *e.runtimeDir + "/" + name;
   }
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -77,39 +77,39 @@ bool CompositorAnswers(const DisplayEnvironment& e) {
 
 }  // namespace
 
-DisplayEnvironment DisplayEnvironment::OfProcess() {
-  return {Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"), Variable("QT_QPA_PLATFORM"),
-          Variable("XDG_RUNTIME_DIR")};
+DisplayEnvironment DisplayEnvironment::ofProcess() {
+  return {variable("DISPLAY"), variable("WAYLAND_DISPLAY"), variable("QT_QPA_PLATFORM"),
+          variable("XDG_RUNTIME_DIR")};
 }
 
 DisplayCheck::DisplayCheck(const DisplayEnvironment& e) {
-  if (!e.Display && !e.WaylandDisplay && !e.Platform) {
+  if (!e.display && !e.waylandDisplay && !e.platform) {
     problem_ = "orvalen: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return;
   }
   std::string refusal;
   const auto answers = [&](std::string_view platform) {
     if (platform.starts_with("xcb"))
-      return (xConnection_ = ConnectToXServer(e.Display, refusal)) != nullptr;
-    if (platform.starts_with("wayland")) return CompositorAnswers(e);
+      return (xConnection_ = connectToXServer(e.display, refusal)) != nullptr;
+    if (platform.starts_with("wayland")) return compositorAnswers(e);
     return true;
   };
-  if (e.Platform) {
-    std::string_view platforms = *e.Platform;
+  if (e.platform) {
+    std::string_view platforms = *e.platform;
     while (true) {
       const std::size_t end = platforms.find(';');
       if (answers(platforms.substr(0, end))) return;
       if (end == std::string_view::npos) break;
       platforms.remove_prefix(end + 1);
     }
-  } else if ((e.WaylandDisplay && answers("wayland")) || answers("xcb")) {
+  } else if ((e.waylandDisplay && answers("wayland")) || answers("xcb")) {
     return;
   }
   problem_ = "orvalen: cannot open a graphical display (";
   const char* separator = "";
   for (const auto& [name, value] :
-       {std::pair{"DISPLAY", &e.Display}, std::pair{"WAYLAND_DISPLAY", &e.WaylandDisplay},
-        std::pair{"QT_QPA_PLATFORM", &e.Platform}}) {
+       {std::pair{"DISPLAY", &e.display}, std::pair{"WAYLAND_DISPLAY", &e.waylandDisplay},
+        std::pair{"QT_QPA_PLATFORM", &e.platform}}) {
     if (!*value) continue;
     problem_ += separator + std::string(name) + "=" + **value;
     separator = ", ";

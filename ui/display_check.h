@@ -13,13 +13,13 @@ namespace orvalen {
 // The environment that decides the display. An empty variable counts as
 // unset.
 struct DisplayEnvironment {
-  std::optional<std::string> Display;         // DISPLAY
-  std::optional<std::string> WaylandDisplay;  // WAYLAND_DISPLAY
-  std::optional<std::string> Platform;        // QT_QPA_PLATFORM
-  std::optional<std::string> RuntimeDir;      // XDG_RUNTIME_DIR
+  std::optional<std::string> display;         // DISPLAY
+  std::optional<std::string> waylandDisplay;  // WAYLAND_DISPLAY
+  std::optional<std::string> platform;        // QT_QPA_PLATFORM
+  std::optional<std::string> runtimeDir;      // XDG_RUNTIME_DIR
 
   // The variables of this process.
-  static DisplayEnvironment OfProcess();
+  static DisplayEnvironment ofProcess();
 };
 
 // Tries the platforms Qt would try: those QT_QPA_PLATFORM names (";"
@@ -37,7 +37,7 @@ struct DisplayEnvironment {
 // QApplication is made.
 class DisplayCheck {
  public:
-  explicit DisplayCheck(const DisplayEnvironment& Environment);
+  explicit DisplayCheck(const DisplayEnvironment& environment);
   ~DisplayCheck();
   DisplayCheck(const DisplayCheck&) = delete;
   DisplayCheck& operator=(const DisplayCheck&) = delete;
@@ -45,7 +45,7 @@ class DisplayCheck {
   // Empty when a platform answered; otherwise one line, without its newline,
   // naming DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM as set (and an X
   // server's refusal).
-  const std::string& Problem() const { return problem_; }
+  const std::string& problem() const { return problem_; }
 
  private:
   xcb_connection_t* xConnection_ = nullptr;

@@ -67,13 +67,13 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole) return {};
   switch (index.column()) {
     case TimeColumn:
-      return EventTimeText(e.JulianDayUT, QLatin1Char(' '));
+      return eventTimeText(e.JulianDayUT, QLatin1Char(' '));
     case PlanetColumn:
-      return PlanetName(e.Planet);
+      return planetName(e.Planet);
     case EventColumn:
       return kindName(e.Kind);
     case ValueColumn: {
-      QString number = EventValueText(e);
+      QString number = eventValueText(e);
       number.replace(QLatin1Char('.'), decimalPoint_);
       return EventValueInDegrees(e.Kind) ? number + QStringLiteral("°")
                                          : number + QStringLiteral(" AU");

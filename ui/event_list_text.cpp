@@ -9,7 +9,7 @@
 
 namespace orvalen {
 
-QString EventTimeText(double julianDayUT, QChar separator) {
+QString eventTimeText(double julianDayUT, QChar separator) {
   // Rounded to the second first, so that the date's own rounding (to the
   // millisecond) has nothing left to carry.
   const double rounded = std::nearbyint(julianDayUT * 86400) / 86400;
@@ -22,35 +22,35 @@ QString EventTimeText(double julianDayUT, QChar separator) {
       .arg(two(t.Hour), two(t.Minute), two(t.Second));
 }
 
-QString EventPlanetKey(const SkyEvent& event) {
+QString eventPlanetKey(const SkyEvent& event) {
   return QString::fromLatin1(PlanetKeys[static_cast<std::size_t>(event.Planet)]);
 }
 
-QString EventValueText(const SkyEvent& event) {
-  return FixedText(event.Value, EventValueInDegrees(event.Kind) ? 4 : 7);
+QString eventValueText(const SkyEvent& event) {
+  return fixedText(event.Value, EventValueInDegrees(event.Kind) ? 4 : 7);
 }
 
-QString EventUnit(const SkyEvent& event) {
+QString eventUnit(const SkyEvent& event) {
   return EventValueInDegrees(event.Kind) ? QStringLiteral("deg") : QStringLiteral("au");
 }
 
-QString EventListCsvHeader() { return QStringLiteral("time_ut,planet,event,value,unit\n"); }
+QString eventListCsvHeader() { return QStringLiteral("time_ut,planet,event,value,unit\n"); }
 
-QString EventListCsvLine(const SkyEvent& event) {
-  return QStringList{EventTimeText(event.JulianDayUT), EventPlanetKey(event),
-                     QString::fromLatin1(EventKindWord(event.Kind)), EventValueText(event),
-                     EventUnit(event)}
+QString eventListCsvLine(const SkyEvent& event) {
+  return QStringList{eventTimeText(event.JulianDayUT), eventPlanetKey(event),
+                     QString::fromLatin1(EventKindWord(event.Kind)), eventValueText(event),
+                     eventUnit(event)}
              .join(QLatin1Char(',')) +
          QLatin1Char('\n');
 }
 
-QString EventListCsv(const std::vector<SkyEvent>& events) {
-  QString text = EventListCsvHeader();
-  for (const SkyEvent& e : events) text += EventListCsvLine(e);
+QString eventListCsv(const std::vector<SkyEvent>& events) {
+  QString text = eventListCsvHeader();
+  for (const SkyEvent& e : events) text += eventListCsvLine(e);
   return text;
 }
 
-QString EventListText(const std::vector<SkyEvent>& events, SkyModel model) {
+QString eventListText(const std::vector<SkyEvent>& events, SkyModel model) {
   QString text = model == SkyModel::Modern
                      ? QStringLiteral("Events, modern positions\n")
                      : QStringLiteral("Events, fixed orbits of 1997\n");
@@ -67,11 +67,11 @@ QString EventListText(const std::vector<SkyEvent>& events, SkyModel model) {
   text += line(QStringLiteral("Time (UT)"), QStringLiteral("Planet"), QStringLiteral("Event"),
                QStringLiteral("Value"), {});
   for (const SkyEvent& e : events) {
-    QString planet = EventPlanetKey(e);
+    QString planet = eventPlanetKey(e);
     planet[0] = planet[0].toUpper();
-    text += line(EventTimeText(e.JulianDayUT, QLatin1Char(' ')), planet,
-                 QString::fromLatin1(EventKindWord(e.Kind)), EventValueText(e),
-                 QLatin1Char(' ') + EventUnit(e));
+    text += line(eventTimeText(e.JulianDayUT, QLatin1Char(' ')), planet,
+                 QString::fromLatin1(EventKindWord(e.Kind)), eventValueText(e),
+                 QLatin1Char(' ') + eventUnit(e));
   }
   return text;
 }

@@ -13,27 +13,27 @@ namespace orvalen {
 
 // The instant of a Julian day (UT) rounded to the nearest second, as
 // "YYYY-MM-DDTHH:MM:SS" (the CSV's) or, with separator ' ', for reading.
-QString EventTimeText(double julianDayUT, QChar separator = QLatin1Char('T'));
+QString eventTimeText(double julianDayUT, QChar separator = QLatin1Char('T'));
 
 // The planet's key, lower-case English ("mars").
-QString EventPlanetKey(const SkyEvent& event);
+QString eventPlanetKey(const SkyEvent& event);
 
 // The value's number: AU with 7 decimals, degrees with 4, with "." .
-QString EventValueText(const SkyEvent& event);
+QString eventValueText(const SkyEvent& event);
 
 // "au" or "deg".
-QString EventUnit(const SkyEvent& event);
+QString eventUnit(const SkyEvent& event);
 
 // The CSV file: the header line "time_ut,planet,event,value,unit" and one
 // line per event (e.g. "2003-08-27T09:53:15,mars,closest-approach,
 // 0.3727131,au"), each ending in "\n".
-QString EventListCsvHeader();
-QString EventListCsvLine(const SkyEvent& event);
-QString EventListCsv(const std::vector<SkyEvent>& events);
+QString eventListCsvHeader();
+QString eventListCsvLine(const SkyEvent& event);
+QString eventListCsv(const std::vector<SkyEvent>& events);
 
 // The aligned English text of `--events`: a line naming the position
 // model, a header line, then one line per event (time UT, planet, kind
 // word, value and unit), columns two spaces apart.
-QString EventListText(const std::vector<SkyEvent>& events, SkyModel model);
+QString eventListText(const std::vector<SkyEvent>& events, SkyModel model);
 
 }  // namespace orvalen

@@ -13,10 +13,10 @@ namespace orvalen {
 namespace {
 
 // A --from or --to value as a Julian day (UT), or the message of its fault.
-std::optional<QString> ReadInstant(const QString& option, const QString& text, double& julianDay) {
-  static const QRegularExpression form(
+std::optional<QString> readInstant(const QString& option, const QString& text, double& julianDay) {
+  static const QRegularExpression Form(
       QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})(?:T([0-9]{2}):([0-9]{2}))?$"));
-  const QRegularExpressionMatch m = form.match(text);
+  const QRegularExpressionMatch m = Form.match(text);
   if (!m.hasMatch())
     return QStringLiteral("bad %1 '%2' (YYYY-MM-DD or YYYY-MM-DDTHH:MM in UT, years 1900..2300)")
         .arg(option, text);
@@ -38,19 +38,20 @@ std::optional<QString> ReadInstant(const QString& option, const QString& text, d
 
 }  // namespace
 
-std::optional<QString> ReadEventsOptions(const QCommandLineParser& parser, PrintEvents& request) {
-  for (const char* other : {"render", "table"})
+std::optional<QString> readEventsOptions(const QCommandLineParser& parser, PrintEvents& request) {
+  for (const char* other : {"render", "table", "render-video"})
     if (parser.isSet(other))
       return QStringLiteral("'--events' and '--%1' cannot go together").arg(QLatin1StringView(other));
-  for (const char* other : {"date", "zoom", "rotation", "hide", "show"})
+  for (const char* other :
+       {"date", "zoom", "rotation", "hide", "show", "frames", "step", "fps", "scale", "quiet"})
     if (parser.isSet(other))
       return QStringLiteral("'--%1' does not go with '--events'").arg(QLatin1StringView(other));
-  EventSearch& search = request.Search;
+  EventSearch& search = request.search;
   for (const char* option : {"from", "to"}) {
     const QString spelled = QStringLiteral("--") + QLatin1StringView(option);
     if (!parser.isSet(option)) return QStringLiteral("'--events' needs '%1'").arg(spelled);
     double& day = QByteArray(option) == "from" ? search.FromJulianDayUT : search.ToJulianDayUT;
-    if (const std::optional<QString> error = ReadInstant(spelled, parser.value(option), day))
+    if (const std::optional<QString> error = readInstant(spelled, parser.value(option), day))
       return error;
   }
   if (search.ToJulianDayUT < search.FromJulianDayUT)
@@ -89,9 +90,9 @@ std::optional<QString> ReadEventsOptions(const QCommandLineParser& parser, Print
   if (parser.isSet("format")) {
     const QString format = parser.value("format");
     if (format == QLatin1String("text")) {
-      request.Format = EventListFormat::Text;
+      request.format = EventListFormat::Text;
     } else if (format == QLatin1String("csv")) {
-      request.Format = EventListFormat::Csv;
+      request.format = EventListFormat::Csv;
     } else {
       return QStringLiteral("unknown events format '%1' (text or csv)").arg(format);
     }
@@ -99,17 +100,15 @@ std::optional<QString> ReadEventsOptions(const QCommandLineParser& parser, Print
   return std::nullopt;
 }
 
-std::optional<QString> EventsOptionsAlone(const QCommandLineParser& parser) {
-  for (const char* option : {"from", "to", "kinds"})
-    if (parser.isSet(option))
-      return QStringLiteral("'--%1' needs '--events'").arg(QLatin1StringView(option));
+std::optional<QString> eventsOptionsAlone(const QCommandLineParser& parser) {
+  if (parser.isSet("kinds")) return QStringLiteral("'--kinds' needs '--events'");
   return std::nullopt;
 }
 
-QString EventsOutput(const PrintEvents& request) {
-  const EventList list = FindEvents(request.Search);
-  return request.Format == EventListFormat::Csv ? EventListCsv(list.Events)
-                                                : EventListText(list.Events, request.Search.Model);
+QString eventsOutput(const PrintEvents& request) {
+  const EventList list = FindEvents(request.search);
+  return request.format == EventListFormat::Csv ? eventListCsv(list.Events)
+                                                : eventListText(list.Events, request.search.Model);
 }
 
 }  // namespace orvalen

@@ -14,8 +14,8 @@ namespace orvalen {
 // text or CSV (ui/event_list_text.h), and exit with status 0.
 enum class EventListFormat { Text, Csv };
 struct PrintEvents {
-  EventSearch Search;  // the span, planets, kinds and position model asked for
-  EventListFormat Format = EventListFormat::Text;
+  EventSearch search;  // the span, planets, kinds and position model asked for
+  EventListFormat format = EventListFormat::Text;
 };
 
 // Reads --events' companions into request:
@@ -28,13 +28,13 @@ struct PrintEvents {
 // The message of the first fault (naming the value or option), or nothing.
 // Options of the picture or the table (other than --planets, --modern and
 // --format) are faults too.
-std::optional<QString> ReadEventsOptions(const QCommandLineParser& parser, PrintEvents& request);
+std::optional<QString> readEventsOptions(const QCommandLineParser& parser, PrintEvents& request);
 
-// The message when --from, --to or --kinds come without --events, or
-// nothing.
-std::optional<QString> EventsOptionsAlone(const QCommandLineParser& parser);
+// The message when --kinds comes without --events, or nothing (--from and
+// --to, which --render-video takes too, are checked with its options).
+std::optional<QString> eventsOptionsAlone(const QCommandLineParser& parser);
 
 // What --events prints for request: EventListText or EventListCsv.
-QString EventsOutput(const PrintEvents& request);
+QString eventsOutput(const PrintEvents& request);
 
 }  // namespace orvalen

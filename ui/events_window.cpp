@@ -36,19 +36,19 @@ namespace orvalen {
 namespace {
 
 // The span's bounds: 1900-01-01 0:00 .. 2300-12-31 23:59 UT.
-QDateTime Utc(int year, int month, int day, int hour, int minute) {
+QDateTime utc(int year, int month, int day, int hour, int minute) {
   return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC);
 }
-const QDateTime FirstInstant = Utc(1900, 1, 1, 0, 0);
-const QDateTime LastInstant = Utc(2300, 12, 31, 23, 59);
+const QDateTime FirstInstant = utc(1900, 1, 1, 0, 0);
+const QDateTime LastInstant = utc(2300, 12, 31, 23, 59);
 
-QDateTime InstantOf(double julianDay) {
+QDateTime instantOf(double julianDay) {
   const TCalendarTime t = JulianDayToDate(std::nearbyint(julianDay * 1440) / 1440);
-  const QDateTime instant = Utc(t.Year, t.Month, t.Day, t.Hour, t.Minute);
+  const QDateTime instant = utc(t.Year, t.Month, t.Day, t.Hour, t.Minute);
   return std::clamp(instant.isValid() ? instant : FirstInstant, FirstInstant, LastInstant);
 }
 
-double JulianDayOf(const QDateTime& instant) {
+double julianDayOf(const QDateTime& instant) {
   const QDate d = instant.date();
   const QTime t = instant.time();
   return DateToJulianDay(d.year(), static_cast<uint16_t>(d.month()),
@@ -57,7 +57,7 @@ double JulianDayOf(const QDateTime& instant) {
 }
 
 // "closestApproachBox" of "closest-approach".
-QString KindObjectName(EventKind kind) {
+QString kindObjectName(EventKind kind) {
   const QStringList words = QString::fromLatin1(EventKindWord(kind)).split(QLatin1Char('-'));
   QString name = words.front();
   for (qsizetype i = 1; i < words.size(); ++i)
@@ -65,14 +65,14 @@ QString KindObjectName(EventKind kind) {
   return name + QStringLiteral("Box");
 }
 
-QChar DecimalPointOf(Language language) {
+QChar decimalPointOf(Language language) {
   const std::string_view code = LanguageCode(language);
   return QLocale(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())))
       .decimalPoint()
       .at(0);
 }
 
-QDateTimeEdit* DateField(QWidget* parent, const char* name) {
+QDateTimeEdit* dateField(QWidget* parent, const char* name) {
   auto* field = new QDateTimeEdit(parent);
   field->setObjectName(name);
   field->setTimeSpec(Qt::UTC);
@@ -87,15 +87,15 @@ EventsWindow::EventsWindow(QWidget* parent, double julianDay, PositionModel posi
     : QWidget(parent, Qt::Window), positions_(positions) {
   setObjectName("eventsWindow");
   setWindowIcon(ProgramIcon());
-  setFont(WindowFont());
+  setFont(windowFont());
   qRegisterMetaType<std::vector<SkyEvent>>();
   qRegisterMetaType<SkyModel>();
 
   fromLabel_ = new QLabel(this);
   toLabel_ = new QLabel(this);
-  fromDateField_ = DateField(this, "fromDateField");
-  toDateField_ = DateField(this, "toDateField");
-  const QDateTime from = InstantOf(julianDay);
+  fromDateField_ = dateField(this, "fromDateField");
+  toDateField_ = dateField(this, "toDateField");
+  const QDateTime from = instantOf(julianDay);
   fromDateField_->setDateTime(from);
   toDateField_->setDateTime(std::min(from.addYears(1), LastInstant));
   fromLabel_->setBuddy(fromDateField_);
@@ -106,7 +106,7 @@ EventsWindow::EventsWindow(QWidget* parent, double julianDay, PositionModel posi
   auto* planets = new QGridLayout;
   for (int planet = 0; planet < PlanetCount; ++planet) {
     auto* box = new QCheckBox(this);
-    box->setObjectName(PlanetObjectName(planet, "EventsBox"));
+    box->setObjectName(planetObjectName(planet, "EventsBox"));
     box->setChecked(true);
     planets->addWidget(box, planet / 5, planet % 5);
     planetBoxes_[static_cast<std::size_t>(planet)] = box;
@@ -114,7 +114,7 @@ EventsWindow::EventsWindow(QWidget* parent, double julianDay, PositionModel posi
   auto* kinds = new QGridLayout;
   for (int kind = 0; kind < EventKindCount; ++kind) {
     auto* box = new QCheckBox(this);
-    box->setObjectName(KindObjectName(static_cast<EventKind>(kind)));
+    box->setObjectName(kindObjectName(static_cast<EventKind>(kind)));
     box->setChecked(true);
     kinds->addWidget(box, kind / 3, kind % 3);
     kindBoxes_[static_cast<std::size_t>(kind)] = box;
@@ -206,7 +206,7 @@ EventsWindow::~EventsWindow() {
 }
 
 void EventsWindow::setLanguage(Language language) {
-  model_->setDecimalPoint(DecimalPointOf(language));
+  model_->setDecimalPoint(decimalPointOf(language));
   retranslate();
 }
 
@@ -231,7 +231,7 @@ void EventsWindow::retranslate() {
   planetsLabel_->setText(tr("Planets:"));
   kindsLabel_->setText(tr("Events:"));
   for (int planet = 0; planet < PlanetCount; ++planet)
-    planetBoxes_[static_cast<std::size_t>(planet)]->setText(PlanetName(planet));
+    planetBoxes_[static_cast<std::size_t>(planet)]->setText(planetName(planet));
   for (int kind = 0; kind < EventKindCount; ++kind)
     kindBoxes_[static_cast<std::size_t>(kind)]->setText(
         EventListModel::kindName(static_cast<EventKind>(kind)));
@@ -274,8 +274,8 @@ void EventsWindow::stopThread() {
 void EventsWindow::startSearch() {
   stopThread();
   EventSearch search;
-  search.FromJulianDayUT = JulianDayOf(fromDateField_->dateTime());
-  search.ToJulianDayUT = std::max(search.FromJulianDayUT, JulianDayOf(toDateField_->dateTime()));
+  search.FromJulianDayUT = julianDayOf(fromDateField_->dateTime());
+  search.ToJulianDayUT = std::max(search.FromJulianDayUT, julianDayOf(toDateField_->dateTime()));
   search.Model = positions_ == PositionModel::Modern ? SkyModel::Modern : SkyModel::FixedOrbits;
   for (int planet = 0; planet < PlanetCount; ++planet)
     search.Planets[static_cast<std::size_t>(planet)] =
@@ -377,7 +377,7 @@ void EventsWindow::saveList() {
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
   QSaveFile file(path);
   QString reason;
-  const QByteArray bytes = EventListCsv(model_->events()).toUtf8();
+  const QByteArray bytes = eventListCsv(model_->events()).toUtf8();
   if (!file.open(QIODevice::WriteOnly)) {
     reason = file.errorString();
   } else if (file.write(bytes) != bytes.size()) {

@@ -12,7 +12,7 @@
 namespace orvalen {
 namespace {
 
-QLabel* Heading(QWidget* parent, const QByteArray& name, const QString& text, int top, int width) {
+QLabel* heading(QWidget* parent, const QByteArray& name, const QString& text, int top, int width) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setGeometry(16, top, width, 16);
@@ -23,7 +23,7 @@ QLabel* Heading(QWidget* parent, const QByteArray& name, const QString& text, in
   return label;
 }
 
-ClickableLabel* FlagLabel(QWidget* parent, const QByteArray& name, Flag flag, int top) {
+ClickableLabel* flagLabel(QWidget* parent, const QByteArray& name, Flag flag, int top) {
   auto* image = new ClickableLabel(parent);
   image->setObjectName(name);
   image->setGeometry(96, top, 30, 15);
@@ -34,7 +34,7 @@ ClickableLabel* FlagLabel(QWidget* parent, const QByteArray& name, Flag flag, in
   return image;
 }
 
-ClickableLabel* NameLabel(QWidget* parent, const QByteArray& name, const QString& text, int top,
+ClickableLabel* nameLabel(QWidget* parent, const QByteArray& name, const QString& text, int top,
                           int width) {
   auto* label = new ClickableLabel(text, parent);
   label->setObjectName(name);
@@ -49,11 +49,11 @@ ClickableLabel* NameLabel(QWidget* parent, const QByteArray& name, const QString
 
 }  // namespace
 
-LanguagePicker::LanguagePicker(QWidget& Owner) : QDialog(&Owner), owner_(Owner) {
-  InstallAccessibleControls();
+LanguagePicker::LanguagePicker(QWidget& owner) : QDialog(&owner), owner_(owner) {
+  installAccessibleControls();
   setObjectName("languagePicker");
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-  setFont(WindowFont());
+  setFont(windowFont());
   setFixedSize(187, 141);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -82,9 +82,9 @@ LanguagePicker::LanguagePicker(QWidget& Owner) : QDialog(&Owner), owner_(Owner) 
   int top = 8;
   for (const auto& row : rows) {
     const QByteArray key(row.key);
-    Heading(this, key + "Heading", row.heading, top, row.headingWidth);
-    ClickableLabel* flag = FlagLabel(this, key + "Flag", row.flag, top);
-    ClickableLabel* name = NameLabel(this, key + "Name", row.name, top, row.nameWidth);
+    heading(this, key + "Heading", row.heading, top, row.headingWidth);
+    ClickableLabel* flag = flagLabel(this, key + "Flag", row.flag, top);
+    ClickableLabel* name = nameLabel(this, key + "Name", row.name, top, row.nameWidth);
     const Language language = row.language;
     auto choose = [this, language] { emit languageChosen(language); };
     connect(flag, &ClickableLabel::clicked, this, choose);
@@ -115,7 +115,7 @@ LanguagePicker::LanguagePicker(QWidget& Owner) : QDialog(&Owner), owner_(Owner) 
 void LanguagePicker::execute() {
   if (!placed_) {
     placed_ = true;
-    place_ = CentredOver(owner_.frameGeometry(), frameGeometry().size());
+    place_ = centredOver(owner_.frameGeometry(), frameGeometry().size());
   }
   move(place_);
   exec();

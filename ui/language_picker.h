@@ -18,7 +18,7 @@ class LanguagePicker : public QDialog {
 
  public:
   // Owner is the main window, over which the picker is centred.
-  explicit LanguagePicker(QWidget& Owner);
+  explicit LanguagePicker(QWidget& owner);
 
   // Shows the picker modally: centred over the main window the first time,
   // at that same place every later time.
@@ -26,7 +26,7 @@ class LanguagePicker : public QDialog {
 
  signals:
   // A flag, a name or the key of the name's first letter chose Lang.
-  void languageChosen(Language Lang);
+  void languageChosen(Language lang);
 
  private:
   QWidget& owner_;

@@ -9,14 +9,16 @@
 #include "ui/language_picker.h"
 #include "ui/main_window.h"
 #include "ui/scene_picture.h"
+#include "ui/video_export.h"
 
 int main(int argc, char* argv[]) {
-  if (const auto status = orvalen::AnswerCommandLine(argc, argv, orvalen::RenderSceneFile))
+  if (const auto status = orvalen::answerCommandLine(argc, argv, orvalen::renderSceneFile,
+                                                    orvalen::renderVideoFile))
     return *status;
   std::optional<orvalen::DisplayCheck> display(std::in_place,
-                                               orvalen::DisplayEnvironment::OfProcess());
-  if (!display->Problem().empty()) {
-    std::fprintf(stderr, "%s\n", display->Problem().c_str());
+                                               orvalen::DisplayEnvironment::ofProcess());
+  if (!display->problem().empty()) {
+    std::fprintf(stderr, "%s\n", display->problem().c_str());
     return 1;
   }
   QApplication app(argc, argv);

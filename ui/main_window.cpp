@@ -44,49 +44,49 @@
 namespace orvalen {
 namespace {
 
-constexpr int kClientWidth = 763;
-constexpr int kClientHeight = 525;
+constexpr int ClientWidth = 763;
+constexpr int ClientHeight = 525;
 
 // Gives a control its name and its place and size in its parent.
 template <typename W>
-W* Place(W* widget, const char* name, int left, int top, int width, int height) {
+W* place(W* widget, const char* name, int left, int top, int width, int height) {
   widget->setObjectName(name);
   widget->setGeometry(left, top, width, height);
   return widget;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                   int width, int height) {
-  return Place(new QLabel(text, parent), name, left, top, width, height);
+  return place(new QLabel(text, parent), name, left, top, width, height);
 }
 
-void MakeBold(QWidget* widget) {
+void makeBold(QWidget* widget) {
   QFont font = widget->font();
   font.setBold(true);
   widget->setFont(font);
 }
 
-void SetColor(QWidget* widget, const QColor& color) {
+void setColor(QWidget* widget, const QColor& color) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, color);
   widget->setPalette(palette);
 }
 
-const QColor kDarkGrey(56, 56, 56);
+const QColor DarkGrey(56, 56, 56);
 
-SpinField* MakeSpinField(QWidget* parent, const char* name, int left, int top, int width, int min,
+SpinField* makeSpinField(QWidget* parent, const char* name, int left, int top, int width, int min,
                          int max, int maxLength, int value) {
-  auto* field = Place(new SpinField(parent), name, left, top, width, 22);
-  field->SetMinValue(min);
-  field->SetMaxValue(max);
-  field->SetMaxLength(maxLength);
-  field->SetValue(value);
+  auto* field = place(new SpinField(parent), name, left, top, width, 22);
+  field->setMinValue(min);
+  field->setMaxValue(max);
+  field->setMaxLength(maxLength);
+  field->setValue(value);
   return field;
 }
 
-QScrollBar* MakeScrollBar(QWidget* parent, const char* name, int left, int top, int width, int min,
+QScrollBar* makeScrollBar(QWidget* parent, const char* name, int left, int top, int width, int min,
                           int max, int position) {
-  auto* bar = Place(new ArrowKeyScrollBar(Qt::Horizontal, parent), name, left, top, width, 13);
+  auto* bar = place(new ArrowKeyScrollBar(Qt::Horizontal, parent), name, left, top, width, 13);
   bar->setRange(min, max);
   bar->setSingleStep(1);
   bar->setPageStep(10);
@@ -99,7 +99,7 @@ QScrollBar* MakeScrollBar(QWidget* parent, const char* name, int left, int top, 
 
 // A control's text, which is also its name for screen readers.
 template <typename Control>
-void SetText(Control* control, const QString& text) {
+void setText(Control* control, const QString& text) {
   control->setAccessibleName(text);
   if constexpr (std::is_base_of_v<QGroupBox, Control>) {
     control->setTitle(text);
@@ -110,22 +110,22 @@ void SetText(Control* control, const QString& text) {
 
 }  // namespace
 
-MainWindow::MainWindow(const UtcClock& Clock, WebLinkOpener& Links, QWidget* parent)
-    : QMainWindow(parent), clock_(Clock), links_(Links) {
-  InstallAccessibleControls();
+MainWindow::MainWindow(const UtcClock& clock, WebLinkOpener& links, QWidget* parent)
+    : QMainWindow(parent), clock_(clock), links_(links) {
+  installAccessibleControls();
   setObjectName("mainWindow");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setWindowIcon(ProgramIcon());
-  setFont(WindowFont());
+  setFont(windowFont());
 
   auto* client = new QWidget(this);
   client->setObjectName("clientArea");
-  client->setFixedSize(kClientWidth, kClientHeight);
+  client->setFixedSize(ClientWidth, ClientHeight);
   client->setAutoFillBackground(true);
   QPalette palette = client->palette();
-  palette.setColor(QPalette::Window, SkyBlue());
+  palette.setColor(QPalette::Window, skyBlue());
   client->setPalette(palette);
   setCentralWidget(client);
 
@@ -134,7 +134,7 @@ MainWindow::MainWindow(const UtcClock& Clock, WebLinkOpener& Links, QWidget* par
   buildZoomAndRotation(client);
   buildSimulation(client);
   buildBottomLeft(client);
-  scenePanel_ = Place(new ScenePanel(client), "scenePanel", 245, 8, 510, 510);
+  scenePanel_ = place(new ScenePanel(client), "scenePanel", 245, 8, 510, 510);
   connect(scenePanel_->julianDayLine(), &ClickableLabel::clicked, this, &MainWindow::close);
   // A move to a screen of another resolution draws the same instant again.
   connect(scenePanel_, &ScenePanel::surfaceReset, this, &MainWindow::drawShownInstant);
@@ -147,7 +147,7 @@ MainWindow::MainWindow(const UtcClock& Clock, WebLinkOpener& Links, QWidget* par
 
   // Every field, bar and display option redraws the scene.
   for (SpinField* field : dateFields())
-    connect(field, &SpinField::Changed, this, &MainWindow::redrawScene);
+    connect(field, &SpinField::changed, this, &MainWindow::redrawScene);
   for (QScrollBar* bar : {zoomBar_, eclipticBar_, xAxisBar_, yAxisBar_})
     connect(bar, &QScrollBar::valueChanged, this, &MainWindow::redrawScene);
   for (QCheckBox* box :
@@ -156,36 +156,36 @@ MainWindow::MainWindow(const UtcClock& Clock, WebLinkOpener& Links, QWidget* par
   for (QCheckBox* box : planetBoxes_)
     connect(box, &QCheckBox::clicked, this, &MainWindow::redrawScene);
 
-  setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
   prepareIntroView();
   languagePromptTimer_->start();
 }
 
-void MainWindow::setDialogs(AboutBox* About, LanguagePicker* Picker) {
-  aboutBox_ = About;
-  languagePicker_ = Picker;
+void MainWindow::setDialogs(AboutBox* about, LanguagePicker* picker) {
+  aboutBox_ = about;
+  languagePicker_ = picker;
   if (languagePicker_)
     connect(languagePicker_, &LanguagePicker::languageChosen, this, &MainWindow::applyLanguage);
 }
 
 void MainWindow::buildDateAndTime(QWidget* client) {
-  dateLabel_ = MakeLabel(client, "dateLabel", "", 8, 26, 41, 13);
-  yearField_ = MakeSpinField(client, "yearField", 50, 18, 49, 1900, 2300, 4, 2011);
-  monthField_ = MakeSpinField(client, "monthField", 98, 18, 39, 0, 0, 0, 11);
-  dayField_ = MakeSpinField(client, "dayField", 138, 18, 39, 0, 0, 0, 17);
-  timeLabel_ = MakeLabel(client, "timeLabel", "", 8, 50, 41, 13);
-  hourField_ = MakeSpinField(client, "hourField", 50, 42, 41, 0, 23, 2, 0);
-  minuteField_ = MakeSpinField(client, "minuteField", 90, 42, 41, 0, 59, 2, 0);
-  utLabel_ = MakeLabel(client, "utLabel", "UT", 146, 50, 15, 13);
-  SetColor(utLabel_, kDarkGrey);
-  nowButton_ = Place(new QPushButton(client), "nowButton", 184, 18, 52, 47);
+  dateLabel_ = makeLabel(client, "dateLabel", "", 8, 26, 41, 13);
+  yearField_ = makeSpinField(client, "yearField", 50, 18, 49, 1900, 2300, 4, 2011);
+  monthField_ = makeSpinField(client, "monthField", 98, 18, 39, 0, 0, 0, 11);
+  dayField_ = makeSpinField(client, "dayField", 138, 18, 39, 0, 0, 0, 17);
+  timeLabel_ = makeLabel(client, "timeLabel", "", 8, 50, 41, 13);
+  hourField_ = makeSpinField(client, "hourField", 50, 42, 41, 0, 23, 2, 0);
+  minuteField_ = makeSpinField(client, "minuteField", 90, 42, 41, 0, 59, 2, 0);
+  utLabel_ = makeLabel(client, "utLabel", "UT", 146, 50, 15, 13);
+  setColor(utLabel_, DarkGrey);
+  nowButton_ = place(new QPushButton(client), "nowButton", 184, 18, 52, 47);
   connect(nowButton_, &QPushButton::clicked, this, &MainWindow::showPresentInstant);
 }
 
 void MainWindow::buildDisplayOptions(QWidget* client) {
-  displayGroup_ = Place(new QGroupBox(client), "displayGroup", 8, 80, 228, 169);
+  displayGroup_ = place(new QGroupBox(client), "displayGroup", 8, 80, 228, 169);
   auto box = [this](const char* name, int left, int top, int width) {
-    auto* check = Place(new QCheckBox(displayGroup_), name, left, top, width, 17);
+    auto* check = place(new QCheckBox(displayGroup_), name, left, top, width, 17);
     check->setChecked(true);
     return check;
   };
@@ -198,51 +198,51 @@ void MainWindow::buildDisplayOptions(QWidget* client) {
   dateLineBox_ = box("dateLineBox", 8, 128, 145);
   julianDayBox_ = box("julianDayBox", 8, 144, 145);
   for (int i = 0; i < PlanetCount; ++i) {
-    planetBoxes_[i] = box(PlanetObjectName(i, "Box").constData(), 163, 16 + 16 * i, 60);
+    planetBoxes_[i] = box(planetObjectName(i, "Box").constData(), 163, 16 + 16 * i, 60);
   }
 }
 
 void MainWindow::buildZoomAndRotation(QWidget* client) {
-  zoomLabel_ = MakeLabel(client, "zoomLabel", "Zoom:", 8, 264, 36, 13);
-  MakeBold(zoomLabel_);
-  zoomBar_ = MakeScrollBar(client, "zoomBar", 48, 264, 185, 1, 150, 4);
+  zoomLabel_ = makeLabel(client, "zoomLabel", "Zoom:", 8, 264, 36, 13);
+  makeBold(zoomLabel_);
+  zoomBar_ = makeScrollBar(client, "zoomBar", 48, 264, 185, 1, 150, 4);
   zoomBar_->setAccessibleName("Zoom");
-  rotationLabel_ = MakeLabel(client, "rotationLabel", "", 8, 293, 97, 13);
-  MakeBold(rotationLabel_);
-  eclipticReadout_ = MakeLabel(client, "eclipticReadout", "180", 168, 293, 24, 13);
-  xAxisReadout_ = MakeLabel(client, "xAxisReadout", "180", 192, 293, 24, 13);
-  yAxisReadout_ = MakeLabel(client, "yAxisReadout", "180", 216, 293, 24, 13);
+  rotationLabel_ = makeLabel(client, "rotationLabel", "", 8, 293, 97, 13);
+  makeBold(rotationLabel_);
+  eclipticReadout_ = makeLabel(client, "eclipticReadout", "180", 168, 293, 24, 13);
+  xAxisReadout_ = makeLabel(client, "xAxisReadout", "180", 192, 293, 24, 13);
+  yAxisReadout_ = makeLabel(client, "yAxisReadout", "180", 216, 293, 24, 13);
   for (QLabel* readout : {eclipticReadout_, xAxisReadout_, yAxisReadout_})
-    SetColor(readout, kDarkGrey);
-  eclipticLabel_ = MakeLabel(client, "eclipticLabel", "", 8, 312, 68, 13);
-  eclipticBar_ = MakeScrollBar(client, "eclipticBar", 80, 312, 153, 0, 360, 0);
-  xAxisLabel_ = MakeLabel(client, "xAxisLabel", "", 8, 328, 65, 13);
-  xAxisBar_ = MakeScrollBar(client, "xAxisBar", 80, 328, 153, 0, 180, 90);
-  yAxisLabel_ = MakeLabel(client, "yAxisLabel", "", 8, 344, 65, 13);
-  yAxisBar_ = MakeScrollBar(client, "yAxisBar", 80, 344, 153, 90, 270, 180);
+    setColor(readout, DarkGrey);
+  eclipticLabel_ = makeLabel(client, "eclipticLabel", "", 8, 312, 68, 13);
+  eclipticBar_ = makeScrollBar(client, "eclipticBar", 80, 312, 153, 0, 360, 0);
+  xAxisLabel_ = makeLabel(client, "xAxisLabel", "", 8, 328, 65, 13);
+  xAxisBar_ = makeScrollBar(client, "xAxisBar", 80, 328, 153, 0, 180, 90);
+  yAxisLabel_ = makeLabel(client, "yAxisLabel", "", 8, 344, 65, 13);
+  yAxisBar_ = makeScrollBar(client, "yAxisBar", 80, 344, 153, 90, 270, 180);
   // Its readout shows the position less 90.
   static_cast<ArrowKeyScrollBar*>(yAxisBar_)->setReadoutOffset(-90);
 }
 
 void MainWindow::buildSimulation(QWidget* client) {
-  simulationGroup_ = Place(new QGroupBox(client), "simulationGroup", 8, 376, 225, 73);
-  playButton_ = Place(new QPushButton("Play", simulationGroup_), "playButton", 8, 16, 33, 17);
-  stopButton_ = Place(new QPushButton("Stop", simulationGroup_), "stopButton", 48, 16, 33, 17);
+  simulationGroup_ = place(new QGroupBox(client), "simulationGroup", 8, 376, 225, 73);
+  playButton_ = place(new QPushButton("Play", simulationGroup_), "playButton", 8, 16, 33, 17);
+  stopButton_ = place(new QPushButton("Stop", simulationGroup_), "stopButton", 48, 16, 33, 17);
   stopButton_->setEnabled(false);
   playButton_->setAccessibleName("Play");
   stopButton_->setAccessibleName("Stop");
   connect(playButton_, &QPushButton::clicked, this, &MainWindow::startClock);
   connect(stopButton_, &QPushButton::clicked, this, &MainWindow::stopClock);
-  intervalLabel_ = MakeLabel(simulationGroup_, "intervalLabel", "", 11, 36, 78, 13);
-  intervalValue_ = MakeLabel(simulationGroup_, "intervalValue", "0.1 sec", 11, 52, 78, 13);
-  MakeBold(intervalLabel_);
-  MakeBold(intervalValue_);
-  yearStepButton_ = Place(new QRadioButton(simulationGroup_), "yearStepButton", 96, 16, 65, 17);
-  monthStepButton_ = Place(new QRadioButton(simulationGroup_), "monthStepButton", 96, 32, 65, 17);
-  dayStepButton_ = Place(new QRadioButton(simulationGroup_), "dayStepButton", 96, 48, 65, 17);
-  hourStepButton_ = Place(new QRadioButton(simulationGroup_), "hourStepButton", 160, 16, 57, 17);
+  intervalLabel_ = makeLabel(simulationGroup_, "intervalLabel", "", 11, 36, 78, 13);
+  intervalValue_ = makeLabel(simulationGroup_, "intervalValue", "0.1 sec", 11, 52, 78, 13);
+  makeBold(intervalLabel_);
+  makeBold(intervalValue_);
+  yearStepButton_ = place(new QRadioButton(simulationGroup_), "yearStepButton", 96, 16, 65, 17);
+  monthStepButton_ = place(new QRadioButton(simulationGroup_), "monthStepButton", 96, 32, 65, 17);
+  dayStepButton_ = place(new QRadioButton(simulationGroup_), "dayStepButton", 96, 48, 65, 17);
+  hourStepButton_ = place(new QRadioButton(simulationGroup_), "hourStepButton", 160, 16, 57, 17);
   minuteStepButton_ =
-      Place(new QRadioButton(simulationGroup_), "minuteStepButton", 160, 32, 57, 17);
+      place(new QRadioButton(simulationGroup_), "minuteStepButton", 160, 32, 57, 17);
   dayStepButton_->setChecked(true);
   // Tab stops at the selected step; the arrow keys move within the group.
   for (QRadioButton* other :
@@ -251,7 +251,7 @@ void MainWindow::buildSimulation(QWidget* client) {
 }
 
 void MainWindow::buildBottomLeft(QWidget* client) {
-  logoLink_ = Place(new ClickableLabel(client), "logoLink", 8, 464, 153, 57);
+  logoLink_ = place(new ClickableLabel(client), "logoLink", 8, 464, 153, 57);
   logoLink_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   logoLink_->setPixmap(
       QPixmap::fromImage(WithTransparentColor(LogoPicture(PictureScaleFor(devicePixelRatioF())))));
@@ -259,7 +259,7 @@ void MainWindow::buildBottomLeft(QWidget* client) {
   logoLink_->setAccessibleName("Tessaryn Astronomy homepage");
   logoLink_->makeFocusable();
   connect(logoLink_, &ClickableLabel::clicked, this, &MainWindow::openHomepage);
-  closeButton_ = Place(new QPushButton(client), "closeButton", 168, 456, 65, 65);
+  closeButton_ = place(new QPushButton(client), "closeButton", 168, 456, 65, 65);
   connect(closeButton_, &QPushButton::clicked, this, &MainWindow::close);
 }
 
@@ -337,11 +337,11 @@ SceneControls MainWindow::readControls() const {
   c.EclipticBar = eclipticBar_->value();
   c.XBar = xAxisBar_->value();
   c.YBar = yAxisBar_->value();
-  c.Year = yearField_->Value();
-  c.Month = monthField_->Value();
-  c.Day = dayField_->Value();
-  c.Hour = hourField_->Value();
-  c.Minute = minuteField_->Value();
+  c.Year = yearField_->value();
+  c.Month = monthField_->value();
+  c.Day = dayField_->value();
+  c.Hour = hourField_->value();
+  c.Minute = minuteField_->value();
   c.Positions =
       modernPositionsAction_->isChecked() ? PositionModel::Modern : PositionModel::FixedOrbits;
   c.Step = yearStepButton_->isChecked()     ? SimulationStep::Year
@@ -372,11 +372,11 @@ void MainWindow::drawShownInstant() {
 // Sets the five date and time fields in order; each field whose value
 // changes redraws the scene.
 void MainWindow::setDateFields(int year, int month, int day, int hour, int minute) {
-  yearField_->SetValue(year);
-  monthField_->SetValue(month);
-  dayField_->SetValue(day);
-  hourField_->SetValue(hour);
-  minuteField_->SetValue(minute);
+  yearField_->setValue(year);
+  monthField_->setValue(month);
+  dayField_->setValue(day);
+  hourField_->setValue(hour);
+  minuteField_->setValue(minute);
 }
 
 // Play and Stop disable themselves; the keyboard focus moves to the other,
@@ -406,7 +406,7 @@ void MainWindow::stopClock() {
 }
 
 void MainWindow::showPresentInstant() {
-  const QDateTime now = clock_.NowUtc().toUTC();
+  const QDateTime now = clock_.nowUtc().toUTC();
   const QDate date = now.date();
   const QTime time = now.time();
   setDateFields(date.year(), date.month(), date.day(), time.hour(), time.minute());
@@ -414,7 +414,7 @@ void MainWindow::showPresentInstant() {
 
 void MainWindow::applyLanguage(Language language) {
   language_ = language;
-  InstallTranslation(language);
+  installTranslation(language);
   if (planetTable_) planetTable_->setLanguage(language);
   if (events_) events_->setLanguage(language);
   // The translation's LanguageChange event comes later, through the event
@@ -428,33 +428,33 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::retranslate() {
-  setWindowTitle("Orvalen" + Text(VersionSuffix));
-  SetText(dateLabel_, tr("Date:"));
-  SetText(timeLabel_, tr("Time:"));
-  SetText(nowButton_, tr("Now"));
-  SetText(displayGroup_, tr("Display"));
-  SetText(namesBox_, tr("Names"));
-  SetText(orbitsBox_, tr("Orbits"));
-  SetText(sunDistanceBox_, tr("Distance from the Sun"));
-  SetText(axesBox_, tr("The coordinate system"));
-  SetText(dateLineBox_, tr("Date and time UT"));
-  SetText(julianDayBox_, tr("Julian day"));
+  setWindowTitle("Orvalen" + utf8Text(VersionSuffix));
+  setText(dateLabel_, tr("Date:"));
+  setText(timeLabel_, tr("Time:"));
+  setText(nowButton_, tr("Now"));
+  setText(displayGroup_, tr("Display"));
+  setText(namesBox_, tr("Names"));
+  setText(orbitsBox_, tr("Orbits"));
+  setText(sunDistanceBox_, tr("Distance from the Sun"));
+  setText(axesBox_, tr("The coordinate system"));
+  setText(dateLineBox_, tr("Date and time UT"));
+  setText(julianDayBox_, tr("Julian day"));
   for (int i = 0; i < PlanetCount; ++i) {
-    SetText(planetBoxes_[i], PlanetName(i));
-    scenePanel_->setPlanetName(i, PlanetName(i));
+    setText(planetBoxes_[i], planetName(i));
+    scenePanel_->setPlanetName(i, planetName(i));
   }
-  SetText(rotationLabel_, tr("Rotation:"));
-  SetText(eclipticLabel_, tr("Ecliptic axis"));
-  SetText(xAxisLabel_, tr("X axis"));
-  SetText(yAxisLabel_, tr("Y axis"));
-  SetText(simulationGroup_, tr("Simulation"));
-  SetText(yearStepButton_, tr("Year"));
-  SetText(monthStepButton_, tr("Month"));
-  SetText(dayStepButton_, tr("Day"));
-  SetText(hourStepButton_, tr("Hour"));
-  SetText(minuteStepButton_, tr("Minute"));
-  SetText(intervalLabel_, tr("Interval"));
-  SetText(closeButton_, tr("Close"));
+  setText(rotationLabel_, tr("Rotation:"));
+  setText(eclipticLabel_, tr("Ecliptic axis"));
+  setText(xAxisLabel_, tr("X axis"));
+  setText(yAxisLabel_, tr("Y axis"));
+  setText(simulationGroup_, tr("Simulation"));
+  setText(yearStepButton_, tr("Year"));
+  setText(monthStepButton_, tr("Month"));
+  setText(dayStepButton_, tr("Day"));
+  setText(hourStepButton_, tr("Hour"));
+  setText(minuteStepButton_, tr("Minute"));
+  setText(intervalLabel_, tr("Interval"));
+  setText(closeButton_, tr("Close"));
 
   // Controls without a caption take their name from the caption that says
   // what they hold: the fields from the step of the same unit, the rotation
@@ -476,7 +476,7 @@ void MainWindow::retranslate() {
   }
 }
 
-void MainWindow::openHomepage() { links_.Open(Text(HomepageAddress)); }
+void MainWindow::openHomepage() { links_.open(utf8Text(HomepageAddress)); }
 
 // The dialog opens in the folder of the last picture saved in this session,
 // else in the desktop's pictures folder where it exists, else in the home
@@ -490,18 +490,18 @@ void MainWindow::savePicture() {
     folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
   }
-  QString offered = QDir(folder).filePath(SuggestedPictureName(julianDay()));
+  QString offered = QDir(folder).filePath(suggestedPictureName(julianDay()));
   for (;;) {
-    QString path = pictureDialogs_->AskSavePath(this, offered);
+    QString path = pictureDialogs_->askSavePath(this, offered);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-    const QString error = WritePicture(picture, path);
+    const QString error = writePicture(picture, path);
     const QFileInfo written(path);
     if (error.isEmpty()) {
       lastPictureFolder_ = written.absolutePath();
       return;
     }
-    pictureDialogs_->ShowFailure(
+    pictureDialogs_->showFailure(
         this, tr("The picture was not saved as %1: %2").arg(QDir::toNativeSeparators(path), error));
     offered = QDir(QFileInfo(written.absolutePath()).isDir() ? written.absolutePath() : folder)
                   .filePath(written.fileName());
@@ -600,7 +600,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     shown_ = true;
     // A Wayland client cannot place its windows; the compositor does.
     if (!QGuiApplication::platformName().startsWith("wayland")) {
-      centreOnScreen(KnownFrame(*this));  // under a window manager, none yet
+      centreOnScreen(knownFrame(*this));  // under a window manager, none yet
       frameWait_->start();
     }
     firstActivation();
@@ -611,11 +611,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 // Moves the window so that its outer frame, title bar included, of the
 // margins Frame around the client area, is centred on the screen's available
 // area.
-void MainWindow::centreOnScreen(const QMargins& Frame) {
+void MainWindow::centreOnScreen(const QMargins& frame) {
   if (const QScreen* s = screen()) {
-    QRect outer = geometry().marginsAdded(Frame);
+    QRect outer = geometry().marginsAdded(frame);
     outer.moveCenter(s->availableGeometry().center());
-    setGeometry(outer.marginsRemoved(Frame));
+    setGeometry(outer.marginsRemoved(frame));
   }
 }
 
@@ -634,7 +634,7 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Leaving the program in any language but Polish shows the maker's other
   // programs, unless the build leaves that out.
-  if (OpenProgramListOnExit && language_ != Language::Polish) links_.Open(Text(ProgramListAddress));
+  if (OpenProgramListOnExit && language_ != Language::Polish) links_.open(utf8Text(ProgramListAddress));
   QMainWindow::closeEvent(event);
 }
 

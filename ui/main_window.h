@@ -41,16 +41,16 @@ class MainWindow : public QMainWindow {
   // Builds the window with every control in its start state, fills the date
   // and time fields with the present instant, sets the view to where the
   // opening animation starts, and arms the animation and the language prompt.
-  // Clock and Links must outlive the window.
-  MainWindow(const UtcClock& Clock, WebLinkOpener& Links, QWidget* parent = nullptr);
+  // clock and links must outlive the window.
+  MainWindow(const UtcClock& clock, WebLinkOpener& links, QWidget* parent = nullptr);
 
   // The dialogs, made after the main window; the window does not own them.
-  void setDialogs(AboutBox* About, LanguagePicker* Picker);
+  void setDialogs(AboutBox* about, LanguagePicker* picker);
   // Where Save picture asks for a path and tells of a failure; the desktop's
-  // dialogs until set. Dialogs must outlive the window.
-  void setPictureDialogs(PictureDialogs* Dialogs) { pictureDialogs_ = Dialogs; }
+  // dialogs until set; dialogs must outlive the window.
+  void setPictureDialogs(PictureDialogs* dialogs) { pictureDialogs_ = dialogs; }
   // Where the planet table's Save asks for a path and tells of a failure; the
-  // desktop's dialogs until set. Dialogs must outlive the window.
+  // desktop's dialogs until set; dialogs must outlive the window.
   void setTableDialogs(TableDialogs* dialogs);
 
   // The shown instant as a Julian day, and whether the simulation clock runs.
@@ -131,7 +131,7 @@ class MainWindow : public QMainWindow {
   void prepareIntroView();
   // The first showing: the About box's logo and the first frame.
   void firstActivation();
-  void centreOnScreen(const QMargins& Frame);
+  void centreOnScreen(const QMargins& frame);
 
   SceneControls readControls() const;
   // Draws the frame of the shown instant for the controls as they stand,

@@ -13,26 +13,26 @@ namespace orvalen {
 class PictureDialogs {
  public:
   virtual ~PictureDialogs() = default;
-  // The path chosen for the picture, offered SuggestedPath (folder and name);
+  // The path chosen for the picture, offered suggestedPath (folder and name);
   // empty when the person cancels.
-  virtual QString AskSavePath(QWidget* Parent, const QString& SuggestedPath) = 0;
+  virtual QString askSavePath(QWidget* parent, const QString& suggestedPath) = 0;
   // Tells that the picture was not saved, and why.
-  virtual void ShowFailure(QWidget* Parent, const QString& Message) = 0;
+  virtual void showFailure(QWidget* parent, const QString& message) = 0;
 };
 
 // The desktop's file dialog and a warning box, in the application's language.
 class DesktopPictureDialogs : public PictureDialogs {
  public:
-  QString AskSavePath(QWidget* Parent, const QString& SuggestedPath) override {
+  QString askSavePath(QWidget* parent, const QString& suggestedPath) override {
     return QFileDialog::getSaveFileName(
-        Parent, QCoreApplication::translate("orvalen::PictureDialogs", "Save picture"),
-        SuggestedPath,
+        parent, QCoreApplication::translate("orvalen::PictureDialogs", "Save picture"),
+        suggestedPath,
         QCoreApplication::translate("orvalen::PictureDialogs",
                                     "PNG picture (*.png);;JPEG picture (*.jpg *.jpeg)"));
   }
-  void ShowFailure(QWidget* Parent, const QString& Message) override {
+  void showFailure(QWidget* parent, const QString& message) override {
     QMessageBox::warning(
-        Parent, QCoreApplication::translate("orvalen::PictureDialogs", "Save picture"), Message);
+        parent, QCoreApplication::translate("orvalen::PictureDialogs", "Save picture"), message);
   }
 };
 

@@ -17,7 +17,7 @@ class PlanetIcon : public QLabel {
 
  public:
   // Surface is the scene's drawing surface in the panel's coordinates.
-  PlanetIcon(const QRect& Surface, QWidget* parent) : QLabel(parent), surface_(Surface) {}
+  PlanetIcon(const QRect& surface, QWidget* parent) : QLabel(parent), surface_(surface) {}
 
   // Whether any of the icon lies on the surface (an icon can be moved far
   // outside it by a large zoom).

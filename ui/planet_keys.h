@@ -15,10 +15,10 @@ namespace orvalen {
 inline constexpr std::array<const char*, PlanetCount> PlanetKeys = {
     "mercury", "venus", "earth", "mars", "jupiter", "saturn", "uranus", "neptune", "pluto"};
 
-// The object name of a planet's control: PlanetObjectName(2, "Icon") is
+// The object name of a planet's control: planetObjectName(2, "Icon") is
 // "earthIcon".
-inline QByteArray PlanetObjectName(int Planet, const char* Role) {
-  return QByteArray(PlanetKeys[static_cast<std::size_t>(Planet)]) + Role;
+inline QByteArray planetObjectName(int planet, const char* role) {
+  return QByteArray(PlanetKeys[static_cast<std::size_t>(planet)]) + role;
 }
 
 // The planets' names in English, the source texts of their translations.
@@ -33,14 +33,14 @@ inline constexpr std::array<const char*, PlanetCount> PlanetNameSources = {
     QT_TRANSLATE_NOOP("orvalen::PlanetNames", "Neptune"),
     QT_TRANSLATE_NOOP("orvalen::PlanetNames", "Pluto")};
 
-// The name of planet 0..8 in the application's language (InstallTranslation).
-inline QString PlanetName(int planet) {
+// The name of planet 0..8 in the application's language (installTranslation).
+inline QString planetName(int planet) {
   return QCoreApplication::translate("orvalen::PlanetNames",
                                      PlanetNameSources[static_cast<std::size_t>(planet)]);
 }
 
 // The name of planet 0..8 in English, whatever the application's language.
-inline QString EnglishPlanetName(int planet) {
+inline QString englishPlanetName(int planet) {
   return QString::fromLatin1(PlanetNameSources[static_cast<std::size_t>(planet)]);
 }
 

@@ -7,12 +7,12 @@
 namespace orvalen {
 namespace {
 
-bool NumberColumn(PlanetColumn column) {
+bool numberColumn(PlanetColumn column) {
   return column != PlanetColumn::Planet && column != PlanetColumn::Constellation;
 }
 
 // The value a column sorts by.
-double ValueOf(const PlanetSky& sky, PlanetColumn column) {
+double valueOf(const PlanetSky& sky, PlanetColumn column) {
   switch (column) {
     case PlanetColumn::Planet:
       return sky.Planet;
@@ -52,7 +52,7 @@ double ValueOf(const PlanetSky& sky, PlanetColumn column) {
 
 }  // namespace
 
-SkyModel SkyModelOf(PositionModel positions) {
+SkyModel skyModelOf(PositionModel positions) {
   return positions == PositionModel::Modern ? SkyModel::Modern : SkyModel::FixedOrbits;
 }
 
@@ -61,7 +61,7 @@ PlanetTableModel::PlanetTableModel(QObject* parent) : QAbstractTableModel(parent
 void PlanetTableModel::showSky(double julianDay, PositionModel positions,
                                const std::array<bool, PlanetCount>& planets) {
   if (!computed_ || julianDay != julianDay_ || positions != positions_) {
-    const auto table = SkyTable(julianDay, SkyModelOf(positions));
+    const auto table = SkyTable(julianDay, skyModelOf(positions));
     // An instant beyond the table's years (the clock run far out): the
     // planets are not shown rather than shown wrong.
     computed_ = table.has_value();
@@ -108,24 +108,24 @@ int PlanetTableModel::columnCount(const QModelIndex& parent) const {
 QString PlanetTableModel::cellText(const PlanetSky& sky, PlanetColumn column) const {
   switch (column) {
     case PlanetColumn::Planet:
-      return PlanetName(sky.Planet);
+      return planetName(sky.Planet);
     case PlanetColumn::Constellation:
-      return Text(ConstellationNameOf(sky.Constellation).LatinName);
+      return utf8Text(ConstellationNameOf(sky.Constellation).LatinName);
     case PlanetColumn::Elongation:
       if (!sky.SeenFromEarth) return {};
-      return NumberCell(sky, column, decimalPoint_) + QLatin1Char(' ') +
+      return numberCell(sky, column, decimalPoint_) + QLatin1Char(' ') +
              (sky.EveningSky ? tr("E", "east of the Sun: in the evening sky")
                              : tr("W", "west of the Sun: in the morning sky"));
     default:
-      return NumberCell(sky, column, decimalPoint_);
+      return numberCell(sky, column, decimalPoint_);
   }
 }
 
 QVariant PlanetTableModel::sortValue(const PlanetSky& sky, PlanetColumn column) const {
-  if (!sky.SeenFromEarth && SeenFromEarth(column)) return {};
+  if (!sky.SeenFromEarth && seenFromEarth(column)) return {};
   if (column == PlanetColumn::Constellation)
-    return Text(ConstellationNameOf(sky.Constellation).LatinName);
-  return ValueOf(sky, column);
+    return utf8Text(ConstellationNameOf(sky.Constellation).LatinName);
+  return valueOf(sky, column);
 }
 
 QVariant PlanetTableModel::data(const QModelIndex& index, int role) const {
@@ -140,11 +140,11 @@ QVariant PlanetTableModel::data(const QModelIndex& index, int role) const {
       return sortValue(sky, column);
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::AlignVCenter |
-                                 (NumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
+                                 (numberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::ToolTipRole:
       if (!sky.SeenFromEarth) return {};
       if (column == PlanetColumn::Constellation)
-        return Text(ConstellationNameOf(sky.Constellation).Abbreviation);
+        return utf8Text(ConstellationNameOf(sky.Constellation).Abbreviation);
       if (column == PlanetColumn::Elongation)
         return sky.EveningSky ? tr("East of the Sun: in the evening sky")
                               : tr("West of the Sun: in the morning sky");
@@ -218,7 +218,7 @@ QVariant PlanetTableModel::headerData(int section, Qt::Orientation orientation, 
   }
   if (role == Qt::TextAlignmentRole)
     return QVariant::fromValue(Qt::AlignVCenter |
-                               (NumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
+                               (numberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
   return {};
 }
 

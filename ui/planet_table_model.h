@@ -16,7 +16,7 @@ namespace orvalen {
 
 // The sky model of a position model: the table computes with the positions
 // the scene draws.
-SkyModel SkyModelOf(PositionModel positions);
+SkyModel skyModelOf(PositionModel positions);
 
 class PlanetTableModel : public QAbstractTableModel {
   Q_OBJECT

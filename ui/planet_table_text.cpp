@@ -13,73 +13,73 @@ namespace {
 // Whole units and sixtieths of value >= 0, the last part rounded to
 // decimals decimals and carried up: {units, minutes, seconds}.
 struct Sexagesimal {
-  double Units = 0, Minutes = 0, Seconds = 0;
+  double units = 0, minutes = 0, seconds = 0;
 };
 
-Sexagesimal Split(double value, int decimals) {
+Sexagesimal split(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
   // In the last part's units, rounded once: the carries follow by themselves.
   const double total = std::nearbyint(value * 3600 * scale);
   const double perMinute = 60 * scale, perUnit = 3600 * scale;
   Sexagesimal s;
-  s.Units = std::floor(total / perUnit);
-  s.Minutes = std::floor((total - s.Units * perUnit) / perMinute);
-  s.Seconds = (total - s.Units * perUnit - s.Minutes * perMinute) / scale;
+  s.units = std::floor(total / perUnit);
+  s.minutes = std::floor((total - s.units * perUnit) / perMinute);
+  s.seconds = (total - s.units * perUnit - s.minutes * perMinute) / scale;
   return s;
 }
 
-QString TwoDigitsOf(double value) {
+QString twoDigitsOf(double value) {
   return QStringLiteral("%1").arg(static_cast<int>(value), 2, 10, QLatin1Char('0'));
 }
 
 // The CSV's text of a column: more decimals than the window, always ".".
-QString CsvField(const PlanetSky& sky, PlanetColumn column) {
-  if (!sky.SeenFromEarth && SeenFromEarth(column)) return {};
+QString csvField(const PlanetSky& sky, PlanetColumn column) {
+  if (!sky.SeenFromEarth && seenFromEarth(column)) return {};
   switch (column) {
     case PlanetColumn::Planet:
       return QString::fromLatin1(PlanetKeys[static_cast<std::size_t>(sky.Planet)]);
     case PlanetColumn::HeliocentricLongitude:
-      return FixedText(sky.HeliocentricLongitude, 6);
+      return fixedText(sky.HeliocentricLongitude, 6);
     case PlanetColumn::HeliocentricLatitude:
-      return FixedText(sky.HeliocentricLatitude, 6);
+      return fixedText(sky.HeliocentricLatitude, 6);
     case PlanetColumn::SunDistance:
-      return FixedText(sky.SunDistance, 7);
+      return fixedText(sky.SunDistance, 7);
     case PlanetColumn::EarthDistance:
-      return FixedText(sky.EarthDistance, 7);
+      return fixedText(sky.EarthDistance, 7);
     case PlanetColumn::EarthDistanceMillionKm:
-      return FixedText(sky.EarthDistanceMillionKm, 3);
+      return fixedText(sky.EarthDistanceMillionKm, 3);
     case PlanetColumn::LightTime:
-      return FixedText(sky.LightTime, 3);
+      return fixedText(sky.LightTime, 3);
     case PlanetColumn::RightAscensionJ2000:
-      return FixedText(sky.AstrometricRightAscension, 6);
+      return fixedText(sky.AstrometricRightAscension, 6);
     case PlanetColumn::DeclinationJ2000:
-      return FixedText(sky.AstrometricDeclination, 6);
+      return fixedText(sky.AstrometricDeclination, 6);
     case PlanetColumn::RightAscensionOfDate:
-      return FixedText(sky.ApparentRightAscension, 6);
+      return fixedText(sky.ApparentRightAscension, 6);
     case PlanetColumn::DeclinationOfDate:
-      return FixedText(sky.ApparentDeclination, 6);
+      return fixedText(sky.ApparentDeclination, 6);
     case PlanetColumn::Elongation:
-      return FixedText(sky.Elongation, 6);
+      return fixedText(sky.Elongation, 6);
     case PlanetColumn::PhaseAngle:
-      return FixedText(sky.PhaseAngle, 6);
+      return fixedText(sky.PhaseAngle, 6);
     case PlanetColumn::Illuminated:
-      return FixedText(sky.IlluminatedFraction, 4);
+      return fixedText(sky.IlluminatedFraction, 4);
     case PlanetColumn::Magnitude:
-      return FixedText(sky.Magnitude, 2);
+      return fixedText(sky.Magnitude, 2);
     case PlanetColumn::Constellation:
-      return Text(ConstellationNameOf(sky.Constellation).Abbreviation);
+      return utf8Text(ConstellationNameOf(sky.Constellation).Abbreviation);
   }
   return {};
 }
 
 }  // namespace
 
-bool SeenFromEarth(PlanetColumn column) {
+bool seenFromEarth(PlanetColumn column) {
   return column != PlanetColumn::Planet && column != PlanetColumn::HeliocentricLongitude &&
          column != PlanetColumn::HeliocentricLatitude && column != PlanetColumn::SunDistance;
 }
 
-QString FixedText(double value, int decimals, QChar decimalPoint) {
+QString fixedText(double value, int decimals, QChar decimalPoint) {
   QString text = QString::number(value, 'f', decimals);
   // A negative value that rounds to zero is shown as zero.
   if (text.startsWith(QLatin1Char('-')) && QString::number(0.0, 'f', decimals) == text.mid(1))
@@ -88,72 +88,72 @@ QString FixedText(double value, int decimals, QChar decimalPoint) {
   return text;
 }
 
-QString RightAscensionText(double hours, QChar decimalPoint) {
-  const Sexagesimal s = Split(std::fmod(std::fmod(hours, 24.0) + 24.0, 24.0), 1);
-  const double h = s.Units >= 24 ? s.Units - 24 : s.Units;
-  QString seconds = FixedText(s.Seconds, 1, decimalPoint);
-  if (s.Seconds < 10) seconds.prepend(QLatin1Char('0'));
-  return TwoDigitsOf(h) + QLatin1Char(' ') + TwoDigitsOf(s.Minutes) + QLatin1Char(' ') + seconds;
+QString rightAscensionText(double hours, QChar decimalPoint) {
+  const Sexagesimal s = split(std::fmod(std::fmod(hours, 24.0) + 24.0, 24.0), 1);
+  const double h = s.units >= 24 ? s.units - 24 : s.units;
+  QString seconds = fixedText(s.seconds, 1, decimalPoint);
+  if (s.seconds < 10) seconds.prepend(QLatin1Char('0'));
+  return twoDigitsOf(h) + QLatin1Char(' ') + twoDigitsOf(s.minutes) + QLatin1Char(' ') + seconds;
 }
 
-QString DeclinationText(double degrees) {
-  const Sexagesimal s = Split(std::fabs(degrees), 0);
-  const bool zero = s.Units == 0 && s.Minutes == 0 && s.Seconds == 0;
+QString declinationText(double degrees) {
+  const Sexagesimal s = split(std::fabs(degrees), 0);
+  const bool zero = s.units == 0 && s.minutes == 0 && s.seconds == 0;
   const QChar sign = degrees < 0 && !zero ? QLatin1Char('-') : QLatin1Char('+');
-  return sign + TwoDigitsOf(s.Units) + QStringLiteral("\u00B0 ") + TwoDigitsOf(s.Minutes) +
-         QStringLiteral("\u2032 ") + TwoDigitsOf(s.Seconds) + QStringLiteral("\u2033");
+  return sign + twoDigitsOf(s.units) + QStringLiteral("\u00B0 ") + twoDigitsOf(s.minutes) +
+         QStringLiteral("\u2032 ") + twoDigitsOf(s.seconds) + QStringLiteral("\u2033");
 }
 
-QString NumberCell(const PlanetSky& sky, PlanetColumn column, QChar decimalPoint) {
-  if (!sky.SeenFromEarth && SeenFromEarth(column)) return {};
+QString numberCell(const PlanetSky& sky, PlanetColumn column, QChar decimalPoint) {
+  if (!sky.SeenFromEarth && seenFromEarth(column)) return {};
   switch (column) {
     case PlanetColumn::Planet:
     case PlanetColumn::Constellation:
       return {};
     case PlanetColumn::HeliocentricLongitude:
-      return FixedText(sky.HeliocentricLongitude, 4, decimalPoint);
+      return fixedText(sky.HeliocentricLongitude, 4, decimalPoint);
     case PlanetColumn::HeliocentricLatitude:
-      return FixedText(sky.HeliocentricLatitude, 4, decimalPoint);
+      return fixedText(sky.HeliocentricLatitude, 4, decimalPoint);
     case PlanetColumn::SunDistance:
-      return FixedText(sky.SunDistance, 6, decimalPoint);
+      return fixedText(sky.SunDistance, 6, decimalPoint);
     case PlanetColumn::EarthDistance:
-      return FixedText(sky.EarthDistance, 6, decimalPoint);
+      return fixedText(sky.EarthDistance, 6, decimalPoint);
     case PlanetColumn::EarthDistanceMillionKm:
-      return FixedText(sky.EarthDistanceMillionKm, 3, decimalPoint);
+      return fixedText(sky.EarthDistanceMillionKm, 3, decimalPoint);
     case PlanetColumn::LightTime:
-      return FixedText(sky.LightTime, 2, decimalPoint);
+      return fixedText(sky.LightTime, 2, decimalPoint);
     case PlanetColumn::RightAscensionJ2000:
-      return RightAscensionText(sky.AstrometricRightAscension, decimalPoint);
+      return rightAscensionText(sky.AstrometricRightAscension, decimalPoint);
     case PlanetColumn::DeclinationJ2000:
-      return DeclinationText(sky.AstrometricDeclination);
+      return declinationText(sky.AstrometricDeclination);
     case PlanetColumn::RightAscensionOfDate:
-      return RightAscensionText(sky.ApparentRightAscension, decimalPoint);
+      return rightAscensionText(sky.ApparentRightAscension, decimalPoint);
     case PlanetColumn::DeclinationOfDate:
-      return DeclinationText(sky.ApparentDeclination);
+      return declinationText(sky.ApparentDeclination);
     case PlanetColumn::Elongation:
-      return FixedText(sky.Elongation, 2, decimalPoint);
+      return fixedText(sky.Elongation, 2, decimalPoint);
     case PlanetColumn::PhaseAngle:
-      return FixedText(sky.PhaseAngle, 2, decimalPoint);
+      return fixedText(sky.PhaseAngle, 2, decimalPoint);
     case PlanetColumn::Illuminated:
-      return FixedText(sky.IlluminatedFraction, 3, decimalPoint);
+      return fixedText(sky.IlluminatedFraction, 3, decimalPoint);
     case PlanetColumn::Magnitude:
-      return FixedText(sky.Magnitude, 2, decimalPoint);
+      return fixedText(sky.Magnitude, 2, decimalPoint);
   }
   return {};
 }
 
-QString PlanetTableCsvHeader() {
+QString planetTableCsvHeader() {
   return QStringLiteral(
       "planet,helio_lon_deg,helio_lat_deg,sun_au,earth_au,earth_mkm,light_min,ra_j2000_h,"
       "dec_j2000_deg,ra_date_h,dec_date_deg,elongation_deg,elongation_side,phase_deg,"
       "illuminated,magnitude,constellation\n");
 }
 
-QString PlanetTableCsvLine(const PlanetSky& sky) {
+QString planetTableCsvLine(const PlanetSky& sky) {
   QStringList fields;
   for (int c = 0; c < PlanetColumnCount; ++c) {
     const auto column = static_cast<PlanetColumn>(c);
-    fields << CsvField(sky, column);
+    fields << csvField(sky, column);
     // The side of the Sun has a field of its own after the elongation.
     if (column == PlanetColumn::Elongation)
       fields << (!sky.SeenFromEarth  ? QString()
@@ -163,29 +163,29 @@ QString PlanetTableCsvLine(const PlanetSky& sky) {
   return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
 }
 
-QString PlanetTableCsv(const std::vector<PlanetSky>& rows) {
-  QString csv = PlanetTableCsvHeader();
-  for (const PlanetSky& sky : rows) csv += PlanetTableCsvLine(sky);
+QString planetTableCsv(const std::vector<PlanetSky>& rows) {
+  QString csv = planetTableCsvHeader();
+  for (const PlanetSky& sky : rows) csv += planetTableCsvLine(sky);
   return csv;
 }
 
-QString PlanetTableText(const std::vector<PlanetSky>& rows) {
+QString planetTableText(const std::vector<PlanetSky>& rows) {
   // Degrees unless named; heliocentric longitude and latitude.
-  static const std::array<const char*, PlanetColumnCount> headers = {
+  static const std::array<const char*, PlanetColumnCount> Headers = {
       "Planet",      "Longitude", "Latitude",  "Sun (AU)",   "Earth (AU)",  "Earth (Mkm)",
       "Light (min)", "RA J2000",  "Dec J2000", "RA of date", "Dec of date", "Elongation",
       "Phase",       "Illum",     "Mag",       "Const"};
   std::vector<QStringList> lines(1);
-  for (const char* header : headers) lines[0] << QString::fromLatin1(header);
+  for (const char* header : Headers) lines[0] << QString::fromLatin1(header);
   for (const PlanetSky& sky : rows) {
     QStringList cells;
     for (int c = 0; c < PlanetColumnCount; ++c) {
       const auto column = static_cast<PlanetColumn>(c);
-      QString cell = NumberCell(sky, column);
+      QString cell = numberCell(sky, column);
       if (column == PlanetColumn::Planet) {
-        cell = EnglishPlanetName(sky.Planet);
+        cell = englishPlanetName(sky.Planet);
       } else if (column == PlanetColumn::Constellation && sky.SeenFromEarth) {
-        cell = Text(ConstellationNameOf(sky.Constellation).Abbreviation);
+        cell = utf8Text(ConstellationNameOf(sky.Constellation).Abbreviation);
       } else if (column == PlanetColumn::Elongation && sky.SeenFromEarth) {
         cell += sky.EveningSky ? QStringLiteral(" E") : QStringLiteral(" W");
       }

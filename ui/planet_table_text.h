@@ -36,24 +36,24 @@ inline constexpr int PlanetColumnCount = 16;
 
 // Whether the column holds a value seen from the Earth, which the Earth's
 // row leaves empty.
-bool SeenFromEarth(PlanetColumn column);
+bool seenFromEarth(PlanetColumn column);
 
 // value with decimals decimals and decimalPoint for the point; never "-0.0".
-QString FixedText(double value, int decimals, QChar decimalPoint = QLatin1Char('.'));
+QString fixedText(double value, int decimals, QChar decimalPoint = QLatin1Char('.'));
 
 // A right ascension in hours as "hh mm ss.s" (the seconds rounded to a
 // tenth, carried into the minutes and hours; 24 h is 00 00 00.0).
-QString RightAscensionText(double hours, QChar decimalPoint = QLatin1Char('.'));
+QString rightAscensionText(double hours, QChar decimalPoint = QLatin1Char('.'));
 
 // A declination in degrees as "+dd° mm′ ss″" (the seconds rounded to whole
 // ones, carried; the sign "-" or "+", "+" when the rounded value is zero).
-QString DeclinationText(double degrees);
+QString declinationText(double degrees);
 
 // The text of a column's cell for the window and the aligned text: numbers
 // with decimalPoint; the elongation's number alone, without its side; empty
 // for the Planet and Constellation columns, which the callers name, and for
 // the Earth's geocentric cells.
-QString NumberCell(const PlanetSky& sky, PlanetColumn column,
+QString numberCell(const PlanetSky& sky, PlanetColumn column,
                    QChar decimalPoint = QLatin1Char('.'));
 
 // The CSV file: the header line
@@ -62,12 +62,12 @@ QString NumberCell(const PlanetSky& sky, PlanetColumn column,
 // the illuminated fraction 4, the magnitude 2, always with ".". The planet in
 // lower-case English, the side "east" or "west", the constellation's IAU
 // abbreviation; the Earth's geocentric fields empty.
-QString PlanetTableCsvHeader();
-QString PlanetTableCsvLine(const PlanetSky& sky);
-QString PlanetTableCsv(const std::vector<PlanetSky>& rows);
+QString planetTableCsvHeader();
+QString planetTableCsvLine(const PlanetSky& sky);
+QString planetTableCsv(const std::vector<PlanetSky>& rows);
 
 // The aligned English text of `--table`: a header line, then one line per
 // row; names left-aligned, numbers right-aligned, columns two spaces apart.
-QString PlanetTableText(const std::vector<PlanetSky>& rows);
+QString planetTableText(const std::vector<PlanetSky>& rows);
 
 }  // namespace orvalen

@@ -32,7 +32,7 @@ namespace orvalen {
 namespace {
 
 // "2024-04-08 18:00" of a Julian day (UT), to the minute as the date line.
-QString InstantText(double julianDay) {
+QString instantText(double julianDay) {
   const TCalendarTime t = JulianDayToDate(julianDay);
   return QStringLiteral("%1-%2-%3 %4:%5")
       .arg(t.Year)
@@ -44,7 +44,7 @@ QString InstantText(double julianDay) {
 
 // The name offered for the table of the instant julianDay (UT):
 // "orvalen-planets-2024-04-08-1800.csv".
-QString SuggestedTableName(double julianDay) {
+QString suggestedTableName(double julianDay) {
   const TCalendarTime t = JulianDayToDate(julianDay);
   return QStringLiteral("orvalen-planets-%1-%2-%3-%4%5.csv")
       .arg(t.Year)
@@ -56,7 +56,7 @@ QString SuggestedTableName(double julianDay) {
 
 // Writes text as UTF-8 to path whole or not at all; the reason when nothing
 // was written, or an empty string.
-QString WriteText(const QString& text, const QString& path) {
+QString writeText(const QString& text, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   const QByteArray bytes = text.toUtf8();
@@ -94,7 +94,7 @@ class HeadingRow : public QHeaderView {
   }
 };
 
-QChar DecimalPointOf(Language language) {
+QChar decimalPointOf(Language language) {
   const std::string_view code = LanguageCode(language);
   return QLocale(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())))
       .decimalPoint()
@@ -107,7 +107,7 @@ PlanetTableWindow::PlanetTableWindow(QWidget* parent) : QWidget(parent, Qt::Wind
   setObjectName("planetTableWindow");
   setWindowIcon(ProgramIcon());
   // The windows' narrow face: the sixteen columns fit beside the main window.
-  setFont(WindowFont());
+  setFont(windowFont());
 
   instantLabel_ = new QLabel(this);
   instantLabel_->setObjectName("instantLabel");
@@ -157,7 +157,7 @@ PlanetTableWindow::PlanetTableWindow(QWidget* parent) : QWidget(parent, Qt::Wind
 }
 
 void PlanetTableWindow::setLanguage(Language language) {
-  model_->setDecimalPoint(DecimalPointOf(language));
+  model_->setDecimalPoint(decimalPointOf(language));
   // The translation's LanguageChange event comes later, through the event
   // loop; the window shows the language at once.
   retranslate();
@@ -190,7 +190,7 @@ void PlanetTableWindow::writeInstantLabel() {
   instantLabel_->setText(
       (model_->positions() == PositionModel::Modern ? tr("%1 UT — modern positions")
                                                     : tr("%1 UT — fixed 1997 orbits"))
-          .arg(InstantText(model_->julianDay())));
+          .arg(instantText(model_->julianDay())));
 }
 
 void PlanetTableWindow::showSky(double julianDay, PositionModel positions,
@@ -204,7 +204,7 @@ void PlanetTableWindow::applySky() {
   if (!skyPending_) return;
   skyPending_ = false;
   skyShown_ = true;
-  model_->showSky(sky_.JulianDay, sky_.Positions, sky_.Planets);
+  model_->showSky(sky_.julianDay, sky_.positions, sky_.planets);
   writeInstantLabel();
 }
 
@@ -287,14 +287,14 @@ void PlanetTableWindow::saveTable() {
   // dialog is open.
   std::vector<PlanetSky> rows;
   for (int row : shownRows(/*selectedOnly=*/false)) rows.push_back(model_->skyOfRow(row));
-  const QString csv = PlanetTableCsv(rows);
+  const QString csv = planetTableCsv(rows);
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty()) folder = QDir::homePath();
   QString path = tableDialogs_->askSavePath(
-      this, QDir(folder).filePath(SuggestedTableName(model_->julianDay())));
+      this, QDir(folder).filePath(suggestedTableName(model_->julianDay())));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
-  const QString error = WriteText(csv, path);
+  const QString error = writeText(csv, path);
   if (!error.isEmpty())
     tableDialogs_->showFailure(
         this, tr("The table was not saved as %1: %2").arg(QDir::toNativeSeparators(path), error));

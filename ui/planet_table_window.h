@@ -28,7 +28,7 @@ class PlanetTableWindow : public QWidget {
   explicit PlanetTableWindow(QWidget* parent);
 
   // Where Save asks for a path and tells of a failure; the desktop's dialogs
-  // until set. Dialogs must outlive the window.
+  // until set; dialogs must outlive the window.
   void setTableDialogs(TableDialogs* dialogs) { tableDialogs_ = dialogs; }
 
   // The numbers' decimal separator of language, and the texts again in the
@@ -69,9 +69,9 @@ class PlanetTableWindow : public QWidget {
   bool placed_ = false;
   // The last frame's sky, applied when the window is shown.
   struct Sky {
-    double JulianDay = 0;
-    PositionModel Positions = PositionModel::FixedOrbits;
-    std::array<bool, PlanetCount> Planets{};
+    double julianDay = 0;
+    PositionModel positions = PositionModel::FixedOrbits;
+    std::array<bool, PlanetCount> planets{};
   } sky_;
   bool skyPending_ = false;  // a sky noted and not yet shown
   bool skyShown_ = false;    // the table shows a sky

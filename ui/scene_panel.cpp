@@ -14,43 +14,43 @@ namespace {
 
 static_assert(PlanetIconCount == PlanetCount, "one planet icon per planet of the catalogue");
 
-constexpr int kSurfaceInset = 5;
-const QRect kSurface(kSurfaceInset, kSurfaceInset, ImageCanvas::Size, ImageCanvas::Size);
-constexpr int kDateLineRight = 503;  // right edge of the date line
-constexpr int kTextLinesTop = 492;
+constexpr int SurfaceInset = 5;
+const QRect Surface(SurfaceInset, SurfaceInset, ImageCanvas::Size, ImageCanvas::Size);
+constexpr int DateLineRight = 503;  // right edge of the date line
+constexpr int TextLinesTop = 492;
 
 // The inner four planets' names lie below the icons, the outer five's above.
-constexpr int kInnerPlanets = 4;
+constexpr int InnerPlanets = 4;
 
 // White text; the background is black where the label fills it.
-QPalette TextPalette() {
+QPalette textPalette() {
   QPalette palette;
   palette.setColor(QPalette::WindowText, Qt::white);
   palette.setColor(QPalette::Window, Qt::black);
   return palette;
 }
 
-QLabel* MakeNameLabel(QWidget* parent, int planet) {
+QLabel* makeNameLabel(QWidget* parent, int planet) {
   auto* label = new QLabel(parent);
-  label->setObjectName(PlanetObjectName(planet, "Label"));
-  label->setPalette(TextPalette());
+  label->setObjectName(planetObjectName(planet, "Label"));
+  label->setPalette(textPalette());
   label->setAutoFillBackground(false);
   label->hide();
   return label;
 }
 
-void MakeTextLine(QLabel* label, const char* name, const QString& text, int left) {
+void makeTextLine(QLabel* label, const char* name, const QString& text, int left) {
   label->setObjectName(name);
-  label->setPalette(TextPalette());
+  label->setPalette(textPalette());
   label->setAutoFillBackground(true);
   label->setText(text);
   label->adjustSize();
-  label->move(left, kTextLinesTop);
+  label->move(left, TextLinesTop);
 }
 
 // The scene background for a canvas of ratio: the picture drawn at that
 // scale, or for ratios above 2 the finest one scaled up smoothly.
-QImage BackgroundFor(int ratio) {
+QImage backgroundFor(int ratio) {
   const QImage picture = BackgroundPicture(PictureScaleFor(ratio));
   const int size = ImageCanvas::Size * ratio;
   if (picture.width() >= size) return picture;
@@ -65,10 +65,10 @@ SurfaceView::SurfaceView(ImageCanvas& canvas, std::function<void()> ratioChanged
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
-  const qreal screen_ratio = devicePixelRatioF();
-  const int ratio = ImageCanvas::RatioFor(screen_ratio);
+  const qreal screenRatio = devicePixelRatioF();
+  const int ratio = ImageCanvas::RatioFor(screenRatio);
   if (ratio != canvas_.Ratio()) {
-    canvas_.SetRatio(ratio, BackgroundFor(ratio));
+    canvas_.SetRatio(ratio, backgroundFor(ratio));
     ratioChanged_();
   }
 
@@ -80,7 +80,7 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   }
   // The surface's device pixels one to one at a whole ratio; scaled down
   // smoothly to a fractional one.
-  if (screen_ratio != ratio) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (screenRatio != ratio) painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(QRectF(dirty), canvas_.Image(),
                     QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
 }
@@ -101,12 +101,12 @@ ScenePanel::ScenePanel(QWidget* parent) : QWidget(parent), canvas_(BackgroundPic
   // Children stack in the order they are made, the first at the bottom.
   surface_ = new SurfaceView(canvas_, [this] { emit surfaceReset(); }, this);
   surface_->setObjectName("surface");
-  surface_->setGeometry(kSurfaceInset, kSurfaceInset, ImageCanvas::Size, ImageCanvas::Size);
+  surface_->setGeometry(SurfaceInset, SurfaceInset, ImageCanvas::Size, ImageCanvas::Size);
 
-  for (int i = 0; i < kInnerPlanets; ++i) planetLabels_[i] = MakeNameLabel(this, i);
+  for (int i = 0; i < InnerPlanets; ++i) planetLabels_[i] = makeNameLabel(this, i);
   for (int i = 0; i < PlanetCount; ++i) {
-    auto* icon = new PlanetIcon(kSurface, this);
-    icon->setObjectName(PlanetObjectName(i, "Icon"));
+    auto* icon = new PlanetIcon(Surface, this);
+    icon->setObjectName(planetObjectName(i, "Icon"));
     icon->setDescriber([this, i] { return planetDescription(i); });
     icon->setFixedSize(PlanetIconPicture(i).size());
     icon->setScaledContents(true);
@@ -114,19 +114,19 @@ ScenePanel::ScenePanel(QWidget* parent) : QWidget(parent), canvas_(BackgroundPic
     planetIcons_[i] = icon;
   }
   showIconsFor(devicePixelRatioF());
-  for (int i = kInnerPlanets; i < PlanetCount; ++i) planetLabels_[i] = MakeNameLabel(this, i);
+  for (int i = InnerPlanets; i < PlanetCount; ++i) planetLabels_[i] = makeNameLabel(this, i);
 
   dateLine_ = new QLabel(this);
-  MakeTextLine(dateLine_, "dateLine", QString(26, '.'), 0);
+  makeTextLine(dateLine_, "dateLine", QString(26, '.'), 0);
   placeDateLine(dateLine_->text());
   julianDayLine_ = new ClickableLabel(this);
-  MakeTextLine(julianDayLine_, "julianDayLine", QString(22, '.'), 8);
+  makeTextLine(julianDayLine_, "julianDayLine", QString(22, '.'), 8);
 }
 
 void ScenePanel::showIconsFor(qreal ratio) {
   const int scale = PictureScaleFor(ratio);
-  if (scale == icon_scale_) return;
-  icon_scale_ = scale;
+  if (scale == iconScale_) return;
+  iconScale_ = scale;
   for (int i = 0; i < PlanetCount; ++i) {
     planetIcons_[i]->setPixmap(
         QPixmap::fromImage(WithTransparentColor(PlanetIconPicture(i, scale))));
@@ -156,7 +156,7 @@ void ScenePanel::setPlanetName(int planet, const QString& name) {
 }
 
 void ScenePanel::setShownSky(double julianDay, PositionModel positions) {
-  if (shownSky_.Set && shownSky_.JulianDay == julianDay && shownSky_.Positions == positions)
+  if (shownSky_.set && shownSky_.julianDay == julianDay && shownSky_.positions == positions)
     return;
   shownSky_ = {true, julianDay, positions, std::nullopt, false};
   for (PlanetIcon* icon : planetIcons_)
@@ -164,30 +164,30 @@ void ScenePanel::setShownSky(double julianDay, PositionModel positions) {
 }
 
 QString ScenePanel::planetDescription(int planet) {
-  if (!shownSky_.Set) return {};
-  if (!shownSky_.Computed) {
-    shownSky_.Table = SkyTable(shownSky_.JulianDay, shownSky_.Positions == PositionModel::Modern
+  if (!shownSky_.set) return {};
+  if (!shownSky_.computed) {
+    shownSky_.table = SkyTable(shownSky_.julianDay, shownSky_.positions == PositionModel::Modern
                                                         ? SkyModel::Modern
                                                         : SkyModel::FixedOrbits);
-    shownSky_.Computed = true;
+    shownSky_.computed = true;
   }
   const QString name = planetLabels_[static_cast<std::size_t>(planet)]->text();
-  if (!shownSky_.Table) return name;
-  const PlanetSky& sky = (*shownSky_.Table)[static_cast<std::size_t>(planet)];
+  if (!shownSky_.table) return name;
+  const PlanetSky& sky = (*shownSky_.table)[static_cast<std::size_t>(planet)];
   // Numbers as the scene writes them, with "." whatever the language.
   if (!sky.SeenFromEarth)
-    return tr("%1\nFrom the Sun: %2 AU").arg(name, FixedText(sky.SunDistance, 5));
+    return tr("%1\nFrom the Sun: %2 AU").arg(name, fixedText(sky.SunDistance, 5));
   return tr("%1\nFrom the Sun: %2 AU\nFrom the Earth: %3 AU\nLight-time: %4 min\n"
             "Elongation: %5° %6")
-      .arg(name, FixedText(sky.SunDistance, 5), FixedText(sky.EarthDistance, 5),
-           FixedText(sky.LightTime, 2), FixedText(sky.Elongation, 1),
+      .arg(name, fixedText(sky.SunDistance, 5), fixedText(sky.EarthDistance, 5),
+           fixedText(sky.LightTime, 2), fixedText(sky.Elongation, 1),
            sky.EveningSky ? tr("east, in the evening sky") : tr("west, in the morning sky"));
 }
 
 void ScenePanel::placeDateLine(const QString& text) {
   dateLine_->setText(text);
   dateLine_->adjustSize();
-  dateLine_->move(kDateLineRight - dateLine_->width(), kTextLinesTop);
+  dateLine_->move(DateLineRight - dateLine_->width(), TextLinesTop);
 }
 
 void ScenePanel::describe() {
@@ -198,7 +198,7 @@ void ScenePanel::describe() {
 }
 
 QImage ScenePanel::picture() {
-  return grab(kSurface).toImage().convertToFormat(QImage::Format_RGB32);
+  return grab(Surface).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void ScenePanel::applyFrame(const SceneFrame& frame) {

@@ -97,15 +97,15 @@ class ScenePanel : public QWidget {
 
   // The sky of the shown frame, computed on first use.
   struct ShownSky {
-    bool Set = false;
-    double JulianDay = 0;
-    PositionModel Positions = PositionModel::FixedOrbits;
-    std::optional<std::array<PlanetSky, PlanetCount>> Table;
-    bool Computed = false;
+    bool set = false;
+    double julianDay = 0;
+    PositionModel positions = PositionModel::FixedOrbits;
+    std::optional<std::array<PlanetSky, PlanetCount>> table;
+    bool computed = false;
   } shownSky_;
 
   ImageCanvas canvas_;
-  int icon_scale_ = 0;  // the picture scale of the icons
+  int iconScale_ = 0;  // the picture scale of the icons
   QString view_;        // the rotation and zoom of the last frame, as described
   SceneCache cache_;
 

@@ -16,69 +16,69 @@ namespace orvalen {
 namespace {
 
 // An optional sign and one or more ASCII digits, within the range of int.
-std::optional<int> ParseWholeNumber(QStringView Text) {
+std::optional<int> parseWholeNumber(QStringView text) {
   qsizetype i = 0;
-  bool Negative = false;
-  if (i < Text.size() && (Text[i] == u'+' || Text[i] == u'-')) Negative = Text[i++] == u'-';
-  if (i == Text.size()) return std::nullopt;
-  long long Magnitude = 0;
-  for (; i < Text.size(); ++i) {
-    const char16_t c = Text[i].unicode();
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  if (i == text.size()) return std::nullopt;
+  long long magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
     if (c < u'0' || c > u'9') return std::nullopt;
-    Magnitude = Magnitude * 10 + (c - u'0');
-    if (Magnitude > 1LL + INT_MAX) return std::nullopt;
+    magnitude = magnitude * 10 + (c - u'0');
+    if (magnitude > 1LL + INT_MAX) return std::nullopt;
   }
-  const long long Number = Negative ? -Magnitude : Magnitude;
-  if (Number > INT_MAX) return std::nullopt;
-  return static_cast<int>(Number);
+  const long long number = negative ? -magnitude : magnitude;
+  if (number > INT_MAX) return std::nullopt;
+  return static_cast<int>(number);
 }
 
 }  // namespace
 
-SpinField::SpinField(QWidget* Parent) : QAbstractSpinBox(Parent) {
+SpinField::SpinField(QWidget* parent) : QAbstractSpinBox(parent) {
   setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   // Tab and click take the focus; the wheel does not.
   setFocusPolicy(Qt::StrongFocus);
   lineEdit()->setText(QStringLiteral("0"));
-  connect(lineEdit(), &QLineEdit::textChanged, this, &SpinField::NoteTextChange);
+  connect(lineEdit(), &QLineEdit::textChanged, this, &SpinField::noteTextChange);
 }
 
-void SpinField::SetMinValue(int Value) {
-  MinValue_ = Value;
-  NoteTextChange();
+void SpinField::setMinValue(int value) {
+  minValue_ = value;
+  noteTextChange();
 }
 
-void SpinField::SetMaxValue(int Value) {
-  MaxValue_ = Value;
-  NoteTextChange();
+void SpinField::setMaxValue(int value) {
+  maxValue_ = value;
+  noteTextChange();
 }
 
-void SpinField::SetMaxLength(int Length) { MaxLength_ = std::max(Length, 0); }
+void SpinField::setMaxLength(int length) { maxLength_ = std::max(length, 0); }
 
-int SpinField::AccessibleMinimum() const {
-  return Bounded() ? std::min(MinValue_, MaxValue_) : INT_MIN;
+int SpinField::accessibleMinimum() const {
+  return bounded() ? std::min(minValue_, maxValue_) : INT_MIN;
 }
 
-int SpinField::AccessibleMaximum() const {
-  return Bounded() ? std::max(MinValue_, MaxValue_) : INT_MAX;
+int SpinField::accessibleMaximum() const {
+  return bounded() ? std::max(minValue_, maxValue_) : INT_MAX;
 }
 
-int SpinField::Value() const { return ParseWholeNumber(text()).value_or(MinValue_); }
+int SpinField::value() const { return parseWholeNumber(text()).value_or(minValue_); }
 
-void SpinField::SetValue(int Value) {
-  const QString Text = QString::number(Clamped(Value));
-  if (lineEdit()->text() != Text) lineEdit()->setText(Text);
+void SpinField::setValue(int value) {
+  const QString text = QString::number(clamped(value));
+  if (lineEdit()->text() != text) lineEdit()->setText(text);
 }
 
-int SpinField::Clamped(long long Value) const {
-  if (Bounded())
-    Value = std::clamp<long long>(Value, std::min(MinValue_, MaxValue_),
-                                  std::max(MinValue_, MaxValue_));
-  return static_cast<int>(std::clamp<long long>(Value, INT_MIN, INT_MAX));
+int SpinField::clamped(long long value) const {
+  if (bounded())
+    value = std::clamp<long long>(value, std::min(minValue_, maxValue_),
+                                  std::max(minValue_, maxValue_));
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-void SpinField::stepBy(int Steps) {
-  SetValue(Clamped(static_cast<long long>(Value()) + Steps));
+void SpinField::stepBy(int steps) {
+  setValue(clamped(static_cast<long long>(value()) + steps));
   selectAll();
 }
 
@@ -87,113 +87,113 @@ QAbstractSpinBox::StepEnabled SpinField::stepEnabled() const {
   return StepUpEnabled | StepDownEnabled;
 }
 
-bool SpinField::IsTypable(QChar Char) const {
-  return (Char >= u'0' && Char <= u'9') || Char == u'+' || Char == u'-' ||
-         locale().decimalPoint().contains(Char);
+bool SpinField::isTypable(QChar character) const {
+  return (character >= u'0' && character <= u'9') || character == u'+' || character == u'-' ||
+         locale().decimalPoint().contains(character);
 }
 
 // Guards every change of the text by the user (typing, paste, drop, input
 // methods); the program's own texts do not pass through here.
-QValidator::State SpinField::validate(QString& Input, int& /*Pos*/) const {
-  if (MaxLength_ > 0 && Input.size() > MaxLength_) return QValidator::Invalid;
-  for (const QChar Char : Input)
-    if (!IsTypable(Char)) return QValidator::Invalid;
+QValidator::State SpinField::validate(QString& input, int& /*pos*/) const {
+  if (maxLength_ > 0 && input.size() > maxLength_) return QValidator::Invalid;
+  for (const QChar character : input)
+    if (!isTypable(character)) return QValidator::Invalid;
   return QValidator::Acceptable;
 }
 
 // The editor's own limit (the validator) stops applying once the program
 // has shown a longer number, so typed and pasted text is measured here too.
-bool SpinField::Fits(const QString& Inserted) const {
-  if (MaxLength_ == 0 || Inserted.isEmpty() || !Inserted.front().isPrint()) return true;
-  const qsizetype Kept = text().size() - lineEdit()->selectedText().size();
-  return Kept + Inserted.size() <= MaxLength_;
+bool SpinField::fits(const QString& inserted) const {
+  if (maxLength_ == 0 || inserted.isEmpty() || !inserted.front().isPrint()) return true;
+  const qsizetype kept = text().size() - lineEdit()->selectedText().size();
+  return kept + inserted.size() <= maxLength_;
 }
 
-void SpinField::keyPressEvent(QKeyEvent* Event) {
-  const int Key = Event->key();
-  if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-    Refuse();
-    Event->accept();
+void SpinField::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    refuse();
+    event->accept();
     return;
   }
-  if (Event->matches(QKeySequence::Paste)) {
-    const QString Pasted = QApplication::clipboard()->text();
-    if (!std::all_of(Pasted.begin(), Pasted.end(), [this](QChar c) { return IsTypable(c); })) {
-      Refuse();
-      Event->accept();
+  if (event->matches(QKeySequence::Paste)) {
+    const QString pasted = QApplication::clipboard()->text();
+    if (!std::all_of(pasted.begin(), pasted.end(), [this](QChar c) { return isTypable(c); })) {
+      refuse();
+      event->accept();
       return;
     }
-    if (!Fits(Pasted)) {
-      Event->accept();
+    if (!fits(pasted)) {
+      event->accept();
       return;
     }
-  } else if (!Event->matches(QKeySequence::Copy) && !Event->matches(QKeySequence::Cut) &&
-             !Event->matches(QKeySequence::SelectAll) && !Event->matches(QKeySequence::Undo) &&
-             !Event->matches(QKeySequence::Redo)) {
+  } else if (!event->matches(QKeySequence::Copy) && !event->matches(QKeySequence::Cut) &&
+             !event->matches(QKeySequence::SelectAll) && !event->matches(QKeySequence::Undo) &&
+             !event->matches(QKeySequence::Redo)) {
     // Printable characters must be typable; control characters (backspace,
     // shortcuts) go on to the editor.
-    for (const QChar Char : Event->text()) {
-      if (Char.isPrint() && !IsTypable(Char)) {
-        Refuse();
-        Event->accept();
+    for (const QChar character : event->text()) {
+      if (character.isPrint() && !isTypable(character)) {
+        refuse();
+        event->accept();
         return;
       }
     }
-    if (!Fits(Event->text())) {
-      Event->accept();
+    if (!fits(event->text())) {
+      event->accept();
       return;
     }
   }
-  QAbstractSpinBox::keyPressEvent(Event);
+  QAbstractSpinBox::keyPressEvent(event);
 }
 
-void SpinField::focusOutEvent(QFocusEvent* Event) {
+void SpinField::focusOutEvent(QFocusEvent* event) {
   // Only the focus moving to another control of the window leaves the field.
-  const Qt::FocusReason Reason = Event->reason();
-  const bool Leaving = Reason != Qt::PopupFocusReason && Reason != Qt::ActiveWindowFocusReason &&
-                       Reason != Qt::MenuBarFocusReason;
-  if (Leaving && Bounded()) {
-    if (const auto Typed = ParseWholeNumber(text()); Typed && Clamped(*Typed) != *Typed)
-      SetValue(*Typed);
+  const Qt::FocusReason reason = event->reason();
+  const bool leaving = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                       reason != Qt::MenuBarFocusReason;
+  if (leaving && bounded()) {
+    if (const auto typed = parseWholeNumber(text()); typed && clamped(*typed) != *typed)
+      setValue(*typed);
   }
-  QAbstractSpinBox::focusOutEvent(Event);
+  QAbstractSpinBox::focusOutEvent(event);
 }
 
-void SpinField::wheelEvent(QWheelEvent* Event) {
+void SpinField::wheelEvent(QWheelEvent* event) {
   if (!hasFocus()) {
-    Event->ignore();
+    event->ignore();
     return;
   }
-  QAbstractSpinBox::wheelEvent(Event);
+  QAbstractSpinBox::wheelEvent(event);
 }
 
 QSize SpinField::sizeHint() const {
   ensurePolished();
-  const QFontMetrics Metrics(fontMetrics());
-  int Width = Metrics.horizontalAdvance(QStringLiteral("0000"));
-  if (MaxLength_ > 0) {
-    Width = Metrics.horizontalAdvance(QString(MaxLength_, u'0'));
-  } else if (Bounded()) {
-    Width = std::max({Width, Metrics.horizontalAdvance(QString::number(MinValue_)),
-                      Metrics.horizontalAdvance(QString::number(MaxValue_))});
+  const QFontMetrics metrics(fontMetrics());
+  int width = metrics.horizontalAdvance(QStringLiteral("0000"));
+  if (maxLength_ > 0) {
+    width = metrics.horizontalAdvance(QString(maxLength_, u'0'));
+  } else if (bounded()) {
+    width = std::max({width, metrics.horizontalAdvance(QString::number(minValue_)),
+                      metrics.horizontalAdvance(QString::number(maxValue_))});
   }
-  Width += 2;  // the cursor
-  QStyleOptionSpinBox Option;
-  initStyleOption(&Option);
-  const QSize Content(Width, lineEdit()->sizeHint().height());
-  return style()->sizeFromContents(QStyle::CT_SpinBox, &Option, Content, this);
+  width += 2;  // the cursor
+  QStyleOptionSpinBox option;
+  initStyleOption(&option);
+  const QSize content(width, lineEdit()->sizeHint().height());
+  return style()->sizeFromContents(QStyle::CT_SpinBox, &option, content, this);
 }
 
-void SpinField::Refuse() {
+void SpinField::refuse() {
   QApplication::beep();
-  emit Refused();
+  emit refused();
 }
 
-void SpinField::NoteTextChange() {
-  const int Now = Value();
-  if (Now == ShownValue_) return;
-  ShownValue_ = Now;
-  emit Changed(Now);
+void SpinField::noteTextChange() {
+  const int now = value();
+  if (now == shownValue_) return;
+  shownValue_ = now;
+  emit changed(now);
 }
 
 }  // namespace orvalen

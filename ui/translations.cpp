@@ -6,7 +6,7 @@
 
 namespace orvalen {
 
-void InstallTranslation(Language language) {
+void installTranslation(Language language) {
   // One translation at a time, kept by the application.
   static QTranslator* installed = nullptr;
   if (installed) {

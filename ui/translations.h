@@ -10,6 +10,6 @@ namespace orvalen {
 // Makes language the application's language: installs its translation
 // (removes any, for English). Qt then sends every window QEvent::LanguageChange,
 // on which it writes its texts again. Needs a QCoreApplication.
-void InstallTranslation(Language language);
+void installTranslation(Language language);
 
 }  // namespace orvalen

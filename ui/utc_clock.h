@@ -11,13 +11,13 @@ class UtcClock {
  public:
   virtual ~UtcClock() = default;
   // The current date and time, in UTC.
-  virtual QDateTime NowUtc() const = 0;
+  virtual QDateTime nowUtc() const = 0;
 };
 
 // The real clock of the operating system.
 class SystemUtcClock : public UtcClock {
  public:
-  QDateTime NowUtc() const override { return QDateTime::currentDateTimeUtc(); }
+  QDateTime nowUtc() const override { return QDateTime::currentDateTimeUtc(); }
 };
 
 }  // namespace orvalen

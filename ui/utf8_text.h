@@ -7,8 +7,8 @@
 namespace orvalen {
 
 // The QString of a UTF-8 text.
-inline QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+inline QString utf8Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 }  // namespace orvalen

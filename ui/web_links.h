@@ -12,14 +12,14 @@ namespace orvalen {
 class WebLinkOpener {
  public:
   virtual ~WebLinkOpener() = default;
-  // Opens Address in the default browser. A failure is silent.
-  virtual void Open(const QString& Address) = 0;
+  // Opens address in the default browser. A failure is silent.
+  virtual void open(const QString& address) = 0;
 };
 
 // Hands the address to the desktop's default handler.
 class DesktopWebLinkOpener : public WebLinkOpener {
  public:
-  void Open(const QString& Address) override { QDesktopServices::openUrl(QUrl(Address)); }
+  void open(const QString& address) override { QDesktopServices::openUrl(QUrl(address)); }
 };
 
 }  // namespace orvalen

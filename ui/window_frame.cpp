@@ -14,7 +14,7 @@ namespace orvalen {
 namespace {
 
 // The X server's connection Qt uses, or none off X11.
-xcb_connection_t* Connection() {
+xcb_connection_t* xcbConnection() {
   if (!qGuiApp) return nullptr;
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 ? x11->connection() : nullptr;
@@ -24,7 +24,7 @@ xcb_connection_t* Connection() {
 template <typename Reply>
 using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
   const XReply<xcb_intern_atom_reply_t> reply(
       xcb_intern_atom_reply(
           connection,
@@ -33,28 +33,28 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
+xcb_atom_t frameExtentsAtom(xcb_connection_t* connection) {
   // One connection for the application's life.
-  static const xcb_atom_t atom = Atom(connection, "_NET_FRAME_EXTENTS");
-  return atom;
+  static const xcb_atom_t Atom = atom(connection, "_NET_FRAME_EXTENTS");
+  return Atom;
 }
 
 // X pixels in the window's own, which differ where Qt scales the display.
-int Logical(uint32_t pixels, const QWidget& window) {
+int logical(uint32_t pixels, const QWidget& window) {
   return qRound(pixels / window.devicePixelRatioF());
 }
 
 }  // namespace
 
-std::optional<QMargins> AnnouncedFrame(const QWidget& Window) {
-  xcb_connection_t* connection = Connection();
-  const WId id = Window.internalWinId();
+std::optional<QMargins> announcedFrame(const QWidget& window) {
+  xcb_connection_t* connection = xcbConnection();
+  const WId id = window.internalWinId();
   if (!connection || !id) return std::nullopt;
   const XReply<xcb_get_property_reply_t> reply(
       xcb_get_property_reply(
           connection,
           xcb_get_property(connection, 0, static_cast<xcb_window_t>(id),
-                           FrameExtentsAtom(connection), XCB_ATOM_CARDINAL, 0, 4),
+                           frameExtentsAtom(connection), XCB_ATOM_CARDINAL, 0, 4),
           nullptr),
       &std::free);
   if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 ||
@@ -62,29 +62,29 @@ std::optional<QMargins> AnnouncedFrame(const QWidget& Window) {
     return std::nullopt;
   // Left, right, top, bottom.
   const auto* extents = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-  return QMargins(Logical(extents[0], Window), Logical(extents[2], Window),
-                  Logical(extents[1], Window), Logical(extents[3], Window));
+  return QMargins(logical(extents[0], window), logical(extents[2], window),
+                  logical(extents[1], window), logical(extents[3], window));
 }
 
-QMargins KnownFrame(const QWidget& Window) {
-  if (const std::optional<QMargins> frame = AnnouncedFrame(Window)) return *frame;
-  if (!Window.internalWinId()) return {};
-  const QRect client = Window.geometry(), outer = Window.frameGeometry();
+QMargins knownFrame(const QWidget& window) {
+  if (const std::optional<QMargins> frame = announcedFrame(window)) return *frame;
+  if (!window.internalWinId()) return {};
+  const QRect client = window.geometry(), outer = window.frameGeometry();
   return {client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
           outer.bottom() - client.bottom()};
 }
 
-QRect OuterFrame(const QWidget& Window) {
-  return Window.geometry().marginsAdded(KnownFrame(Window));
+QRect outerFrame(const QWidget& window) {
+  return window.geometry().marginsAdded(knownFrame(window));
 }
 
-FrameWait::FrameWait(QWidget& Window, std::function<void(const QMargins&)> Framed)
-    : QObject(&Window), window_(Window), framed_(std::move(Framed)) {}
+FrameWait::FrameWait(QWidget& window, std::function<void(const QMargins&)> framed)
+    : QObject(&window), window_(window), framed_(std::move(framed)) {}
 
 FrameWait::~FrameWait() { stop(); }
 
 void FrameWait::start() {
-  xcb_connection_t* connection = Connection();
+  xcb_connection_t* connection = xcbConnection();
   if (waiting_ || !connection) return;
   waiting_ = true;
   last_.reset();
@@ -100,7 +100,7 @@ void FrameWait::start() {
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = id;
-    request.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    request.type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     xcb_send_event(connection, 0, tree->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));
@@ -116,12 +116,12 @@ void FrameWait::stop() {
     application->removeNativeEventFilter(this);
 }
 
-bool FrameWait::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
-  if (!waiting_ || EventType != "xcb_generic_event_t") return false;
-  const auto* event = static_cast<const xcb_generic_event_t*>(Message);
+bool FrameWait::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (!waiting_ || eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
   if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-  const auto* change = static_cast<const xcb_property_notify_event_t*>(Message);
-  if (change->window == window_.internalWinId() && change->atom == FrameExtentsAtom(Connection()))
+  const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+  if (change->window == window_.internalWinId() && change->atom == frameExtentsAtom(xcbConnection()))
     // Read outside Qt's handling of the X events.
     QMetaObject::invokeMethod(this, &FrameWait::readFrame, Qt::QueuedConnection);
   return false;  // Qt handles the event as ever
@@ -129,7 +129,7 @@ bool FrameWait::nativeEventFilter(const QByteArray& EventType, void* Message, qi
 
 void FrameWait::readFrame() {
   if (!waiting_) return;
-  const std::optional<QMargins> frame = AnnouncedFrame(window_);
+  const std::optional<QMargins> frame = announcedFrame(window_);
   if (!frame || frame == last_) return;
   last_ = frame;
   framed_(*frame);

@@ -20,17 +20,17 @@ namespace orvalen {
 // The frame extents announced on Window (a top-level widget), or nothing: off
 // X11, before Window has its native window, and while no window manager has
 // framed it.
-std::optional<QMargins> AnnouncedFrame(const QWidget& Window);
+std::optional<QMargins> announcedFrame(const QWidget& window);
 
 // The frame around Window as far as it is known: the announced extents, else
 // the margins Qt knows, none before Window has its native window.
-QMargins KnownFrame(const QWidget& Window);
+QMargins knownFrame(const QWidget& window);
 
-// Window's outer frame: its client area grown by KnownFrame.
-QRect OuterFrame(const QWidget& Window);
+// Window's outer frame: its client area grown by knownFrame.
+QRect outerFrame(const QWidget& window);
 
 // Waits for the window manager's frame around a top-level widget: from
-// start() until stop(), calls Framed with the announced extents whenever they
+// start() until stop(), calls framed with the announced extents whenever they
 // change, through the event loop. start() asks the window manager to announce
 // them (_NET_REQUEST_FRAME_EXTENTS) and reads what is announced already. Off
 // X11, or without a window manager, it never calls.
@@ -38,17 +38,17 @@ class FrameWait : public QObject, public QAbstractNativeEventFilter {
   Q_OBJECT
 
  public:
-  FrameWait(QWidget& Window, std::function<void(const QMargins&)> Framed);
+  FrameWait(QWidget& window, std::function<void(const QMargins&)> framed);
   ~FrameWait() override;
 
   void start();
   void stop();
   bool waiting() const { return waiting_; }
 
-  bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
-  // Reads the extents and calls Framed if they changed.
+  // Reads the extents and calls framed if they changed.
   void readFrame();
 
   QWidget& window_;

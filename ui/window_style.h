@@ -12,7 +12,7 @@
 namespace orvalen {
 
 // The light sky blue of the main window and the About box.
-inline QColor SkyBlue() { return {166, 202, 240}; }
+inline QColor skyBlue() { return {166, 202, 240}; }
 
 // A plain sans-serif 11 pixels high, the size the window's layout is made
 // for. The fixed sizes leave some captions little room ("Neptune" in a 60-pixel
@@ -22,7 +22,7 @@ inline QColor SkyBlue() { return {166, 202, 240}; }
 // stand in where it is missing.
 // Hinting in the vertical only keeps the letters at their designed widths,
 // whatever the desktop's hinting, so the captions measure the same everywhere.
-inline QFont WindowFont() {
+inline QFont windowFont() {
   QFont font;
   font.setFamilies({"Nimbus Sans Narrow", "Liberation Sans Narrow", "Liberation Sans"});
   font.setStyleHint(QFont::SansSerif);
@@ -34,9 +34,9 @@ inline QFont WindowFont() {
 // Places a dialog centred over Owner the first time it is shown: half the
 // difference of the outer sizes (integer division) from the owner's top-left,
 // raised to 0.
-inline QPoint CentredOver(const QRect& Owner, const QSize& Dialog) {
-  return {std::max(0, Owner.left() + (Owner.width() - Dialog.width()) / 2),
-          std::max(0, Owner.top() + (Owner.height() - Dialog.height()) / 2)};
+inline QPoint centredOver(const QRect& owner, const QSize& dialog) {
+  return {std::max(0, owner.left() + (owner.width() - dialog.width()) / 2),
+          std::max(0, owner.top() + (owner.height() - dialog.height()) / 2)};
 }
 
 }  // namespace orvalen

@@ -25,10 +25,10 @@ struct Rgb {
 // p moved by (dx, dy), each coordinate saturating at the ends of the 32-bit
 // range (only far-off points, already clipped away, can get there).
 inline ScenePoint Shifted(ScenePoint p, int32_t dx, int32_t dy) {
-  constexpr int64_t lo = std::numeric_limits<int32_t>::min();
-  constexpr int64_t hi = std::numeric_limits<int32_t>::max();
-  return {static_cast<int32_t>(std::clamp(int64_t{p.x} + dx, lo, hi)),
-          static_cast<int32_t>(std::clamp(int64_t{p.y} + dy, lo, hi))};
+  constexpr int64_t Lowest = std::numeric_limits<int32_t>::min();
+  constexpr int64_t Highest = std::numeric_limits<int32_t>::max();
+  return {static_cast<int32_t>(std::clamp(int64_t{p.x} + dx, Lowest, Highest)),
+          static_cast<int32_t>(std::clamp(int64_t{p.y} + dy, Lowest, Highest))};
 }
 
 // A point to draw at, in scene coordinates: the scene pixel, and how far the

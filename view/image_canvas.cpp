@@ -30,8 +30,8 @@ QString ToQString(std::string_view text) {
 // slower. The canvas clears them after its own copies.
 void ClearUpperVectorState() {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-  static const bool has_avx = __builtin_cpu_supports("avx");
-  if (has_avx) __asm__ volatile("vzeroupper");
+  static const bool HasAvx = __builtin_cpu_supports("avx");
+  if (HasAvx) __asm__ volatile("vzeroupper");
 #endif
 }
 
@@ -70,14 +70,14 @@ void ImageCanvas::SetRatio(int ratio, const QImage& background) {
   image_.fill(Qt::black);
   pending_.assign((size_ + WordBits - 1) / WordBits, 0);
   font_.reset();
-  text_cache_.clear();
+  textCache_.clear();
   DrawBackground();
 }
 
 void ImageCanvas::DrawBackground() {
   std::fill(pending_.begin(), pending_.end(), ~uint64_t{0});
   if (size_ % WordBits != 0) pending_.back() = (uint64_t{1} << (size_ % WordBits)) - 1;
-  text_boxes_.clear();
+  textBoxes_.clear();
   // A frame starts here: whatever ran before it (Qt's painting) may have
   // left the upper vector state in use.
   ClearUpperVectorState();
@@ -87,7 +87,7 @@ void ImageCanvas::CopyPendingRows(int64_t top, int64_t bottom) const {
   top = std::max<int64_t>(top, 0);
   bottom = std::min<int64_t>(bottom, size_);
   if (top >= bottom) return;
-  const auto row_bytes = static_cast<size_t>(size_) * sizeof(uint32_t);
+  const auto rowBytes = static_cast<size_t>(size_) * sizeof(uint32_t);
   bool copied = false;
   for (int64_t word = top / WordBits; word <= (bottom - 1) / WordBits; ++word) {
     const int64_t first = std::max(top, word * WordBits) - word * WordBits;
@@ -104,7 +104,7 @@ void ImageCanvas::CopyPendingRows(int64_t top, int64_t bottom) const {
       const int start = std::countr_zero(rows);
       const int count = std::countr_one(rows >> start);
       const auto y = static_cast<int>(word * WordBits + start);
-      std::memcpy(image_.scanLine(y), background_.constScanLine(y), row_bytes * count);
+      std::memcpy(image_.scanLine(y), background_.constScanLine(y), rowBytes * count);
       rows &= count + start >= WordBits ? 0 : ~uint64_t{0} << (start + count);
     }
   }
@@ -117,9 +117,7 @@ void ImageCanvas::SetPenColor(Rgb color) {
 void ImageCanvas::SetBrushColor(Rgb color) {
   brush_ = Pixel(color);
 }
-void ImageCanvas::SetFontColor(Rgb color) {
-  font_color_ = Pixel(color);
-}
+void ImageCanvas::SetFontColor(Rgb color) { fontColor_ = Pixel(color); }
 void ImageCanvas::MoveTo(const SurfacePoint& p) {
   current_ = p;
 }
@@ -131,9 +129,9 @@ ScenePoint ImageCanvas::Device(const SurfacePoint& p) const {
   const auto coordinate = [ratio = ratio_](int32_t pixel, double fraction) {
     const double within = std::nearbyint(ratio * fraction + (ratio - 1) / 2.0);
     const double value = static_cast<double>(pixel) * ratio + within;
-    constexpr double lo = std::numeric_limits<int32_t>::min();
-    constexpr double hi = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(std::clamp(value, lo, hi));
+    constexpr double Lowest = std::numeric_limits<int32_t>::min();
+    constexpr double Highest = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(value, Lowest, Highest));
   };
   return {coordinate(p.Pixel.x, p.FractionX), coordinate(p.Pixel.y, p.FractionY)};
 }
@@ -151,19 +149,19 @@ void ImageCanvas::DrawLine(ScenePoint from, ScenePoint to) {
 
   const ptrdiff_t stride = image_.bytesPerLine() / 4;
   uint32_t* pixel = reinterpret_cast<uint32_t*>(image_.bits()) + run.Y * stride + run.X;
-  const ptrdiff_t major_step = run.MajorStepX + run.MajorStepY * stride;
-  const ptrdiff_t minor_step = run.MinorStepX + run.MinorStepY * stride;
+  const ptrdiff_t majorStep = run.MajorStepX + run.MajorStepY * stride;
+  const ptrdiff_t minorStep = run.MinorStepX + run.MinorStepY * stride;
   const uint32_t pen = pen_;
   int64_t error = run.Error;
   // Every pixel but the last moves on; past the last the pointer would leave
   // the image.
   for (int32_t i = run.Count - 1; i > 0; --i) {
     *pixel = pen;
-    pixel += major_step;
+    pixel += majorStep;
     error += run.ErrorStep;
     if (error >= run.ErrorLimit) {
       error -= run.ErrorLimit;
-      pixel += minor_step;
+      pixel += minorStep;
     }
   }
   *pixel = pen;
@@ -181,8 +179,8 @@ void ImageCanvas::FillPolygon(std::span<const ScenePoint> points) {
   uint32_t* bits = reinterpret_cast<uint32_t*>(image_.bits());
   // Spans are copied from a row of brush pixels: the C library's copy
   // stores wider words than a fill loop built for any x86-64.
-  std::array<uint32_t, Size * MaxRatio> brush_row;
-  std::fill_n(brush_row.begin(), size_, brush_);
+  std::array<uint32_t, Size * MaxRatio> brushRow;
+  std::fill_n(brushRow.begin(), size_, brush_);
   for (const PixelSpan& span : FillSpans(points, size_, size_)) {
     uint32_t* row = bits + span.Y * stride;
     if (RowPending(span.Y)) {
@@ -194,7 +192,7 @@ void ImageCanvas::FillPolygon(std::span<const ScenePoint> points) {
                   static_cast<size_t>(size_ - span.Right) * sizeof(uint32_t));
       ClearPending(span.Y);
     }
-    std::memcpy(row + span.Left, brush_row.data(),
+    std::memcpy(row + span.Left, brushRow.data(),
                 static_cast<size_t>(span.Right - span.Left) * sizeof(uint32_t));
   }
   ClearUpperVectorState();
@@ -208,7 +206,7 @@ void ImageCanvas::FillPolygon(std::span<const ScenePoint> points) {
 }
 
 const QFont& ImageCanvas::LogicalFont() const {
-  if (!logical_font_) {
+  if (!logicalFont_) {
     // A small sans like the classic 8-point default, rendered without
     // antialiasing so that the same text gives the same pixels.
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -216,9 +214,9 @@ const QFont& ImageCanvas::LogicalFont() const {
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);
-    logical_font_ = font;
+    logicalFont_ = font;
   }
-  return *logical_font_;
+  return *logicalFont_;
 }
 
 const QFont& ImageCanvas::Font() const {
@@ -238,11 +236,11 @@ QSize ImageCanvas::TextExtent(std::string_view text) const {
 
 const QImage& ImageCanvas::TextBox(std::string_view text) {
   std::string key(text);
-  key.append(reinterpret_cast<const char*>(&font_color_), sizeof font_color_);
+  key.append(reinterpret_cast<const char*>(&fontColor_), sizeof fontColor_);
   key.append(reinterpret_cast<const char*>(&brush_), sizeof brush_);
-  if (const auto found = text_cache_.find(key); found != text_cache_.end()) return found->second;
+  if (const auto found = textCache_.find(key); found != textCache_.end()) return found->second;
 
-  if (text_cache_.size() >= TextCacheLimit) text_cache_.clear();
+  if (textCache_.size() >= TextCacheLimit) textCache_.clear();
   const QString string = ToQString(text);
   // The box keeps the ratio-1 layout, ratio times as large, so that the
   // text covers the same part of the scene at every ratio.
@@ -253,10 +251,10 @@ const QImage& ImageCanvas::TextBox(std::string_view text) {
   if (!box.isNull()) {
     QPainter painter(&box);
     painter.setFont(Font());
-    painter.setPen(QColor::fromRgb(font_color_));
+    painter.setPen(QColor::fromRgb(fontColor_));
     painter.drawText(0, metrics.ascent() * ratio_, string);
   }
-  return text_cache_.emplace(std::move(key), std::move(box)).first->second;
+  return textCache_.emplace(std::move(key), std::move(box)).first->second;
 }
 
 void ImageCanvas::TextOut(const SurfacePoint& p, std::string_view text) {
@@ -278,7 +276,7 @@ void ImageCanvas::DrawText(ScenePoint p, std::string_view text) {
     auto* target = reinterpret_cast<uint32_t*>(image_.scanLine(int(y)));
     std::memcpy(target + left, source + (left - p.x), width * sizeof(uint32_t));
   }
-  text_boxes_.emplace_back(int(left), int(top), int(right - left), int(bottom - top));
+  textBoxes_.emplace_back(int(left), int(top), int(right - left), int(bottom - top));
   ClearUpperVectorState();
 }
 

@@ -85,7 +85,7 @@ class ImageCanvas : public Canvas {
 
   // The text boxes drawn since the last DrawBackground, in device pixels,
   // clipped to the surface (empty boxes left out), in drawing order.
-  const std::vector<QRect>& TextBoxes() const { return text_boxes_; }
+  const std::vector<QRect>& TextBoxes() const { return textBoxes_; }
 
  private:
   void SetBackground(const QImage& background);
@@ -118,13 +118,13 @@ class ImageCanvas : public Canvas {
   mutable std::vector<uint64_t> pending_;
   uint32_t pen_ = 0xff000000;
   uint32_t brush_ = 0xff000000;
-  uint32_t font_color_ = 0xff000000;
+  uint32_t fontColor_ = 0xff000000;
   SurfacePoint current_{0, 0};
-  std::vector<QRect> text_boxes_;
+  std::vector<QRect> textBoxes_;
   // Rendered text boxes by text and colours.
-  std::unordered_map<std::string, QImage> text_cache_;
+  std::unordered_map<std::string, QImage> textCache_;
   mutable std::optional<QFont> font_;
-  mutable std::optional<QFont> logical_font_;
+  mutable std::optional<QFont> logicalFont_;
   std::vector<ScenePoint> corners_;  // device corners of a polygon, reused
 };
 

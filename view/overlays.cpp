@@ -38,31 +38,31 @@ std::string FixedFive(double value) {
   return std::string(text.data(), result.ptr);
 }
 
-OrbitPositions OrbitPoints(const TOrbitalElements& Elements, double DayNumber) {
+OrbitPositions OrbitPoints(const TOrbitalElements& elements, double dayNumber) {
   OrbitPositions points;
   // Days in which the mean longitude advances by 8 degrees: 8 * (1 / n).
-  const double reciprocal = 1 / Elements.DailyMotion;
+  const double reciprocal = 1 / elements.DailyMotion;
   for (THeliocentricPosition& p : points) {
-    DayNumber = DayNumber + 8 * reciprocal;
-    p = PlanetPosition(Elements, DayNumber);
+    dayNumber = dayNumber + 8 * reciprocal;
+    p = PlanetPosition(elements, dayNumber);
   }
   return points;
 }
 
-OrbitPositions ModernOrbitPoints(int planet, double JulianDay) {
+OrbitPositions ModernOrbitPoints(int planet, double julianDay) {
   OrbitPositions points;
   // The steps of OrbitPoints, taken from the Julian day in place of the day number.
   const double reciprocal = 1 / PlanetElements.at(planet).DailyMotion;
   for (THeliocentricPosition& p : points) {
-    JulianDay = JulianDay + 8 * reciprocal;
-    p = ModernPlanetPosition(planet, JulianDay);
+    julianDay = julianDay + 8 * reciprocal;
+    p = ModernPlanetPosition(planet, julianDay);
   }
   return points;
 }
 
-void DrawOrbit(Canvas& canvas, const ViewState& view, const TOrbitalElements& Elements,
-               double DayNumber) {
-  DrawOrbit(canvas, Projection(view), OrbitPoints(Elements, DayNumber));
+void DrawOrbit(Canvas& canvas, const ViewState& view, const TOrbitalElements& elements,
+               double dayNumber) {
+  DrawOrbit(canvas, Projection(view), OrbitPoints(elements, dayNumber));
 }
 
 void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitPositions& points) {
@@ -76,16 +76,16 @@ void DrawCoordinateSystem(Canvas& canvas, const ViewState& view) {
 }
 
 void DrawCoordinateSystem(Canvas& canvas, const Projection& projection) {
-  const double Q = projection.View().ZoomPosition / 2.0;
-  const double c = Q / 1.2;
+  const double q = projection.View().ZoomPosition / 2.0;
+  const double c = q / 1.2;
 
   canvas.SetBrushColor(Black);
   canvas.SetPenColor(SouthPen);
-  const SurfacePoint S = At(projection, 0, 0, -c);
-  canvas.MoveTo(S);
+  const SurfacePoint south = At(projection, 0, 0, -c);
+  canvas.MoveTo(south);
   canvas.LineTo(Sun);
   canvas.SetFontColor(SouthLetter);
-  canvas.TextOut(Shifted(S, 5, 5), "S");
+  canvas.TextOut(Shifted(south, 5, 5), "S");
 
   const std::array<SurfacePoint, 4> plane = {At(projection, c, 0, 0), At(projection, 0, c, 0),
                                              At(projection, -c, 0, 0), At(projection, 0, -c, 0)};
@@ -95,26 +95,26 @@ void DrawCoordinateSystem(Canvas& canvas, const Projection& projection) {
 
   canvas.SetBrushColor(Black);
   canvas.SetPenColor(NorthPen);
-  const SurfacePoint N = At(projection, 0, 0, c);
-  canvas.MoveTo(N);
+  const SurfacePoint north = At(projection, 0, 0, c);
+  canvas.MoveTo(north);
   canvas.LineTo(Sun);
   canvas.SetFontColor(NorthLetter);
-  canvas.TextOut(Shifted(N, 5, 5), "N");
+  canvas.TextOut(Shifted(north, 5, 5), "N");
 }
 
 void DrawSunDistance(Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                     double Distance) {
-  DrawSunDistance(canvas, SurfacePoint(x1, y1), SurfacePoint(x2, y2), Distance);
+                     double distance) {
+  DrawSunDistance(canvas, SurfacePoint(x1, y1), SurfacePoint(x2, y2), distance);
 }
 
-void DrawSunDistance(Canvas& canvas, SurfacePoint from, SurfacePoint to, double Distance) {
+void DrawSunDistance(Canvas& canvas, SurfacePoint from, SurfacePoint to, double distance) {
   canvas.SetPenColor(DistancePen);
   canvas.MoveTo(from);
   canvas.LineTo(to);
   canvas.SetFontColor(DistanceText);
   canvas.SetBrushColor(DistanceBox);
   std::string text = " ";
-  text += FixedFive(Distance);
+  text += FixedFive(distance);
   text += " AU ";
   canvas.TextOut(Shifted(from, 15, -5), text);
 }

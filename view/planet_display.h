@@ -34,8 +34,8 @@ inline constexpr std::array<PlanetDisplay, PlanetCount> PlanetDisplays = {{
 }};
 
 // Whether a planet with this display row shows at the zoom position (1..150).
-inline bool PlanetShown(const PlanetDisplay& display, int ZoomPosition) {
-  return !(display.Threshold / (ZoomPosition / 2.0) < 10);
+inline bool PlanetShown(const PlanetDisplay& display, int zoomPosition) {
+  return !(display.Threshold / (zoomPosition / 2.0) < 10);
 }
 
 }  // namespace orvalen

@@ -39,10 +39,10 @@ struct SceneOffset {
 inline int32_t SceneCoordinate(double offset) {
   const double value = 250 + std::nearbyint(offset);
   if (std::isnan(value)) return 250;
-  constexpr double lo = std::numeric_limits<int32_t>::min();
-  constexpr double hi = std::numeric_limits<int32_t>::max();
-  if (value <= lo) return std::numeric_limits<int32_t>::min();
-  if (value >= hi) return std::numeric_limits<int32_t>::max();
+  constexpr double Lowest = std::numeric_limits<int32_t>::min();
+  constexpr double Highest = std::numeric_limits<int32_t>::max();
+  if (value <= Lowest) return std::numeric_limits<int32_t>::min();
+  if (value >= Highest) return std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(value);
 }
 
@@ -58,17 +58,17 @@ inline ScenePoint ScenePixel(SceneOffset offset) {
 // Gives exactly ProjectPoint's pixels (the same operations in the same order).
 class Projection {
  public:
-  explicit Projection(const ViewState& View);
+  explicit Projection(const ViewState& view);
 
-  // ProjectPoint(View, x, y, z).
+  // ProjectPoint(View(), x, y, z).
   ScenePoint operator()(double x, double y, double z) const { return ScenePixel(Offset(x, y, z)); }
-  // ProjectOffset(View, x, y, z).
+  // ProjectOffset(View(), x, y, z).
   SceneOffset Offset(double x, double y, double z) const {
-    const double p1 = x * sin_e_ - y * cos_e_;
-    const double q1 = x * cos_e_ + y * sin_e_;
-    const double p2 = z * sin_x_ - q1 * cos_x_;
-    const double q2 = z * cos_x_ + q1 * sin_x_;
-    const double p3 = p1 * sin_y_ - p2 * cos_y_;
+    const double p1 = x * sinE_ - y * cosE_;
+    const double q1 = x * cosE_ + y * sinE_;
+    const double p2 = z * sinX_ - q1 * cosX_;
+    const double q2 = z * cosX_ + q1 * sinX_;
+    const double p3 = p1 * sinY_ - p2 * cosY_;
     // p3 * 280 / Q as written: a precomputed 280 / Q would round differently.
     return {p3 * 280 / q_, q2 * 280 / q_};
   }
@@ -77,7 +77,7 @@ class Projection {
 
  private:
   ViewState view_;
-  double sin_e_, cos_e_, sin_x_, cos_x_, sin_y_, cos_y_;
+  double sinE_, cosE_, sinX_, cosX_, sinY_, cosY_;
   double q_;  // the zoom divisor, ZoomPosition / 2
 };
 
@@ -88,10 +88,10 @@ class Projection {
 // the centre.
 ScenePoint ProjectPoint(const ViewState& View, double x, double y, double z);
 
-// The same point before rounding: ProjectPoint(View, x, y, z) is
-// ScenePixel(ProjectOffset(View, x, y, z)), bit for bit. The offset is
+// The same point before rounding: ProjectPoint(view, x, y, z) is
+// ScenePixel(ProjectOffset(view, x, y, z)), bit for bit. The offset is
 // p3 * 280 / Q and q2 * 280 / Q of the three rotations, in pixels at the
 // scale of 560 / ZoomPosition pixels per AU; any double, unclipped.
-SceneOffset ProjectOffset(const ViewState& View, double x, double y, double z);
+SceneOffset ProjectOffset(const ViewState& view, double x, double y, double z);
 
 }  // namespace orvalen

@@ -27,68 +27,68 @@ LineRun ClipLine(ScenePoint from, ScenePoint to, int32_t width, int32_t height) 
   const int64_t dy = int64_t{to.y} - from.y;
   if (dx == 0 && dy == 0) return run;
 
-  const bool x_major = std::llabs(dx) >= std::llabs(dy);
-  const int64_t major_delta = x_major ? dx : dy;
-  const int64_t minor_delta = x_major ? dy : dx;
-  const int64_t major_length = std::llabs(major_delta);  // > 0
-  const int64_t minor_length = std::llabs(minor_delta);
-  const int32_t major_sign = major_delta > 0 ? 1 : -1;
-  const int32_t minor_sign = minor_delta >= 0 ? 1 : -1;
-  const int64_t u0 = x_major ? from.x : from.y;  // major coordinate of pixel 0
-  const int64_t v0 = x_major ? from.y : from.x;  // minor coordinate of pixel 0
-  const int64_t u_size = x_major ? width : height;
-  const int64_t v_size = x_major ? height : width;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const int64_t majorDelta = xMajor ? dx : dy;
+  const int64_t minorDelta = xMajor ? dy : dx;
+  const int64_t majorLength = std::llabs(majorDelta);  // > 0
+  const int64_t minorLength = std::llabs(minorDelta);
+  const int32_t majorSign = majorDelta > 0 ? 1 : -1;
+  const int32_t minorSign = minorDelta >= 0 ? 1 : -1;
+  const int64_t u0 = xMajor ? from.x : from.y;  // major coordinate of pixel 0
+  const int64_t v0 = xMajor ? from.y : from.x;  // minor coordinate of pixel 0
+  const int64_t uSize = xMajor ? width : height;
+  const int64_t vSize = xMajor ? height : width;
 
-  // Pixel i sits at u0 + major_sign * i, v0 + minor_sign * offset(i), with
+  // Pixel i sits at u0 + majorSign * i, v0 + minorSign * offset(i), with
   // offset(i) = floor((2 i minor + major - 1) / (2 major)), 0 <= i < major.
   int64_t first = 0;
-  int64_t last = major_length - 1;
+  int64_t last = majorLength - 1;
 
-  // The major coordinate must lie in [0, u_size).
-  if (major_sign > 0) {
+  // The major coordinate must lie in [0, uSize).
+  if (majorSign > 0) {
     first = std::max(first, -u0);
-    last = std::min(last, u_size - 1 - u0);
+    last = std::min(last, uSize - 1 - u0);
   } else {
-    first = std::max(first, u0 - (u_size - 1));
+    first = std::max(first, u0 - (uSize - 1));
     last = std::min(last, u0);
   }
 
-  // The minor offset must lie in [offset_lo, offset_hi]; it runs from 0 to at
-  // most minor_length and never decreases.
-  int64_t offset_lo = minor_sign > 0 ? -v0 : v0 - (v_size - 1);
-  int64_t offset_hi = minor_sign > 0 ? v_size - 1 - v0 : v0;
-  offset_lo = std::max<int64_t>(offset_lo, 0);
-  offset_hi = std::min(offset_hi, minor_length);
-  if (offset_lo > offset_hi || first > last) return run;
-  if (offset_lo > 0) {
-    // Smallest i with 2 i minor + major - 1 >= 2 offset_lo major.
-    const Wide i = CeilDiv(Wide{2 * offset_lo - 1} * major_length + 1, Wide{2} * minor_length);
+  // The minor offset must lie in [offsetLo, offsetHi]; it runs from 0 to at
+  // most minorLength and never decreases.
+  int64_t offsetLo = minorSign > 0 ? -v0 : v0 - (vSize - 1);
+  int64_t offsetHi = minorSign > 0 ? vSize - 1 - v0 : v0;
+  offsetLo = std::max<int64_t>(offsetLo, 0);
+  offsetHi = std::min(offsetHi, minorLength);
+  if (offsetLo > offsetHi || first > last) return run;
+  if (offsetLo > 0) {
+    // Smallest i with 2 i minor + major - 1 >= 2 offsetLo major.
+    const Wide i = CeilDiv(Wide{2 * offsetLo - 1} * majorLength + 1, Wide{2} * minorLength);
     first = static_cast<int64_t>(std::max<Wide>(first, i));
   }
-  if (offset_hi < minor_length) {
-    // Largest i with 2 i minor + major - 1 < 2 (offset_hi + 1) major.
-    const Wide i = FloorDiv(Wide{2 * offset_hi + 1} * major_length, Wide{2} * minor_length);
+  if (offsetHi < minorLength) {
+    // Largest i with 2 i minor + major - 1 < 2 (offsetHi + 1) major.
+    const Wide i = FloorDiv(Wide{2 * offsetHi + 1} * majorLength, Wide{2} * minorLength);
     last = static_cast<int64_t>(std::min<Wide>(last, i));
   }
   if (first > last) return run;
 
-  const Wide numerator = Wide{2} * first * minor_length + major_length - 1;
-  const int64_t error_limit = 2 * major_length;
+  const Wide numerator = Wide{2} * first * minorLength + majorLength - 1;
+  const int64_t errorLimit = 2 * majorLength;
   // Most lines start on the surface: no division (a 128-bit one is a call).
-  const int64_t offset = first == 0 ? 0 : static_cast<int64_t>(numerator / error_limit);
-  const int64_t u = u0 + major_sign * first;
-  const int64_t v = v0 + minor_sign * offset;
+  const int64_t offset = first == 0 ? 0 : static_cast<int64_t>(numerator / errorLimit);
+  const int64_t u = u0 + majorSign * first;
+  const int64_t v = v0 + minorSign * offset;
 
-  run.X = static_cast<int32_t>(x_major ? u : v);
-  run.Y = static_cast<int32_t>(x_major ? v : u);
+  run.X = static_cast<int32_t>(xMajor ? u : v);
+  run.Y = static_cast<int32_t>(xMajor ? v : u);
   run.Count = static_cast<int32_t>(last - first + 1);
-  run.MajorStepX = x_major ? major_sign : 0;
-  run.MajorStepY = x_major ? 0 : major_sign;
-  run.MinorStepX = x_major ? 0 : minor_sign;
-  run.MinorStepY = x_major ? minor_sign : 0;
-  run.Error = static_cast<int64_t>(numerator - Wide{offset} * error_limit);
-  run.ErrorStep = 2 * minor_length;
-  run.ErrorLimit = error_limit;
+  run.MajorStepX = xMajor ? majorSign : 0;
+  run.MajorStepY = xMajor ? 0 : majorSign;
+  run.MinorStepX = xMajor ? 0 : minorSign;
+  run.MinorStepY = xMajor ? minorSign : 0;
+  run.Error = static_cast<int64_t>(numerator - Wide{offset} * errorLimit);
+  run.ErrorStep = 2 * minorLength;
+  run.ErrorLimit = errorLimit;
   return run;
 }
 
@@ -105,10 +105,10 @@ std::vector<PixelSpan> FillSpans(std::span<const ScenePoint> points, int32_t wid
     bottom = std::max<int64_t>(bottom, p.y);
   }
   // Rows whose points lie on an edge's half-open vertical extent [lo, hi).
-  const int64_t first_row = std::max<int64_t>(top, 0);
-  const int64_t last_row = std::min<int64_t>(bottom - 1, int64_t{height} - 1);
-  if (first_row > last_row) return spans;
-  const auto rows = static_cast<size_t>(last_row - first_row + 1);
+  const int64_t firstRow = std::max<int64_t>(top, 0);
+  const int64_t lastRow = std::min<int64_t>(bottom - 1, int64_t{height} - 1);
+  if (firstRow > lastRow) return spans;
+  const auto rows = static_cast<size_t>(lastRow - firstRow + 1);
 
   // Each row meets each edge at most once: row r's crossings are kept at
   // crossings[r * n], count[r] of them.
@@ -119,9 +119,9 @@ std::vector<PixelSpan> FillSpans(std::span<const ScenePoint> points, int32_t wid
     ScenePoint b = points[(k + 1) % n];
     if (a.y == b.y) continue;
     if (a.y > b.y) std::swap(a, b);
-    const int64_t y_first = std::max<int64_t>(a.y, first_row);
-    const int64_t y_last = std::min<int64_t>(int64_t{b.y} - 1, last_row);
-    if (y_first > y_last) continue;
+    const int64_t yFirst = std::max<int64_t>(a.y, firstRow);
+    const int64_t yLast = std::min<int64_t>(int64_t{b.y} - 1, lastRow);
+    if (yFirst > yLast) continue;
 
     // The edge's crossing of row y, rounded up (pixels from there on are
     // right of it): ceil(N / rise) with N = a.x rise + (y - a.y) run. It is
@@ -130,15 +130,15 @@ std::vector<PixelSpan> FillSpans(std::span<const ScenePoint> points, int32_t wid
     const int64_t rise = int64_t{b.y} - a.y;
     const int64_t run = int64_t{b.x} - a.x;
     const auto step = static_cast<int64_t>(FloorDiv(run, rise));
-    const int64_t step_remainder = run - step * rise;  // in [0, rise)
-    const Wide first_n = Wide{a.x} * rise + Wide{y_first - a.y} * run;
-    auto x = static_cast<int64_t>(CeilDiv(first_n, rise));  // between a.x and b.x
-    auto remainder = static_cast<int64_t>(Wide{x} * rise - first_n);
-    for (int64_t y = y_first; y <= y_last; ++y) {
-      const auto r = static_cast<size_t>(y - first_row);
+    const int64_t stepRemainder = run - step * rise;  // in [0, rise)
+    const Wide firstN = Wide{a.x} * rise + Wide{yFirst - a.y} * run;
+    auto x = static_cast<int64_t>(CeilDiv(firstN, rise));  // between a.x and b.x
+    auto remainder = static_cast<int64_t>(Wide{x} * rise - firstN);
+    for (int64_t y = yFirst; y <= yLast; ++y) {
+      const auto r = static_cast<size_t>(y - firstRow);
       crossings[r * n + count[r]++] = x;
       x += step;
-      remainder -= step_remainder;
+      remainder -= stepRemainder;
       if (remainder < 0) {
         remainder += rise;
         ++x;
@@ -160,7 +160,7 @@ std::vector<PixelSpan> FillSpans(std::span<const ScenePoint> points, int32_t wid
       const int64_t left = std::clamp<int64_t>(row[k], 0, width);
       const int64_t right = std::clamp<int64_t>(row[k + 1], 0, width);
       if (left < right) {
-        spans.push_back({static_cast<int32_t>(first_row + static_cast<int64_t>(r)),
+        spans.push_back({static_cast<int32_t>(firstRow + static_cast<int64_t>(r)),
                          static_cast<int32_t>(left), static_cast<int32_t>(right)});
       }
     }

@@ -17,9 +17,9 @@ constexpr int32_t SunY = 250;
 
 // bar + offset, saturating instead of overflowing for absurd bar values.
 int32_t Angle(int bar, int32_t offset) {
-  constexpr int64_t lo = std::numeric_limits<int32_t>::min();
-  constexpr int64_t hi = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(std::clamp(int64_t{bar} + offset, lo, hi));
+  constexpr int64_t Lo = std::numeric_limits<int32_t>::min();
+  constexpr int64_t Hi = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(std::clamp(int64_t{bar} + offset, Lo, Hi));
 }
 
 // The Julian day in TT of julianDayUT.
@@ -37,23 +37,23 @@ class PlanetPositions {
  public:
   PlanetPositions(PositionModel model, double JulianDay, SceneCache& cache)
       : model_(model),
-        julian_day_(model == PositionModel::Modern ? TerrestrialTime(JulianDay) : JulianDay),
-        day_number_(JulianDay - ElementEpoch),
+        julianDay_(model == PositionModel::Modern ? TerrestrialTime(JulianDay) : JulianDay),
+        dayNumber_(JulianDay - ElementEpoch),
         cache_(cache) {}
 
   const THeliocentricPosition& Position(int planet) const {
-    if (model_ == PositionModel::Modern) return cache_.ModernPosition(planet, julian_day_);
-    return cache_.Position(planet, PlanetElements[planet], day_number_);
+    if (model_ == PositionModel::Modern) return cache_.ModernPosition(planet, julianDay_);
+    return cache_.Position(planet, PlanetElements[planet], dayNumber_);
   }
   const OrbitPositions& Orbit(int planet) const {
-    if (model_ == PositionModel::Modern) return cache_.ModernOrbit(planet, julian_day_);
-    return cache_.Orbit(planet, PlanetElements[planet], day_number_);
+    if (model_ == PositionModel::Modern) return cache_.ModernOrbit(planet, julianDay_);
+    return cache_.Orbit(planet, PlanetElements[planet], dayNumber_);
   }
 
  private:
   PositionModel model_;
-  double julian_day_;
-  double day_number_;
+  double julianDay_;
+  double dayNumber_;
   SceneCache& cache_;
 };
 

@@ -39,26 +39,26 @@ const Value& SceneCache::Lookup(Slot<Key, Value>& slot, const Key& key, Compute 
   return slot.Stored;
 }
 
-const THeliocentricPosition& SceneCache::Position(int planet, const TOrbitalElements& Elements,
-                                                  double DayNumber) {
-  return Lookup(positions_.at(planet), ElementsKey{Elements, DayNumber},
-                [&] { return PlanetPosition(Elements, DayNumber); });
+const THeliocentricPosition& SceneCache::Position(int planet, const TOrbitalElements& elements,
+                                                  double dayNumber) {
+  return Lookup(positions_.at(planet), ElementsKey{elements, dayNumber},
+                [&] { return PlanetPosition(elements, dayNumber); });
 }
 
-const OrbitPositions& SceneCache::Orbit(int planet, const TOrbitalElements& Elements,
-                                        double DayNumber) {
-  return Lookup(orbits_.at(planet), ElementsKey{Elements, DayNumber},
-                [&] { return OrbitPoints(Elements, DayNumber); });
+const OrbitPositions& SceneCache::Orbit(int planet, const TOrbitalElements& elements,
+                                        double dayNumber) {
+  return Lookup(orbits_.at(planet), ElementsKey{elements, dayNumber},
+                [&] { return OrbitPoints(elements, dayNumber); });
 }
 
-const THeliocentricPosition& SceneCache::ModernPosition(int planet, double JulianDay) {
-  return Lookup(modern_positions_.at(planet), JulianDay,
-                [&] { return ModernPlanetPosition(planet, JulianDay); });
+const THeliocentricPosition& SceneCache::ModernPosition(int planet, double julianDay) {
+  return Lookup(modernPositions_.at(planet), julianDay,
+                [&] { return ModernPlanetPosition(planet, julianDay); });
 }
 
-const OrbitPositions& SceneCache::ModernOrbit(int planet, double JulianDay) {
-  return Lookup(modern_orbits_.at(planet), JulianDay,
-                [&] { return ModernOrbitPoints(planet, JulianDay); });
+const OrbitPositions& SceneCache::ModernOrbit(int planet, double julianDay) {
+  return Lookup(modernOrbits_.at(planet), julianDay,
+                [&] { return ModernOrbitPoints(planet, julianDay); });
 }
 
 }  // namespace orvalen

@@ -21,16 +21,16 @@ namespace orvalen {
 // position kept for one model is never given out for the other.
 class SceneCache {
  public:
-  // PlanetPosition(Elements, DayNumber); planet is 0..PlanetCount - 1.
-  const THeliocentricPosition& Position(int planet, const TOrbitalElements& Elements,
-                                        double DayNumber);
-  // OrbitPoints(Elements, DayNumber); planet is 0..PlanetCount - 1.
-  const OrbitPositions& Orbit(int planet, const TOrbitalElements& Elements, double DayNumber);
+  // PlanetPosition(elements, dayNumber); planet is 0..PlanetCount - 1.
+  const THeliocentricPosition& Position(int planet, const TOrbitalElements& elements,
+                                        double dayNumber);
+  // OrbitPoints(elements, dayNumber); planet is 0..PlanetCount - 1.
+  const OrbitPositions& Orbit(int planet, const TOrbitalElements& elements, double dayNumber);
 
-  // ModernPlanetPosition(planet, JulianDay); planet is 0..PlanetCount - 1.
-  const THeliocentricPosition& ModernPosition(int planet, double JulianDay);
-  // ModernOrbitPoints(planet, JulianDay); planet is 0..PlanetCount - 1.
-  const OrbitPositions& ModernOrbit(int planet, double JulianDay);
+  // ModernPlanetPosition(planet, julianDay); planet is 0..PlanetCount - 1.
+  const THeliocentricPosition& ModernPosition(int planet, double julianDay);
+  // ModernOrbitPoints(planet, julianDay); planet is 0..PlanetCount - 1.
+  const OrbitPositions& ModernOrbit(int planet, double julianDay);
 
  private:
   // What a fixed-orbit value was computed from.
@@ -55,8 +55,8 @@ class SceneCache {
 
   std::array<Slot<ElementsKey, THeliocentricPosition>, PlanetCount> positions_{};
   std::array<Slot<ElementsKey, OrbitPositions>, PlanetCount> orbits_{};
-  std::array<Slot<double, THeliocentricPosition>, PlanetCount> modern_positions_{};
-  std::array<Slot<double, OrbitPositions>, PlanetCount> modern_orbits_{};
+  std::array<Slot<double, THeliocentricPosition>, PlanetCount> modernPositions_{};
+  std::array<Slot<double, OrbitPositions>, PlanetCount> modernOrbits_{};
 };
 
 }  // namespace orvalen

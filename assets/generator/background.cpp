@@ -48,29 +48,29 @@ constexpr std::array<GlowStop, 18> Glow = {{
     {1000, {0, 0, 0}},
 }};
 
-Colour GlowAt(double Radius) {
-  const auto Next = std::upper_bound(Glow.begin(), Glow.end(), Radius,
+Colour GlowAt(double radius) {
+  const auto next = std::upper_bound(Glow.begin(), Glow.end(), radius,
                                      [](double r, const GlowStop& s) { return r < s.Radius; });
-  if (Next == Glow.begin() || Next == Glow.end()) {
-    return Next == Glow.begin() ? Glow.front().Shade : Glow.back().Shade;
+  if (next == Glow.begin() || next == Glow.end()) {
+    return next == Glow.begin() ? Glow.front().Shade : Glow.back().Shade;
   }
-  const GlowStop& Before = *(Next - 1);
-  return raster::Mix(Before.Shade, Next->Shade,
-                     (Radius - Before.Radius) / (Next->Radius - Before.Radius));
+  const GlowStop& before = *(next - 1);
+  return raster::Mix(before.Shade, next->Shade,
+                     (radius - before.Radius) / (next->Radius - before.Radius));
 }
 
 // The dark green disc is not flat: it wanders between its two shades.
-Colour GreenDiscTexture(const raster::ValueNoise& Noise, double x, double y, double Radius) {
-  if (Radius < 44) {
+Colour GreenDiscTexture(const raster::ValueNoise& noise, double x, double y, double radius) {
+  if (radius < 44) {
     return {};
   }
-  const double Weight =
-      raster::SmoothStep(44, 46, Radius) * (1 - raster::SmoothStep(85, 100, Radius));
-  const double Wander = Noise(x / 9, y / 9) - 0.5;
-  return Colour{2, 1, 1} * (Wander * Weight);
+  const double weight =
+      raster::SmoothStep(44, 46, radius) * (1 - raster::SmoothStep(85, 100, radius));
+  const double wander = noise(x / 9, y / 9) - 0.5;
+  return Colour{2, 1, 1} * (wander * weight);
 }
 
-// A faint thin ray from the core outward, Angle in degrees clockwise from the
+// A faint thin ray from the core outward, angle in degrees clockwise from the
 // right (the picture's y axis points down).
 struct Ray {
   double Angle, Length, Brightness;
@@ -87,51 +87,51 @@ constexpr std::array<Ray, 8> Rays = {{
 }};
 
 Colour RaysAt(double dx, double dy) {
-  Colour Sum;
+  Colour sum;
   for (const Ray& r : Rays) {
-    const double Angle = r.Angle * std::numbers::pi / 180;
-    const double Along = dx * std::cos(Angle) + dy * std::sin(Angle);
-    const double Across = -dx * std::sin(Angle) + dy * std::cos(Angle);
-    if (Along <= 0 || Along >= r.Length || std::abs(Across) > 3) {
+    const double angle = r.Angle * std::numbers::pi / 180;
+    const double along = dx * std::cos(angle) + dy * std::sin(angle);
+    const double across = -dx * std::sin(angle) + dy * std::cos(angle);
+    if (along <= 0 || along >= r.Length || std::abs(across) > 3) {
       continue;
     }
-    const double Onset = raster::SmoothStep(4, 9, Along);
-    const double Fade = std::pow(1 - Along / r.Length, 1.5);
-    const double Profile = std::exp(-Across * Across / 0.35);
-    Sum = Sum + Colour{1.0, 0.78, 0.6} * (r.Brightness * Onset * Fade * Profile);
+    const double onset = raster::SmoothStep(4, 9, along);
+    const double fade = std::pow(1 - along / r.Length, 1.5);
+    const double profile = std::exp(-across * across / 0.35);
+    sum = sum + Colour{1.0, 0.78, 0.6} * (r.Brightness * onset * fade * profile);
   }
-  return Sum;
+  return sum;
 }
 
 // One faint star: a small round blob of light.
 struct Star {
-  double x, y, Peak, Spread;
+  double X, Y, Peak, Spread;
   Colour Tint;
 };
 
-std::vector<Star> Stars(raster::Random& Random) {
+std::vector<Star> Stars(raster::Random& random) {
   constexpr int StarCount = 370;
-  std::vector<Star> Result;
-  Result.reserve(StarCount);
+  std::vector<Star> result;
+  result.reserve(StarCount);
   for (int i = 0; i < StarCount; ++i) {
     Star s;
-    s.x = Random.Uniform(0, Size);
-    s.y = Random.Uniform(0, Size);
-    const double Brightness = Random.Uniform();
-    s.Peak = 35 + 165 * Brightness * Brightness * Brightness;
-    s.Spread = 0.28 + 0.2 * Random.Uniform() + 0.22 * Brightness;
-    const double Kind = Random.Uniform();
-    const double Grey = Random.Uniform(0.88, 1.0);
-    if (Kind < 0.15) {
-      s.Tint = Colour{0.84, 0.9, 1.0} * Grey;  // bluish
-    } else if (Kind < 0.3) {
-      s.Tint = Colour{1.0, 0.94, 0.8} * Grey;  // yellowish
+    s.X = random.Uniform(0, Size);
+    s.Y = random.Uniform(0, Size);
+    const double brightness = random.Uniform();
+    s.Peak = 35 + 165 * brightness * brightness * brightness;
+    s.Spread = 0.28 + 0.2 * random.Uniform() + 0.22 * brightness;
+    const double kind = random.Uniform();
+    const double grey = random.Uniform(0.88, 1.0);
+    if (kind < 0.15) {
+      s.Tint = Colour{0.84, 0.9, 1.0} * grey;  // bluish
+    } else if (kind < 0.3) {
+      s.Tint = Colour{1.0, 0.94, 0.8} * grey;  // yellowish
     } else {
-      s.Tint = Colour{Grey, Grey, Grey};
+      s.Tint = Colour{grey, grey, grey};
     }
-    Result.push_back(s);
+    result.push_back(s);
   }
-  return Result;
+  return result;
 }
 
 Colour Max(Colour a, Colour b) {
@@ -140,61 +140,61 @@ Colour Max(Colour a, Colour b) {
 
 }  // namespace
 
-QImage DrawBackground(int Scale) {
+QImage DrawBackground(int scale) {
   // Everything is worked out in picture coordinates (scene pixels): device
-  // pixel x covers [x / Scale, (x + 1) / Scale), so the larger pictures are the
-  // same field drawn finer. At Scale 1 the expressions are the plain ones.
-  const int Pixels = Size * Scale;
-  const double Step = 1.0 / Scale;
+  // pixel x covers [x / scale, (x + 1) / scale), so the larger pictures are the
+  // same field drawn finer. At scale 1 the expressions are the plain ones.
+  const int pixels = Size * scale;
+  const double step = 1.0 / scale;
   // The glow, the disc's texture and the rays, pixel by pixel.
-  std::vector<Colour> Light(static_cast<std::size_t>(Pixels) * Pixels);
-  const raster::ValueNoise Noise(0x5eed0001);
-  for (int y = 0; y < Pixels; ++y) {
-    for (int x = 0; x < Pixels; ++x) {
-      // The pixel's centre, and its corner's place in the noise (at Scale 1
+  std::vector<Colour> light(static_cast<std::size_t>(pixels) * pixels);
+  const raster::ValueNoise noise(0x5eed0001);
+  for (int y = 0; y < pixels; ++y) {
+    for (int x = 0; x < pixels; ++x) {
+      // The pixel's centre, and its corner's place in the noise (at scale 1
       // the pixel's own corner).
-      const double cx = (x + 0.5) * Step, cy = (y + 0.5) * Step;
+      const double cx = (x + 0.5) * step, cy = (y + 0.5) * step;
       const double nx = cx - 0.5, ny = cy - 0.5;
       const double dx = cx - SunX, dy = cy - SunY;
-      const double Radius = std::hypot(dx, dy);
-      Colour c = GlowAt(Radius) + GreenDiscTexture(Noise, nx, ny, Radius);
-      if (Radius > 2.2) {
+      const double radius = std::hypot(dx, dy);
+      Colour c = GlowAt(radius) + GreenDiscTexture(noise, nx, ny, radius);
+      if (radius > 2.2) {
         c = c + RaysAt(dx, dy);
         // Only the core is pure white.
         c = {std::min(c.Red, 254.0), std::min(c.Green, 254.0), std::min(c.Blue, 254.0)};
       }
-      Light[static_cast<std::size_t>(y) * Pixels + x] = c;
+      light[static_cast<std::size_t>(y) * pixels + x] = c;
     }
   }
 
   // The stars, each over whatever is brighter beneath it; a star never
   // brightens the glow, it only shows where it outshines it.
-  raster::Random Random(0x5eed0002);
-  for (const Star& s : Stars(Random)) {
-    const int Reach = static_cast<int>(std::ceil(4 * s.Spread * Scale));
-    const int sx = static_cast<int>(s.x * Scale), sy = static_cast<int>(s.y * Scale);
-    for (int y = sy - Reach; y <= sy + Reach; ++y) {
-      for (int x = sx - Reach; x <= sx + Reach; ++x) {
-        if (x < 0 || y < 0 || x >= Pixels || y >= Pixels) {
+  raster::Random random(0x5eed0002);
+  for (const Star& s : Stars(random)) {
+    const int reach = static_cast<int>(std::ceil(4 * s.Spread * scale));
+    const int sx = static_cast<int>(s.X * scale), sy = static_cast<int>(s.Y * scale);
+    for (int y = sy - reach; y <= sy + reach; ++y) {
+      for (int x = sx - reach; x <= sx + reach; ++x) {
+        if (x < 0 || y < 0 || x >= pixels || y >= pixels) {
           continue;
         }
-        const double dx = (x + 0.5) * Step - s.x, dy = (y + 0.5) * Step - s.y;
-        const double Level = s.Peak * std::exp(-(dx * dx + dy * dy) / (2 * s.Spread * s.Spread));
-        if (Level >= 3) {
-          auto& Here = Light[static_cast<std::size_t>(y) * Pixels + x];
-          Here = Max(Here, s.Tint * Level);
+        const double dx = (x + 0.5) * step - s.X, dy = (y + 0.5) * step - s.Y;
+        const double level = s.Peak * std::exp(-(dx * dx + dy * dy) / (2 * s.Spread * s.Spread));
+        if (level >= 3) {
+          auto& here = light[static_cast<std::size_t>(y) * pixels + x];
+          here = Max(here, s.Tint * level);
         }
       }
     }
   }
 
-  QImage Picture = raster::BlackPicture(Pixels, Pixels);
-  for (int y = 0; y < Pixels; ++y) {
-    for (int x = 0; x < Pixels; ++x) {
-      Picture.setPixel(x, y, raster::ToPixel(Light[static_cast<std::size_t>(y) * Pixels + x]));
+  QImage picture = raster::BlackPicture(pixels, pixels);
+  for (int y = 0; y < pixels; ++y) {
+    for (int x = 0; x < pixels; ++x) {
+      picture.setPixel(x, y, raster::ToPixel(light[static_cast<std::size_t>(y) * pixels + x]));
     }
   }
-  return Picture;
+  return picture;
 }
 
 }  // namespace orvalen

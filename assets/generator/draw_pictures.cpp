@@ -12,12 +12,12 @@
 
 namespace {
 
-// Writes Picture as a 24-bit RGB PNG; false on failure, after a message.
-bool Write(const QImage& Picture, const QDir& Folder, const QString& FileName) {
-  QImageWriter Writer(Folder.filePath(FileName), "png");
-  if (Picture.isNull() || !Writer.write(Picture.convertToFormat(QImage::Format_RGB888))) {
-    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(Writer.fileName()),
-                 qPrintable(Writer.errorString()));
+// Writes picture as a 24-bit RGB PNG; false on failure, after a message.
+bool Write(const QImage& picture, const QDir& folder, const QString& fileName) {
+  QImageWriter writer(folder.filePath(fileName), "png");
+  if (picture.isNull() || !writer.write(picture.convertToFormat(QImage::Format_RGB888))) {
+    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(writer.fileName()),
+                 qPrintable(writer.errorString()));
     return false;
   }
   return true;
@@ -30,38 +30,38 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  QGuiApplication Application(argc, argv);
+  QGuiApplication application(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
     return 2;
   }
-  const QDir Folder(QString::fromLocal8Bit(argv[1]));
-  if (!Folder.exists()) {
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  if (!folder.exists()) {
     std::fprintf(stderr, "no such folder: %s\n", argv[1]);
     return 1;
   }
 
   namespace files = orvalen::picture_files;
-  bool Ok = true;
-  for (int Scale : files::PictureScales) {
-    const auto Name = [Scale](const char* FileName) {
-      return QString::fromStdString(files::AtScale(FileName, Scale));
+  bool ok = true;
+  for (int scale : files::PictureScales) {
+    const auto name = [scale](const char* fileName) {
+      return QString::fromStdString(files::AtScale(fileName, scale));
     };
-    Ok = Write(orvalen::DrawBackground(Scale), Folder, Name(files::Background)) && Ok;
+    ok = Write(orvalen::DrawBackground(scale), folder, name(files::Background)) && ok;
     for (int i = 0; i < orvalen::PlanetIconCount; ++i) {
-      Ok = Write(orvalen::DrawPlanetIcon(i, Scale), Folder, Name(files::PlanetIcons[i])) && Ok;
+      ok = Write(orvalen::DrawPlanetIcon(i, scale), folder, name(files::PlanetIcons[i])) && ok;
     }
-    Ok = Write(orvalen::DrawLogo(orvalen::LogoFontFile, Scale), Folder, Name(files::Logo)) && Ok;
+    ok = Write(orvalen::DrawLogo(orvalen::LogoFontFile, scale), folder, name(files::Logo)) && ok;
     for (int i = 0; i < static_cast<int>(files::Flags.size()); ++i) {
-      Ok = Write(orvalen::DrawFlag(static_cast<orvalen::Flag>(i), Scale), Folder,
-                 Name(files::Flags[i])) &&
-           Ok;
+      ok = Write(orvalen::DrawFlag(static_cast<orvalen::Flag>(i), scale), folder,
+                 name(files::Flags[i])) &&
+           ok;
     }
   }
-  for (int Size : files::ProgramIconSizes) {
-    Ok = Write(orvalen::DrawProgramIcon(Size), Folder,
-               QString::fromLatin1(files::ProgramIconPattern).arg(Size)) &&
-         Ok;
+  for (int size : files::ProgramIconSizes) {
+    ok = Write(orvalen::DrawProgramIcon(size), folder,
+               QString::fromLatin1(files::ProgramIconPattern).arg(size)) &&
+         ok;
   }
-  return Ok ? 0 : 1;
+  return ok ? 0 : 1;
 }

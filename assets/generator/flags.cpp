@@ -15,23 +15,23 @@ const Colour White{255, 255, 255}, Red{255, 0, 0}, Blue{12, 65, 154};
 
 // White over red, split at the middle line, 7.5 pixels down: a row across
 // the line is pink; a row beside it takes a quarter of the colour across.
-QImage Poland(int Scale) {
-  const int Middle2 = 15 * Scale;  // twice the middle line, in device pixels
-  QImage Picture = raster::BlackPicture(30 * Scale, 15 * Scale);
-  for (int y = 0; y < 15 * Scale; ++y) {
-    Colour c = 2 * (y + 1) <= Middle2 ? White : Red;
-    if (2 * y < Middle2 && 2 * (y + 1) > Middle2) {
+QImage Poland(int scale) {
+  const int middle2 = 15 * scale;  // twice the middle line, in device pixels
+  QImage picture = raster::BlackPicture(30 * scale, 15 * scale);
+  for (int y = 0; y < 15 * scale; ++y) {
+    Colour c = 2 * (y + 1) <= middle2 ? White : Red;
+    if (2 * y < middle2 && 2 * (y + 1) > middle2) {
       c = Colour{255, 122, 122};
-    } else if (2 * (y + 1) == Middle2) {
+    } else if (2 * (y + 1) == middle2) {
       c = raster::Mix(White, Red, 0.25);
-    } else if (2 * y == Middle2) {
+    } else if (2 * y == middle2) {
       c = raster::Mix(Red, White, 0.25);
     }
-    for (int x = 0; x < 30 * Scale; ++x) {
-      Picture.setPixel(x, y, raster::ToPixel(c));
+    for (int x = 0; x < 30 * scale; ++x) {
+      picture.setPixel(x, y, raster::ToPixel(c));
     }
   }
-  return Picture;
+  return picture;
 }
 
 // The Union Flag at the point (x, y) in flag units: 60 x 30 with the origin
@@ -46,87 +46,87 @@ Colour UnionFlagAt(double x, double y) {
     return White;
   }
   // The arm of the saltire in this quarter, towards its corner (±60, ±30)/2.
-  const double Length = std::hypot(30.0, 15.0);
-  const double ax = (x < 0 ? -30.0 : 30.0) / Length, ay = (y < 0 ? -15.0 : 15.0) / Length;
-  const double Side = ax * y - ay * x;  // > 0 anticlockwise of the arm
-  if (Side >= 0 && Side <= 2) {
+  const double length = std::hypot(30.0, 15.0);
+  const double ax = (x < 0 ? -30.0 : 30.0) / length, ay = (y < 0 ? -15.0 : 15.0) / length;
+  const double side = ax * y - ay * x;  // > 0 anticlockwise of the arm
+  if (side >= 0 && side <= 2) {
     return Red;
   }
-  return std::abs(Side) <= 3 ? White : Blue;
+  return std::abs(side) <= 3 ? White : Blue;
 }
 
-// 30 x 15 pixels, half a flag unit each (Scale times as many, each 1 / Scale
+// 30 x 15 pixels, half a flag unit each (scale times as many, each 1 / scale
 // as large), 8 x 8 samples per pixel.
-QImage UnitedKingdom(int Scale) {
+QImage UnitedKingdom(int scale) {
   constexpr int Samples = 8;
-  QImage Picture = raster::BlackPicture(30 * Scale, 15 * Scale);
-  for (int y = 0; y < 15 * Scale; ++y) {
-    for (int x = 0; x < 30 * Scale; ++x) {
-      Colour Sum;
+  QImage picture = raster::BlackPicture(30 * scale, 15 * scale);
+  for (int y = 0; y < 15 * scale; ++y) {
+    for (int x = 0; x < 30 * scale; ++x) {
+      Colour sum;
       for (int j = 0; j < Samples; ++j) {
         for (int i = 0; i < Samples; ++i) {
-          const double u = 2 * ((x + (i + 0.5) / Samples) / Scale) - 30;
-          const double v = 15 - 2 * ((y + (j + 0.5) / Samples) / Scale);
-          Sum = Sum + UnionFlagAt(u, v);
+          const double u = 2 * ((x + (i + 0.5) / Samples) / scale) - 30;
+          const double v = 15 - 2 * ((y + (j + 0.5) / Samples) / scale);
+          sum = sum + UnionFlagAt(u, v);
         }
       }
-      Picture.setPixel(x, y, raster::ToPixel(Sum * (1.0 / (Samples * Samples))));
+      picture.setPixel(x, y, raster::ToPixel(sum * (1.0 / (Samples * Samples))));
     }
   }
-  return Picture;
+  return picture;
 }
 
 // 30 x 16: a grey top row and grey edges beside the black band, all whole
 // pixels, so that a larger picture has the same bands in whole pixels.
-QImage Germany(int Scale) {
-  const Colour Grey{102, 102, 102}, Black{0, 0, 0}, Gold{254, 206, 64};
-  QImage Picture = raster::BlackPicture(30 * Scale, 16 * Scale);
-  for (int py = 0; py < 16 * Scale; ++py) {
-    for (int px = 0; px < 30 * Scale; ++px) {
-      const int x = px / Scale, y = py / Scale;
-      Colour c = y < 6 ? Black : y < 11 ? Red : Gold;
+QImage Germany(int scale) {
+  const Colour grey{102, 102, 102}, black{0, 0, 0}, gold{254, 206, 64};
+  QImage picture = raster::BlackPicture(30 * scale, 16 * scale);
+  for (int py = 0; py < 16 * scale; ++py) {
+    for (int px = 0; px < 30 * scale; ++px) {
+      const int x = px / scale, y = py / scale;
+      Colour c = y < 6 ? black : y < 11 ? Red : gold;
       if (y == 0 || (y < 6 && (x == 0 || x == 29))) {
-        c = Grey;
+        c = grey;
       }
-      Picture.setPixel(px, py, raster::ToPixel(c));
+      picture.setPixel(px, py, raster::ToPixel(c));
     }
   }
-  return Picture;
+  return picture;
 }
 
 // Three bands of ten columns; each column beside a border takes a quarter of
 // the colour across it (a device column, in a larger picture).
-QImage France(int Scale) {
-  const std::array<Colour, 3> Bands = {Blue, White, Red};
-  QImage Picture = raster::BlackPicture(30 * Scale, 15 * Scale);
-  const int BandWidth = 10 * Scale;
-  for (int x = 0; x < 30 * Scale; ++x) {
-    const int Band = x / BandWidth, Column = x % BandWidth;
-    Colour c = Bands[Band];
-    if (Column == BandWidth - 1 && Band < 2) {
-      c = raster::Mix(c, Bands[Band + 1], 0.25);
-    } else if (Column == 0 && Band > 0) {
-      c = raster::Mix(c, Bands[Band - 1], 0.25);
+QImage France(int scale) {
+  const std::array<Colour, 3> bands = {Blue, White, Red};
+  QImage picture = raster::BlackPicture(30 * scale, 15 * scale);
+  const int bandWidth = 10 * scale;
+  for (int x = 0; x < 30 * scale; ++x) {
+    const int band = x / bandWidth, column = x % bandWidth;
+    Colour c = bands[band];
+    if (column == bandWidth - 1 && band < 2) {
+      c = raster::Mix(c, bands[band + 1], 0.25);
+    } else if (column == 0 && band > 0) {
+      c = raster::Mix(c, bands[band - 1], 0.25);
     }
-    for (int y = 0; y < 15 * Scale; ++y) {
-      Picture.setPixel(x, y, raster::ToPixel(c));
+    for (int y = 0; y < 15 * scale; ++y) {
+      picture.setPixel(x, y, raster::ToPixel(c));
     }
   }
-  return Picture;
+  return picture;
 }
 
 }  // namespace
 
-QImage DrawFlag(Flag Which, int Scale) {
-  switch (Which) {
+QImage DrawFlag(Flag which, int scale) {
+  switch (which) {
     case Flag::Polish:
-      return Poland(Scale);
+      return Poland(scale);
     case Flag::English:
-      return UnitedKingdom(Scale);
+      return UnitedKingdom(scale);
     case Flag::German:
-      return Germany(Scale);
+      return Germany(scale);
     case Flag::French:
-      return France(Scale);
+      return France(scale);
   }
   return QImage();
 }

@@ -26,59 +26,59 @@ struct Sample {
 // A shape in icon coordinates (continuous, y down, origin at the top-left).
 using Shape = std::function<Sample(double x, double y)>;
 
-// The icon of Width x Height pixels, drawn with Scale x Scale pixels to each
+// The icon of width x height pixels, drawn with scale x scale pixels to each
 // of them (the shape is in 1-scale pixels). A pixel mostly uncovered stays
 // pure black (transparent); any other pixel is the shape's colour over black,
 // with every channel at least 1 so that it is drawn.
-QImage DrawIcon(int Width, int Height, int Scale, const Shape& Planet) {
+QImage DrawIcon(int width, int height, int scale, const Shape& shape) {
   constexpr int Samples = 4;
-  QImage Picture = raster::BlackPicture(Width * Scale, Height * Scale);
-  for (int y = 0; y < Height * Scale; ++y) {
-    for (int x = 0; x < Width * Scale; ++x) {
-      Colour Sum;
-      int Covered = 0;
+  QImage picture = raster::BlackPicture(width * scale, height * scale);
+  for (int y = 0; y < height * scale; ++y) {
+    for (int x = 0; x < width * scale; ++x) {
+      Colour sum;
+      int covered = 0;
       for (int j = 0; j < Samples; ++j) {
         for (int i = 0; i < Samples; ++i) {
           const Sample s =
-              Planet((x + (i + 0.5) / Samples) / Scale, (y + (j + 0.5) / Samples) / Scale);
+              shape((x + (i + 0.5) / Samples) / scale, (y + (j + 0.5) / Samples) / scale);
           if (s.Covered) {
-            Sum = Sum + s.Shade;
-            ++Covered;
+            sum = sum + s.Shade;
+            ++covered;
           }
         }
       }
-      if (Covered * 4 < Samples * Samples) {
+      if (covered * 4 < Samples * Samples) {
         continue;
       }
-      const Colour c = Sum * (1.0 / (Samples * Samples));
-      Picture.setPixel(
+      const Colour c = sum * (1.0 / (Samples * Samples));
+      picture.setPixel(
           x, y,
           raster::ToPixel({std::max(c.Red, 1.0), std::max(c.Green, 1.0), std::max(c.Blue, 1.0)}));
     }
   }
-  return Picture;
+  return picture;
 }
 
-// A globe of radius Radius centred at (cx, cy). Surface gives the colour at
-// the point (u, v) of the disc, both in -1..1, before the limb darkening:
-// the rim keeps Rim of the centre's brightness.
-Shape Globe(double cx, double cy, double Radius, double Rim,
-            std::function<Colour(double u, double v)> Surface) {
+// A globe of the given radius centred at (cx, cy). surface gives the colour
+// at the point (u, v) of the disc, both in -1..1, before the limb darkening:
+// the edge keeps the fraction rim of the centre's brightness.
+Shape Globe(double cx, double cy, double radius, double rim,
+            std::function<Colour(double u, double v)> surface) {
   return [=](double x, double y) {
-    const double u = (x - cx) / Radius, v = (y - cy) / Radius;
+    const double u = (x - cx) / radius, v = (y - cy) / radius;
     const double r2 = u * u + v * v;
     if (r2 > 1) {
       return Sample{};
     }
-    const double Darkening = Rim + (1 - Rim) * std::sqrt(1 - r2);
-    return Sample{Surface(u, v) * Darkening, true};
+    const double darkening = rim + (1 - rim) * std::sqrt(1 - r2);
+    return Sample{surface(u, v) * darkening, true};
   };
 }
 
 Shape Mercury() {
-  const raster::ValueNoise Noise(0x3e4c0001);
+  const raster::ValueNoise noise(0x3e4c0001);
   return Globe(4, 4, 3.8, 0.55, [=](double u, double v) {
-    return Colour{176, 172, 166} * (0.9 + 0.2 * Noise(u * 2 + 5, v * 2 + 5));
+    return Colour{176, 172, 166} * (0.9 + 0.2 * noise(u * 2 + 5, v * 2 + 5));
   });
 }
 
@@ -89,72 +89,72 @@ Shape Venus() {
 }
 
 Shape Earth() {
-  const raster::ValueNoise Land(0xea270001), Clouds(0xea270002);
+  const raster::ValueNoise land(0xea270001), clouds(0xea270002);
   return Globe(6.5, 6.5, 6.3, 0.55, [=](double u, double v) {
     Colour c{38, 92, 200};
     // A brownish continent near the middle, with a ragged coast.
-    const double Patch =
-        1 - std::hypot(u + 0.1, v - 0.05) / 0.55 + 0.6 * (Land(u * 3 + 7, v * 3 + 7) - 0.5);
-    c = Mix(c, Colour{150, 112, 66}, SmoothStep(0.0, 0.15, Patch));
+    const double patch =
+        1 - std::hypot(u + 0.1, v - 0.05) / 0.55 + 0.6 * (land(u * 3 + 7, v * 3 + 7) - 0.5);
+    c = Mix(c, Colour{150, 112, 66}, SmoothStep(0.0, 0.15, patch));
     // Streaks of white cloud and the polar caps.
-    const double Cloud =
-        std::max(Clouds(u * 2.5 + 3, v * 5 + 3), SmoothStep(0.72, 0.92, std::abs(v)));
-    return Mix(c, Colour{236, 240, 250}, SmoothStep(0.62, 0.75, Cloud));
+    const double cloud =
+        std::max(clouds(u * 2.5 + 3, v * 5 + 3), SmoothStep(0.72, 0.92, std::abs(v)));
+    return Mix(c, Colour{236, 240, 250}, SmoothStep(0.62, 0.75, cloud));
   });
 }
 
 Shape Mars() {
   return Globe(5.5, 5.5, 5.3, 0.55, [](double u, double v) {
-    const Colour Rust{222, 98, 48};
+    const Colour rust{222, 98, 48};
     // A dark marking in the lower right.
-    const double Mark = 1 - SmoothStep(0.18, 0.34, std::hypot(u - 0.4, v - 0.38));
-    return Mix(Rust, Colour{112, 46, 28}, 0.85 * Mark);
+    const double mark = 1 - SmoothStep(0.18, 0.34, std::hypot(u - 0.4, v - 0.38));
+    return Mix(rust, Colour{112, 46, 28}, 0.85 * mark);
   });
 }
 
 Shape Jupiter() {
-  const raster::ValueNoise Noise(0x7a1e0001);
+  const raster::ValueNoise noise(0x7a1e0001);
   return Globe(12, 12, 11.6, 0.5, [=](double u, double v) {
-    const Colour Zone{216, 214, 168}, Belt{170, 128, 90};
+    const Colour zone{216, 214, 168}, belt{170, 128, 90};
     // Latitude with a slight wave, so the belts are not ruler-straight.
-    const double Latitude = v + 0.04 * (Noise(u * 3 + 11, v * 6 + 11) - 0.5);
-    double Belts = 0;
-    for (const auto& [Centre, Width, Depth] : std::array<std::array<double, 3>, 4>{
+    const double latitude = v + 0.04 * (noise(u * 3 + 11, v * 6 + 11) - 0.5);
+    double belts = 0;
+    for (const auto& [centre, width, depth] : std::array<std::array<double, 3>, 4>{
              {{-0.28, 0.1, 1.0}, {0.22, 0.11, 1.0}, {-0.62, 0.07, 0.6}, {0.6, 0.07, 0.5}}}) {
-      Belts = std::max(Belts,
-                       Depth * (1 - SmoothStep(Width * 0.5, Width, std::abs(Latitude - Centre))));
+      belts = std::max(belts,
+                       depth * (1 - SmoothStep(width * 0.5, width, std::abs(latitude - centre))));
     }
-    return Mix(Zone, Belt, Belts);
+    return Mix(zone, belt, belts);
   });
 }
 
-// A planet inside a ring seen obliquely. The ring lies along the axis Tilt
-// degrees anticlockwise from the right; Flattening is the ratio of the
-// ring's apparent minor to major axis. Opacity gives the ring's coverage and
-// colour at a distance (in pixels, in the ring's plane) from the centre;
+// A planet inside a ring seen obliquely. The ring lies along the axis tilt
+// degrees anticlockwise from the right; flattening is the ratio of the
+// ring's apparent minor to major axis. ring(d) gives the ring's coverage and
+// colour at a distance d (in pixels, in the ring's plane) from the centre;
 // the half of the ring on the lower side passes in front of the globe.
-Shape RingedPlanet(double cx, double cy, double Tilt, double Flattening, Shape Body,
-                   std::function<Sample(double Distance)> Ring) {
-  const double Angle = Tilt * std::numbers::pi / 180;
+Shape RingedPlanet(double cx, double cy, double tilt, double flattening, Shape body,
+                   std::function<Sample(double distance)> ring) {
+  const double angle = tilt * std::numbers::pi / 180;
   return [=](double x, double y) {
     const double dx = x - cx, dy = y - cy;
-    const double Along = dx * std::cos(Angle) - dy * std::sin(Angle);
-    const double Across = dx * std::sin(Angle) + dy * std::cos(Angle);
-    const Sample Globe = Body(x, y);
-    const Sample Band = Ring(std::hypot(Along, Across / Flattening));
-    if (Globe.Covered && (!Band.Covered || Across < 0)) {
-      return Globe;
+    const double along = dx * std::cos(angle) - dy * std::sin(angle);
+    const double across = dx * std::sin(angle) + dy * std::cos(angle);
+    const Sample globe = body(x, y);
+    const Sample band = ring(std::hypot(along, across / flattening));
+    if (globe.Covered && (!band.Covered || across < 0)) {
+      return globe;
     }
-    return Band.Covered ? Band : Globe;
+    return band.Covered ? band : globe;
   };
 }
 
 Shape Saturn() {
-  const Shape Body = Globe(23, 11, 7.2, 0.55, [](double, double v) {
-    const double Band = 0.5 + 0.5 * std::cos(v * 9);
-    return Mix(Colour{232, 210, 160}, Colour{206, 176, 126}, 0.4 * Band);
+  const Shape body = Globe(23, 11, 7.2, 0.55, [](double, double v) {
+    const double band = 0.5 + 0.5 * std::cos(v * 9);
+    return Mix(Colour{232, 210, 160}, Colour{206, 176, 126}, 0.4 * band);
   });
-  return RingedPlanet(23, 11, 18, 0.3, Body, [](double d) {
+  return RingedPlanet(23, 11, 18, 0.3, body, [](double d) {
     if (d < 9.8 || d > 21.3 || (d > 16.1 && d < 16.9)) {
       return Sample{};  // inside the rings, outside them, or in the dark gap
     }
@@ -166,45 +166,45 @@ Shape Saturn() {
 }
 
 Shape Uranus() {
-  const Shape Body = Globe(15, 11, 7.3, 0.6, [](double, double v) {
-    const Colour Upper{104, 114, 206}, Lower{172, 160, 226}, Band{228, 226, 242};
-    const Colour c = Mix(Upper, Lower, SmoothStep(-0.15, 0.25, v));
-    return Mix(c, Band, 1 - SmoothStep(0.06, 0.16, std::abs(v - 0.48)));
+  const Shape body = Globe(15, 11, 7.3, 0.6, [](double, double v) {
+    const Colour upper{104, 114, 206}, lower{172, 160, 226}, band{228, 226, 242};
+    const Colour c = Mix(upper, lower, SmoothStep(-0.15, 0.25, v));
+    return Mix(c, band, 1 - SmoothStep(0.06, 0.16, std::abs(v - 0.48)));
   });
   // A thin ring ellipse, wide enough to pass round the globe.
-  return RingedPlanet(15, 11, -8, 0.71, Body, [](double d) {
+  return RingedPlanet(15, 11, -8, 0.71, body, [](double d) {
     return std::abs(d - 13.7) < 0.5 ? Sample{{104, 80, 62}, true} : Sample{};
   });
 }
 
 Shape Neptune() {
   return Globe(8.5, 8.5, 8.2, 0.5, [](double u, double v) {
-    const double Middle = 1 - std::min(1.0, std::hypot(u, v));
-    return Mix(Colour{46, 78, 204}, Colour{98, 140, 238}, Middle);
+    const double middle = 1 - std::min(1.0, std::hypot(u, v));
+    return Mix(Colour{46, 78, 204}, Colour{98, 140, 238}, middle);
   });
 }
 
 }  // namespace
 
-QImage DrawPlanetIcon(int Planet, int Scale) {
-  switch (Planet) {
+QImage DrawPlanetIcon(int planet, int scale) {
+  switch (planet) {
     case 0:
     case 8:  // Pluto is shown with Mercury's picture
-      return DrawIcon(8, 8, Scale, Mercury());
+      return DrawIcon(8, 8, scale, Mercury());
     case 1:
-      return DrawIcon(12, 12, Scale, Venus());
+      return DrawIcon(12, 12, scale, Venus());
     case 2:
-      return DrawIcon(13, 13, Scale, Earth());
+      return DrawIcon(13, 13, scale, Earth());
     case 3:
-      return DrawIcon(11, 11, Scale, Mars());
+      return DrawIcon(11, 11, scale, Mars());
     case 4:
-      return DrawIcon(24, 24, Scale, Jupiter());
+      return DrawIcon(24, 24, scale, Jupiter());
     case 5:
-      return DrawIcon(46, 22, Scale, Saturn());
+      return DrawIcon(46, 22, scale, Saturn());
     case 6:
-      return DrawIcon(30, 22, Scale, Uranus());
+      return DrawIcon(30, 22, scale, Uranus());
     case 7:
-      return DrawIcon(17, 17, Scale, Neptune());
+      return DrawIcon(17, 17, scale, Neptune());
     default:
       return QImage();
   }

@@ -14,7 +14,7 @@ struct Colour {
 };
 
 Colour operator+(Colour a, Colour b);
-Colour operator*(Colour c, double Factor);
+Colour operator*(Colour c, double factor);
 // a at t = 0, b at t = 1, linear in between (t is not clamped).
 Colour Mix(Colour a, Colour b, double t);
 // The channels rounded to the nearest integer (ties to even) and clamped to
@@ -22,36 +22,36 @@ Colour Mix(Colour a, Colour b, double t);
 QRgb ToPixel(Colour c);
 
 // t clamped to 0..1 and eased with 3t^2 - 2t^3.
-double SmoothStep(double Edge0, double Edge1, double x);
+double SmoothStep(double edge0, double edge1, double x);
 
 // SplitMix64: a tiny generator whose sequence depends only on its seed.
 class Random {
  public:
-  explicit Random(std::uint64_t Seed) : State(Seed) {}
+  explicit Random(std::uint64_t seed) : state_(seed) {}
   std::uint64_t Next();
   // Uniform in [0, 1), 53 random bits.
   double Uniform();
-  // Uniform in [Low, High).
-  double Uniform(double Low, double High) { return Low + (High - Low) * Uniform(); }
+  // Uniform in [low, high).
+  double Uniform(double low, double high) { return low + (high - low) * Uniform(); }
 
  private:
-  std::uint64_t State;
+  std::uint64_t state_;
 };
 
 // Smooth noise in [0, 1]: random values on an integer lattice, interpolated
 // with SmoothStep weights. Sample at (x, y) / cell size for larger features.
 class ValueNoise {
  public:
-  explicit ValueNoise(std::uint64_t Seed) : Seed(Seed) {}
+  explicit ValueNoise(std::uint64_t seed) : seed_(seed) {}
   double operator()(double x, double y) const;
 
  private:
   double Lattice(std::int64_t i, std::int64_t j) const;
-  std::uint64_t Seed;
+  std::uint64_t seed_;
 };
 
 // A new opaque black width x height picture in the format the pictures are
 // stored in (24-bit RGB).
-QImage BlackPicture(int Width, int Height);
+QImage BlackPicture(int width, int height);
 
 }  // namespace orvalen::raster

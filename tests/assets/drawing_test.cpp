@@ -12,35 +12,35 @@
 namespace orvalen {
 namespace {
 
-void ExpectSamePixels(const QImage& Drawn, const QImage& Embedded) {
-  ASSERT_FALSE(Drawn.isNull());
-  ASSERT_EQ(Drawn.size(), Embedded.size());
-  EXPECT_EQ(Drawn.convertToFormat(QImage::Format_RGB32),
-            Embedded.convertToFormat(QImage::Format_RGB32));
+void ExpectSamePixels(const QImage& drawn, const QImage& embedded) {
+  ASSERT_FALSE(drawn.isNull());
+  ASSERT_EQ(drawn.size(), embedded.size());
+  EXPECT_EQ(drawn.convertToFormat(QImage::Format_RGB32),
+            embedded.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(Drawing, RemakesTheBackground) { ExpectSamePixels(DrawBackground(), BackgroundPicture()); }
 
 TEST(Drawing, RemakesThePlanetIcons) {
-  for (int Planet = 0; Planet < PlanetIconCount; ++Planet) {
-    SCOPED_TRACE(Planet);
-    ExpectSamePixels(DrawPlanetIcon(Planet), PlanetIconPicture(Planet));
+  for (int planet = 0; planet < PlanetIconCount; ++planet) {
+    SCOPED_TRACE(planet);
+    ExpectSamePixels(DrawPlanetIcon(planet), PlanetIconPicture(planet));
   }
   EXPECT_TRUE(DrawPlanetIcon(PlanetIconCount).isNull());
 }
 
 TEST(Drawing, RemakesTheFlags) {
-  for (Flag Which : {Flag::Polish, Flag::English, Flag::German, Flag::French}) {
-    SCOPED_TRACE(static_cast<int>(Which));
-    ExpectSamePixels(DrawFlag(Which), FlagPicture(Which));
+  for (Flag which : {Flag::Polish, Flag::English, Flag::German, Flag::French}) {
+    SCOPED_TRACE(static_cast<int>(which));
+    ExpectSamePixels(DrawFlag(which), FlagPicture(which));
   }
 }
 
 TEST(Drawing, RemakesTheProgramIcon) {
-  const QIcon Icon = ProgramIcon();
-  for (int Size : {16, 32, 48}) {
-    SCOPED_TRACE(Size);
-    ExpectSamePixels(DrawProgramIcon(Size), Icon.pixmap(Size).toImage());
+  const QIcon icon = ProgramIcon();
+  for (int size : {16, 32, 48}) {
+    SCOPED_TRACE(size);
+    ExpectSamePixels(DrawProgramIcon(size), icon.pixmap(size).toImage());
   }
 }
 

@@ -10,20 +10,20 @@ namespace {
 const QRgb White = qRgb(255, 255, 255), Red = qRgb(255, 0, 0), Blue = qRgb(12, 65, 154);
 
 TEST(FlagPicture, HasItsSize) {
-  const std::pair<Flag, QSize> Cases[] = {{Flag::Polish, {30, 15}},
+  const std::pair<Flag, QSize> cases[] = {{Flag::Polish, {30, 15}},
                                           {Flag::English, {30, 15}},
                                           {Flag::German, {30, 16}},
                                           {Flag::French, {30, 15}}};
-  for (const auto& [Which, Size] : Cases) {
-    EXPECT_EQ(FlagPicture(Which).size(), Size) << static_cast<int>(Which);
+  for (const auto& [which, size] : cases) {
+    EXPECT_EQ(FlagPicture(which).size(), size) << static_cast<int>(which);
   }
 }
 
 // Expected colour of every pixel of a flag, as a function of (x, y).
-void ExpectPixels(const QImage& Picture, const std::function<QRgb(int x, int y)>& Expected) {
-  for (int y = 0; y < Picture.height(); ++y) {
-    for (int x = 0; x < Picture.width(); ++x) {
-      ASSERT_EQ(QColor(Picture.pixel(x, y)), QColor(Expected(x, y))) << x << "," << y;
+void ExpectPixels(const QImage& picture, const std::function<QRgb(int x, int y)>& expected) {
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      ASSERT_EQ(QColor(picture.pixel(x, y)), QColor(expected(x, y))) << x << "," << y;
     }
   }
 }
@@ -35,39 +35,39 @@ TEST(FlagPicture, PolandIsWhiteAboveRedWithAPinkMiddleRow) {
 }
 
 TEST(FlagPicture, GermanyHasAGreyFrameAroundTheBlackBandAboveRedAndGold) {
-  const QRgb Grey = qRgb(102, 102, 102);
+  const QRgb grey = qRgb(102, 102, 102);
   ExpectPixels(FlagPicture(Flag::German), [&](int x, int y) {
     if (y == 0 || (y <= 5 && (x == 0 || x == 29))) {
-      return Grey;
+      return grey;
     }
     return y <= 5 ? qRgb(0, 0, 0) : y <= 10 ? Red : qRgb(254, 206, 64);
   });
 }
 
 TEST(FlagPicture, FranceHasThreeBandsWithSlightlyBlendedBorders) {
-  const QImage Picture = FlagPicture(Flag::French);
-  ASSERT_EQ(Picture.size(), QSize(30, 15));
-  const auto Between = [](QRgb Mixed, QRgb Own, QRgb Neighbour) {
+  const QImage picture = FlagPicture(Flag::French);
+  ASSERT_EQ(picture.size(), QSize(30, 15));
+  const auto between = [](QRgb mixed, QRgb own, QRgb neighbour) {
     // Closer to its own band than to the neighbour, but not equal to it.
-    const auto Distance = [](QRgb a, QRgb b) {
+    const auto distance = [](QRgb a, QRgb b) {
       return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
              std::abs(qBlue(a) - qBlue(b));
     };
-    return Mixed != Own && Distance(Mixed, Own) < Distance(Mixed, Neighbour) &&
-           Distance(Mixed, Own) + Distance(Mixed, Neighbour) == Distance(Own, Neighbour);
+    return mixed != own && distance(mixed, own) < distance(mixed, neighbour) &&
+           distance(mixed, own) + distance(mixed, neighbour) == distance(own, neighbour);
   };
   for (int y = 0; y < 15; ++y) {
     for (int x = 0; x < 30; ++x) {
-      const QRgb c = Picture.pixel(x, y);
+      const QRgb c = picture.pixel(x, y);
       SCOPED_TRACE(testing::Message() << x << "," << y);
       if (x == 9) {
-        EXPECT_TRUE(Between(c, Blue, White));
+        EXPECT_TRUE(between(c, Blue, White));
       } else if (x == 10) {
-        EXPECT_TRUE(Between(c, White, Blue));
+        EXPECT_TRUE(between(c, White, Blue));
       } else if (x == 19) {
-        EXPECT_TRUE(Between(c, White, Red));
+        EXPECT_TRUE(between(c, White, Red));
       } else if (x == 20) {
-        EXPECT_TRUE(Between(c, Red, White));
+        EXPECT_TRUE(between(c, Red, White));
       } else {
         EXPECT_EQ(QColor(c), QColor(x < 10 ? Blue : x < 20 ? White : Red));
       }
@@ -77,64 +77,64 @@ TEST(FlagPicture, FranceHasThreeBandsWithSlightlyBlendedBorders) {
 
 class UnionFlag : public ::testing::Test {
  protected:
-  const QImage Picture = FlagPicture(Flag::English);
+  const QImage picture_ = FlagPicture(Flag::English);
 };
 
 TEST_F(UnionFlag, HasTheRedUprightCrossOnBlueWithBlendedEdges) {
-  ASSERT_EQ(Picture.size(), QSize(30, 15));
+  ASSERT_EQ(picture_.size(), QSize(30, 15));
   for (int x = 0; x < 30; ++x) {
     for (int y : {6, 7, 8}) {
-      EXPECT_EQ(Picture.pixel(x, y), Red) << x << "," << y;
+      EXPECT_EQ(picture_.pixel(x, y), Red) << x << "," << y;
     }
   }
   for (int y = 0; y < 15; ++y) {
     for (int x : {14, 15}) {
-      EXPECT_EQ(Picture.pixel(x, y), Red) << x << "," << y;
+      EXPECT_EQ(picture_.pixel(x, y), Red) << x << "," << y;
     }
   }
-  int Blues = 0, Whites = 0, Blended = 0;
+  int blues = 0, whites = 0, blended = 0;
   for (int y = 0; y < 15; ++y) {
     for (int x = 0; x < 30; ++x) {
-      const QRgb c = Picture.pixel(x, y);
-      Blues += c == Blue;
-      Whites += c == White;
-      Blended += c != Blue && c != White && c != Red;
+      const QRgb c = picture_.pixel(x, y);
+      blues += c == Blue;
+      whites += c == White;
+      blended += c != Blue && c != White && c != Red;
     }
   }
-  EXPECT_GT(Blues, 40);
-  EXPECT_GT(Whites, 20);
-  EXPECT_GT(Blended, 40);
+  EXPECT_GT(blues, 40);
+  EXPECT_GT(whites, 20);
+  EXPECT_GT(blended, 40);
 }
 
 // The counterchanged red saltire turns the flag into itself by a half turn,
 // but not by a mirror.
 TEST_F(UnionFlag, IsSymmetricUnderAHalfTurnOnly) {
-  bool Mirrored = true;
+  bool mirrored = true;
   for (int y = 0; y < 15; ++y) {
     for (int x = 0; x < 30; ++x) {
-      ASSERT_EQ(Picture.pixel(x, y), Picture.pixel(29 - x, 14 - y)) << x << "," << y;
-      Mirrored = Mirrored && Picture.pixel(x, y) == Picture.pixel(29 - x, y);
+      ASSERT_EQ(picture_.pixel(x, y), picture_.pixel(29 - x, 14 - y)) << x << "," << y;
+      mirrored = mirrored && picture_.pixel(x, y) == picture_.pixel(29 - x, y);
     }
   }
-  EXPECT_FALSE(Mirrored);
+  EXPECT_FALSE(mirrored);
 }
 
 // At the hoist the broad white of the saltire lies above the red: in the upper
 // left quarter the red of the diagonal lies below the line from the corner to
 // the centre.
 TEST_F(UnionFlag, RedSaltireLiesBelowTheDiagonalInTheUpperHoist) {
-  int Below = 0, Above = 0;
+  int below = 0, above = 0;
   for (int y = 0; y < 5; ++y) {
     for (int x = 0; x < 12; ++x) {
-      const QColor c = Picture.pixelColor(x, y);
+      const QColor c = picture_.pixelColor(x, y);
       if (c.red() > 200 && c.green() < 150) {
         // Pixel centre against the diagonal y = x / 2 (pixel units, y down).
-        ((y + 0.5) > (x + 0.5) / 2 ? Below : Above) += 1;
+        ((y + 0.5) > (x + 0.5) / 2 ? below : above) += 1;
       }
     }
   }
-  EXPECT_GT(Below, 5);
-  EXPECT_EQ(Above, 0);
+  EXPECT_GT(below, 5);
+  EXPECT_EQ(above, 0);
 }
 
 }  // namespace

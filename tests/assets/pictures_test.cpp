@@ -15,18 +15,18 @@ namespace orvalen {
 namespace {
 
 // Average colour of the pixels that are not pure black, or black if none.
-QColor DrawnAverage(const QImage& Picture) {
-  double Red = 0, Green = 0, Blue = 0;
-  int Count = 0;
-  for (int y = 0; y < Picture.height(); ++y) {
-    for (int x = 0; x < Picture.width(); ++x) {
-      const QRgb c = Picture.pixel(x, y);
+QColor DrawnAverage(const QImage& picture) {
+  double red = 0, green = 0, blue = 0;
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb c = picture.pixel(x, y);
       if ((c & 0xffffff) != 0) {
-        Red += qRed(c), Green += qGreen(c), Blue += qBlue(c), ++Count;
+        red += qRed(c), green += qGreen(c), blue += qBlue(c), ++count;
       }
     }
   }
-  return Count == 0 ? QColor(Qt::black) : QColor(Red / Count, Green / Count, Blue / Count);
+  return count == 0 ? QColor(Qt::black) : QColor(red / count, green / count, blue / count);
 }
 
 // The average drawn colour of each planet's icon has the planet's hue;
@@ -44,22 +44,22 @@ const std::function<bool(const QColor&)> IconHues[PlanetIconCount] = {
 };
 
 TEST(PlanetIconPicture, HasTheIconSizeAPureBlackTransparentColourAndThePlanetsHue) {
-  for (int Planet = 0; Planet < PlanetIconCount; ++Planet) {
-    const test::ExpectedPlanetDisplay& Expected = test::ExpectedPlanetDisplays[Planet];
-    SCOPED_TRACE(Expected.Name);
-    const QImage Icon = PlanetIconPicture(Planet);
-    ASSERT_EQ(Icon.size(), QSize(Expected.IconWidth, Expected.IconHeight));
-    EXPECT_EQ(Icon.format(), QImage::Format_RGB32);
+  for (int planet = 0; planet < PlanetIconCount; ++planet) {
+    const test::ExpectedPlanetDisplay& expected = test::ExpectedPlanetDisplays[planet];
+    SCOPED_TRACE(expected.Name);
+    const QImage icon = PlanetIconPicture(planet);
+    ASSERT_EQ(icon.size(), QSize(expected.IconWidth, expected.IconHeight));
+    EXPECT_EQ(icon.format(), QImage::Format_RGB32);
     // Transparent colour and the corners around the round globe.
-    for (const QPoint Corner :
-         {QPoint(0, Icon.height() - 1), QPoint(0, 0), QPoint(Icon.width() - 1, 0),
-          QPoint(Icon.width() - 1, Icon.height() - 1)}) {
-      EXPECT_EQ(Icon.pixel(Corner), qRgb(0, 0, 0)) << Corner.x() << "," << Corner.y();
+    for (const QPoint corner :
+         {QPoint(0, icon.height() - 1), QPoint(0, 0), QPoint(icon.width() - 1, 0),
+          QPoint(icon.width() - 1, icon.height() - 1)}) {
+      EXPECT_EQ(icon.pixel(corner), qRgb(0, 0, 0)) << corner.x() << "," << corner.y();
     }
     // The globe covers the middle.
-    EXPECT_NE(Icon.pixel(Icon.width() / 2, Icon.height() / 2), qRgb(0, 0, 0));
-    const QColor Average = DrawnAverage(Icon);
-    EXPECT_TRUE(IconHues[Planet](Average)) << Average.name().toStdString();
+    EXPECT_NE(icon.pixel(icon.width() / 2, icon.height() / 2), qRgb(0, 0, 0));
+    const QColor average = DrawnAverage(icon);
+    EXPECT_TRUE(IconHues[planet](average)) << average.name().toStdString();
   }
 }
 
@@ -75,56 +75,56 @@ TEST(PlanetIconPicture, IsNullOutsideTheNinePlanets) {
 }
 
 TEST(LogoPicture, IsAWordMarkAndAMoonOnSkyBlue) {
-  const QImage Logo = LogoPicture();
-  ASSERT_EQ(Logo.size(), QSize(152, 50));
-  const QRgb SkyBlue = qRgb(166, 202, 240);
-  EXPECT_EQ(Logo.pixel(0, 49), SkyBlue);  // its transparent colour
+  const QImage logo = LogoPicture();
+  ASSERT_EQ(logo.size(), QSize(152, 50));
+  const QRgb skyBlue = qRgb(166, 202, 240);
+  EXPECT_EQ(logo.pixel(0, 49), skyBlue);  // its transparent colour
 
   // Upper line: grey stone letters with dark outlines. Lower left: the Moon.
-  int Outline = 0, Stone = 0, Moon = 0, Sky = 0;
-  for (int y = 0; y < Logo.height(); ++y) {
-    for (int x = 0; x < Logo.width(); ++x) {
-      const QColor c = Logo.pixelColor(x, y);
-      Sky += c.rgb() == SkyBlue;
-      const bool Grey = c.hsvSaturation() < 30;
-      Outline += y < 30 && Grey && c.value() < 70;
-      Stone += y < 30 && Grey && c.value() > 130;
-      Moon += y > 28 && x < 26 && Grey && c.value() > 60;
+  int outline = 0, stone = 0, moon = 0, sky = 0;
+  for (int y = 0; y < logo.height(); ++y) {
+    for (int x = 0; x < logo.width(); ++x) {
+      const QColor c = logo.pixelColor(x, y);
+      sky += c.rgb() == skyBlue;
+      const bool grey = c.hsvSaturation() < 30;
+      outline += y < 30 && grey && c.value() < 70;
+      stone += y < 30 && grey && c.value() > 130;
+      moon += y > 28 && x < 26 && grey && c.value() > 60;
     }
   }
-  EXPECT_GT(Sky, Logo.width() * Logo.height() / 2);
-  EXPECT_GT(Outline, 80);
-  EXPECT_GT(Stone, 300);
-  EXPECT_GT(Moon, 150);
+  EXPECT_GT(sky, logo.width() * logo.height() / 2);
+  EXPECT_GT(outline, 80);
+  EXPECT_GT(stone, 300);
+  EXPECT_GT(moon, 150);
 }
 
-TEST(ProgramIcon, HasOpaque16_32And48PixelPicturesOnBlack) {
-  const QIcon Icon = ProgramIcon();
-  const QList<QSize> Sizes = Icon.availableSizes();
-  for (int Size : {16, 32, 48}) {
-    SCOPED_TRACE(Size);
-    ASSERT_TRUE(Sizes.contains(QSize(Size, Size)));
-    const QImage Picture = Icon.pixmap(Size).toImage();
-    ASSERT_EQ(Picture.size(), QSize(Size, Size));
-    EXPECT_FALSE(Picture.hasAlphaChannel());
-    EXPECT_EQ(Picture.pixel(0, 0), qRgb(0, 0, 0));
-    EXPECT_NE(DrawnAverage(Picture), QColor(Qt::black));
+TEST(ProgramIcon, HasOpaque16And32And48PixelPicturesOnBlack) {
+  const QIcon icon = ProgramIcon();
+  const QList<QSize> sizes = icon.availableSizes();
+  for (int size : {16, 32, 48}) {
+    SCOPED_TRACE(size);
+    ASSERT_TRUE(sizes.contains(QSize(size, size)));
+    const QImage picture = icon.pixmap(size).toImage();
+    ASSERT_EQ(picture.size(), QSize(size, size));
+    EXPECT_FALSE(picture.hasAlphaChannel());
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_NE(DrawnAverage(picture), QColor(Qt::black));
   }
 }
 
 // Every embedded picture is a plain 24-bit picture: transparency is by colour.
 TEST(EmbeddedPictures, HaveNoAlphaChannel) {
-  int Count = 0;
-  for (QDirIterator It(QStringLiteral(":/pictures")); It.hasNext();) {
-    const QString File = It.next();
-    SCOPED_TRACE(File.toStdString());
-    QImageReader Reader(File);
-    const QImage Picture = Reader.read();
-    ASSERT_FALSE(Picture.isNull()) << Reader.errorString().toStdString();
-    EXPECT_FALSE(Picture.hasAlphaChannel());
-    ++Count;
+  int count = 0;
+  for (QDirIterator it(QStringLiteral(":/pictures")); it.hasNext();) {
+    const QString file = it.next();
+    SCOPED_TRACE(file.toStdString());
+    QImageReader reader(file);
+    const QImage picture = reader.read();
+    ASSERT_FALSE(picture.isNull()) << reader.errorString().toStdString();
+    EXPECT_FALSE(picture.hasAlphaChannel());
+    ++count;
   }
-  EXPECT_EQ(Count, 36);  // 18 pictures at their own size, 15 at twice it, 3 larger icons
+  EXPECT_EQ(count, 36);  // 18 pictures at their own size, 15 at twice it, 3 larger icons
 }
 
 }  // namespace

@@ -10,15 +10,15 @@
 namespace orvalen {
 namespace {
 
-// A picture of one row of Top above one row of Bottom; the transparent colour
-// is Bottom[0].
-QImage TwoRows(const std::vector<QRgb>& Top, const std::vector<QRgb>& Bottom) {
-  QImage Picture(static_cast<int>(Top.size()), 2, QImage::Format_RGB32);
-  for (int x = 0; x < Picture.width(); ++x) {
-    Picture.setPixel(x, 0, Top[x]);
-    Picture.setPixel(x, 1, Bottom[x]);
+// A picture of one row of top above one row of bottom; the transparent colour
+// is bottom[0].
+QImage TwoRows(const std::vector<QRgb>& top, const std::vector<QRgb>& bottom) {
+  QImage picture(static_cast<int>(top.size()), 2, QImage::Format_RGB32);
+  for (int x = 0; x < picture.width(); ++x) {
+    picture.setPixel(x, 0, top[x]);
+    picture.setPixel(x, 1, bottom[x]);
   }
-  return Picture;
+  return picture;
 }
 
 struct KeyCase {
@@ -35,20 +35,20 @@ const KeyCase KeyCases[] = {
 };
 
 TEST(WithTransparentColor, LeavesOutExactlyTheBottomLeftPixelsColour) {
-  for (const KeyCase& Case : KeyCases) {
-    SCOPED_TRACE(Case.Name);
+  for (const KeyCase& keyCase : KeyCases) {
+    SCOPED_TRACE(keyCase.Name);
     // The top-left and bottom-right pixels are not the key: only the
     // bottom-left one decides.
-    const QImage Result = WithTransparentColor(
-        TwoRows({Case.Near, Case.Key, Case.Other}, {Case.Key, Case.Other, Case.Near}));
-    ASSERT_EQ(Result.format(), QImage::Format_ARGB32);
-    ASSERT_EQ(Result.size(), QSize(3, 2));
-    EXPECT_EQ(Result.pixel(0, 0), Case.Near);
-    EXPECT_EQ(Result.pixel(1, 0), 0u);
-    EXPECT_EQ(Result.pixel(2, 0), Case.Other);
-    EXPECT_EQ(Result.pixel(0, 1), 0u);
-    EXPECT_EQ(Result.pixel(1, 1), Case.Other);
-    EXPECT_EQ(Result.pixel(2, 1), Case.Near);
+    const QImage result = WithTransparentColor(TwoRows({keyCase.Near, keyCase.Key, keyCase.Other},
+                                                       {keyCase.Key, keyCase.Other, keyCase.Near}));
+    ASSERT_EQ(result.format(), QImage::Format_ARGB32);
+    ASSERT_EQ(result.size(), QSize(3, 2));
+    EXPECT_EQ(result.pixel(0, 0), keyCase.Near);
+    EXPECT_EQ(result.pixel(1, 0), 0u);
+    EXPECT_EQ(result.pixel(2, 0), keyCase.Other);
+    EXPECT_EQ(result.pixel(0, 1), 0u);
+    EXPECT_EQ(result.pixel(1, 1), keyCase.Other);
+    EXPECT_EQ(result.pixel(2, 1), keyCase.Near);
   }
 }
 
@@ -59,19 +59,19 @@ TEST(WithTransparentColor, KeepsNullPicturesNull) {
 // An icon laid over the scene: the scene shows through the pure black pixels
 // and nowhere else.
 TEST(WithTransparentColor, IconOverTheSceneShowsTheSceneOnlyThroughPureBlack) {
-  for (int Planet = 0; Planet < PlanetIconCount; ++Planet) {
-    SCOPED_TRACE(Planet);
-    const QImage Icon = PlanetIconPicture(Planet);
-    QImage Scene(Icon.size(), QImage::Format_RGB32);
-    Scene.fill(qRgb(0, 255, 0));
-    QPainter Painter(&Scene);
-    Painter.drawImage(0, 0, WithTransparentColor(Icon));
-    Painter.end();
-    for (int y = 0; y < Icon.height(); ++y) {
-      for (int x = 0; x < Icon.width(); ++x) {
-        const QRgb Expected =
-            Icon.pixel(x, y) == qRgb(0, 0, 0) ? qRgb(0, 255, 0) : Icon.pixel(x, y);
-        ASSERT_EQ(Scene.pixel(x, y), Expected) << x << "," << y;
+  for (int planet = 0; planet < PlanetIconCount; ++planet) {
+    SCOPED_TRACE(planet);
+    const QImage icon = PlanetIconPicture(planet);
+    QImage scene(icon.size(), QImage::Format_RGB32);
+    scene.fill(qRgb(0, 255, 0));
+    QPainter painter(&scene);
+    painter.drawImage(0, 0, WithTransparentColor(icon));
+    painter.end();
+    for (int y = 0; y < icon.height(); ++y) {
+      for (int x = 0; x < icon.width(); ++x) {
+        const QRgb expected =
+            icon.pixel(x, y) == qRgb(0, 0, 0) ? qRgb(0, 255, 0) : icon.pixel(x, y);
+        ASSERT_EQ(scene.pixel(x, y), expected) << x << "," << y;
       }
     }
   }

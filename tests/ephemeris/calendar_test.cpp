@@ -19,8 +19,8 @@ double Jd(int32_t y, uint16_t mo, uint16_t d, uint16_t h = 0, uint16_t mi = 0, u
 }
 
 struct Date {
-  int32_t y;
-  uint16_t mo, d, h = 0, mi = 0;
+  int32_t Year;
+  uint16_t Month, Day, Hour = 0, Minute = 0;
 };
 
 TEST(DateToJulianDay, WorkedValues) {
@@ -32,19 +32,20 @@ TEST(DateToJulianDay, WorkedValues) {
 // Pairs of dates that must give the same Julian day, or days a fixed
 // distance apart: rollover of every field, the 1582 gap and year 0.
 struct SameDayCase {
-  const char* what;
-  Date a;
-  Date b;
-  double daysApart;  // Jd(b) - Jd(a)
+  const char* What;
+  Date A;
+  Date B;
+  double DaysApart;  // Jd(B) - Jd(A)
 };
 
 class DateEquivalence : public testing::TestWithParam<SameDayCase> {};
 
 TEST_P(DateEquivalence, GivesTheStatedDistance) {
   const auto& c = GetParam();
-  EXPECT_EQ(Jd(c.b.y, c.b.mo, c.b.d, c.b.h, c.b.mi) - Jd(c.a.y, c.a.mo, c.a.d, c.a.h, c.a.mi),
-            c.daysApart)
-      << c.what;
+  EXPECT_EQ(Jd(c.B.Year, c.B.Month, c.B.Day, c.B.Hour, c.B.Minute) -
+                Jd(c.A.Year, c.A.Month, c.A.Day, c.A.Hour, c.A.Minute),
+            c.DaysApart)
+      << c.What;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,9 +81,9 @@ TEST(DateToJulianDay, TimeOfDayFieldsAddUp) {
 }
 
 TEST(DateToJulianDay, EveryInputGivesAFiniteValue) {
-  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-  for (int32_t year : {kMin, -4714, 0, 9999, kMax}) {
+  constexpr int32_t Lowest = std::numeric_limits<int32_t>::min();
+  constexpr int32_t Highest = std::numeric_limits<int32_t>::max();
+  for (int32_t year : {Lowest, -4714, 0, 9999, Highest}) {
     for (uint16_t field : {uint16_t{0}, uint16_t{65535}}) {
       EXPECT_TRUE(std::isfinite(Jd(year, field, field, field, field, field, field))) << year;
     }
@@ -98,16 +99,17 @@ TEST(DateToJulianDay, MonthsFarOutOfRangeGiveWhatTheStepsGive) {
 }
 
 struct RoundTripCase {
-  Date date;
-  TCalendarTime expected;
+  Date Input;
+  TCalendarTime Expected;
 };
 
 class JulianDayRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(JulianDayRoundTrip, ComesBackAsTheSameMinute) {
   const auto& c = GetParam();
-  const TCalendarTime t = JulianDayToDate(Jd(c.date.y, c.date.mo, c.date.d, c.date.h, c.date.mi));
-  const TCalendarTime& e = c.expected;
+  const TCalendarTime t =
+      JulianDayToDate(Jd(c.Input.Year, c.Input.Month, c.Input.Day, c.Input.Hour, c.Input.Minute));
+  const TCalendarTime& e = c.Expected;
   EXPECT_EQ(t.Year, e.Year);
   EXPECT_EQ(t.Month, e.Month);
   EXPECT_EQ(t.Day, e.Day);
@@ -145,15 +147,16 @@ TEST(JulianDayToDate, EveryMinuteOfDaysFrom1900To2300ComesBack) {
     for (int minute = 0; minute < 1440; ++minute) {
       const auto h = static_cast<uint16_t>(minute / 60);
       const auto m = static_cast<uint16_t>(minute % 60);
-      const TCalendarTime t = JulianDayToDate(Jd(d.y, d.mo, d.d, h, m));
-      const bool same = t.Year == d.y && t.Month == d.mo && t.Day == d.d && t.Hour == h &&
+      const TCalendarTime t = JulianDayToDate(Jd(d.Year, d.Month, d.Day, h, m));
+      const bool same = t.Year == d.Year && t.Month == d.Month && t.Day == d.Day && t.Hour == h &&
                         t.Minute == m && t.Second == 0 && t.Hundredths == 0;
       if (!same && ++wrong <= 3)
-        ADD_FAILURE() << d.y << "-" << d.mo << "-" << d.d << " " << h << ":" << m
+        ADD_FAILURE() << d.Year << "-" << d.Month << "-" << d.Day << " " << h << ":" << m
                       << " came back as " << t.Year << "-" << t.Month << "-" << t.Day << " "
                       << t.Hour << ":" << t.Minute << ":" << t.Second << "." << t.Hundredths;
     }
-    EXPECT_EQ(wrong, 0) << "minutes of " << d.y << "-" << d.mo << "-" << d.d << " that moved";
+    EXPECT_EQ(wrong, 0) << "minutes of " << d.Year << "-" << d.Month << "-" << d.Day
+                        << " that moved";
   }
 }
 
@@ -162,10 +165,10 @@ TEST(JulianDayToDate, EveryMinuteOfDaysFrom1900To2300ComesBack) {
 // day's midnight, across the end of a month, a year, the era and the
 // calendar reform too.
 struct InstantCase {
-  const char* what;
-  Date day;        // midnight of this day...
-  double seconds;  // ...plus these seconds (negative: before midnight)
-  TCalendarTime expected;
+  const char* What;
+  Date Day;        // midnight of this day...
+  double Seconds;  // ...plus these seconds (negative: before midnight)
+  TCalendarTime Expected;
 };
 
 TEST(JulianDayToDate, TimeOfDayToTheNearestMillisecond) {
@@ -185,15 +188,16 @@ TEST(JulianDayToDate, TimeOfDayToTheNearestMillisecond) {
       {"the last hundredth of a day", {2011, 11, 17}, 86399.99, {2011, 11, 17, 23, 59, 59, 99}},
   };
   for (const InstantCase& c : cases) {
-    const TCalendarTime t = JulianDayToDate(Jd(c.day.y, c.day.mo, c.day.d) + c.seconds / 86400);
-    const TCalendarTime& e = c.expected;
-    EXPECT_EQ(t.Year, e.Year) << c.what;
-    EXPECT_EQ(t.Month, e.Month) << c.what;
-    EXPECT_EQ(t.Day, e.Day) << c.what;
-    EXPECT_EQ(t.Hour, e.Hour) << c.what;
-    EXPECT_EQ(t.Minute, e.Minute) << c.what;
-    EXPECT_EQ(t.Second, e.Second) << c.what;
-    EXPECT_EQ(t.Hundredths, e.Hundredths) << c.what;
+    const TCalendarTime t =
+        JulianDayToDate(Jd(c.Day.Year, c.Day.Month, c.Day.Day) + c.Seconds / 86400);
+    const TCalendarTime& e = c.Expected;
+    EXPECT_EQ(t.Year, e.Year) << c.What;
+    EXPECT_EQ(t.Month, e.Month) << c.What;
+    EXPECT_EQ(t.Day, e.Day) << c.What;
+    EXPECT_EQ(t.Hour, e.Hour) << c.What;
+    EXPECT_EQ(t.Minute, e.Minute) << c.What;
+    EXPECT_EQ(t.Second, e.Second) << c.What;
+    EXPECT_EQ(t.Hundredths, e.Hundredths) << c.What;
   }
 }
 

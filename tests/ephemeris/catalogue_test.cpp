@@ -12,7 +12,7 @@ namespace orvalen {
 namespace {
 
 struct Sky {
-  double l, b, r;  // longitude 0..360 and latitude in degrees, radius in AU
+  double Longitude, Latitude, Radius;  // longitude 0..360 and latitude in degrees, radius in AU
 };
 
 Sky Observe(int planet, double julianDay) {
@@ -32,9 +32,9 @@ TEST(Catalogue, PositionsAtTwoInstants) {
   const double y2000 = DateToJulianDay(2000, 1, 1, 12, 0, 0, 0);
   const double y2011 = DateToJulianDay(2011, 11, 17, 0, 0, 0, 0);
   const struct {
-    double jd;
-    Sky expected[PlanetCount];
-    double rTolerance[PlanetCount];
+    double JulianDay;
+    Sky Expected[PlanetCount];
+    double RadiusTolerance[PlanetCount];
   } instants[] = {
       {y2000,
        {{254, -3.0, 0.47}, {183, 3.3, 0.72}, {100, 0, 0.98}, {359, -1.4, 1.39}, {36, -1.2, 4.97},
@@ -47,11 +47,13 @@ TEST(Catalogue, PositionsAtTwoInstants) {
   };
   for (const auto& instant : instants) {
     for (int i = 0; i < PlanetCount; ++i) {
-      const Sky s = Observe(i, instant.jd);
-      EXPECT_NEAR(s.l, instant.expected[i].l, 0.5) << "planet " << i << " at " << instant.jd;
-      EXPECT_NEAR(s.b, instant.expected[i].b, 0.05) << "planet " << i << " at " << instant.jd;
-      EXPECT_NEAR(s.r, instant.expected[i].r, instant.rTolerance[i])
-          << "planet " << i << " at " << instant.jd;
+      const Sky s = Observe(i, instant.JulianDay);
+      EXPECT_NEAR(s.Longitude, instant.Expected[i].Longitude, 0.5)
+          << "planet " << i << " at " << instant.JulianDay;
+      EXPECT_NEAR(s.Latitude, instant.Expected[i].Latitude, 0.05)
+          << "planet " << i << " at " << instant.JulianDay;
+      EXPECT_NEAR(s.Radius, instant.Expected[i].Radius, instant.RadiusTolerance[i])
+          << "planet " << i << " at " << instant.JulianDay;
     }
   }
 }

@@ -57,10 +57,10 @@ TEST(ConstellationNames, UnknownInputsGiveNothing) {
 }
 
 struct B1875Case {
-  double rightAscension;  // hours, B1875.0
-  double declination;     // degrees, B1875.0
-  const char* constellation;
-  const char* why;
+  double RightAscension;  // hours, B1875.0
+  double Declination;     // degrees, B1875.0
+  const char* Constellation;
+  const char* Why;
 };
 
 // The first rows of Roman's table:
@@ -73,7 +73,7 @@ struct B1875Case {
 //   ...
 //    7.9667  9.1667  73.5000 Cam   (the 15th)
 // and its last, 0.0000 24.0000 -90.0000 Oct.
-constexpr B1875Case kB1875[] = {
+constexpr B1875Case B1875[] = {
     {0.0, 90.0, "UMi", "the pole"},
     {12.0, 88.0, "UMi", "a lower declination is inside"},
     {10.0, 86.5, "UMi", "the same on the second row"},
@@ -93,22 +93,22 @@ constexpr B1875Case kB1875[] = {
 };
 
 TEST(ConstellationAtB1875, ReadsRomansTableByHisRule) {
-  for (const auto& c : kB1875)
-    EXPECT_EQ(AbbreviationAt(ConstellationAtB1875(c.rightAscension, c.declination)),
-              c.constellation)
-        << c.why;
+  for (const auto& c : B1875)
+    EXPECT_EQ(AbbreviationAt(ConstellationAtB1875(c.RightAscension, c.Declination)),
+              c.Constellation)
+        << c.Why;
 }
 
 struct Star {
-  const char* name;
-  int raHours, raMinutes;
-  double raSeconds;
-  int decSign, decDegrees, decMinutes, decSeconds;
-  const char* constellation;
+  const char* Name;
+  int RaHours, RaMinutes;
+  double RaSeconds;
+  int DecSign, DecDegrees, DecMinutes, DecSeconds;
+  const char* Constellation;
 };
 
 // J2000 positions (right ascension h m s, declination d m s).
-constexpr Star kStars[] = {
+constexpr Star Stars[] = {
     {"Sirius", 6, 45, 8.9, -1, 16, 42, 58, "CMa"},
     {"Canopus", 6, 23, 57.1, -1, 52, 41, 44, "Car"},
     {"Arcturus", 14, 15, 39.7, +1, 19, 10, 57, "Boo"},
@@ -135,17 +135,17 @@ constexpr Star kStars[] = {
 };
 
 TEST(ConstellationAtJ2000, BrightStarsLieInTheirConstellations) {
-  for (const auto& s : kStars) {
-    const double ra = s.raHours + s.raMinutes / 60.0 + s.raSeconds / 3600;
-    const double dec = s.decSign * (s.decDegrees + s.decMinutes / 60.0 + s.decSeconds / 3600.0);
-    EXPECT_EQ(AbbreviationAt(ConstellationAtJ2000Angles(ra, dec)), s.constellation) << s.name;
+  for (const auto& s : Stars) {
+    const double ra = s.RaHours + s.RaMinutes / 60.0 + s.RaSeconds / 3600;
+    const double dec = s.DecSign * (s.DecDegrees + s.DecMinutes / 60.0 + s.DecSeconds / 3600.0);
+    EXPECT_EQ(AbbreviationAt(ConstellationAtJ2000Angles(ra, dec)), s.Constellation) << s.Name;
     // The same direction as a vector of any length.
     const double a = ra * std::numbers::pi / 12, d = dec * std::numbers::pi / 180;
     const double k = 3.7;
     EXPECT_EQ(AbbreviationAt(ConstellationAtJ2000(k * std::cos(d) * std::cos(a),
                                                   k * std::cos(d) * std::sin(a), k * std::sin(d))),
-              s.constellation)
-        << s.name;
+              s.Constellation)
+        << s.Name;
   }
 }
 

@@ -23,32 +23,32 @@ namespace {
 double JulianDayOfYear(double year) { return 2451545.0 + (year - 2000) * 365.25; }
 
 struct YearValue {
-  double year;
-  double deltaT;  // seconds
+  double Year;
+  double DeltaT;  // seconds
 };
 
 // Each polynomial at its own origin: 1900-1920 at 1900, 1920-1941 at 1920,
 // 1941-1961 at 1950, 1961-1986 at 1975, 1986-2005 at 2000; the expression
 // for 2050-2150 at 2150, -20 + 32 (3.3)^2, where the long-term parabola
 // takes over.
-constexpr YearValue kConstantTerms[] = {
+constexpr YearValue ConstantTerms[] = {
     {1900, -2.79}, {1920, 21.20}, {1950, 29.07}, {1975, 45.45}, {2000, 63.86}, {2150, 328.48},
 };
 
 TEST(DeltaT, EachExpressionGivesItsConstantTermAtItsOrigin) {
-  for (const auto& v : kConstantTerms)
-    EXPECT_NEAR(DeltaT(JulianDayOfYear(v.year)), v.deltaT, 1e-9) << v.year;
+  for (const auto& v : ConstantTerms)
+    EXPECT_NEAR(DeltaT(JulianDayOfYear(v.Year)), v.DeltaT, 1e-9) << v.Year;
 }
 
 // Measured: within 0.1 s of every value (1960: 33.10 against 33.2).
-constexpr YearValue kObserved[] = {
+constexpr YearValue Observed[] = {
     {1900, -2.7}, {1920, 21.2}, {1950, 29.1}, {1960, 33.2}, {1970, 40.2},
     {1980, 50.5}, {1990, 56.9}, {2000, 63.8}, {2005, 64.7},
 };
 
 TEST(DeltaT, FollowsTheObservedValuesOfTheTwentiethCentury) {
-  for (const auto& v : kObserved)
-    EXPECT_NEAR(DeltaT(JulianDayOfYear(v.year)), v.deltaT, 0.11) << v.year;
+  for (const auto& v : Observed)
+    EXPECT_NEAR(DeltaT(JulianDayOfYear(v.Year)), v.DeltaT, 0.11) << v.Year;
 }
 
 // The canon's expressions were fitted to meet where one interval ends and

@@ -75,13 +75,13 @@ std::vector<SkyEvent> EventsOf(const EventSearch& search) {
 // --- Published instants -------------------------------------------------------
 
 struct PublishedEvent {
-  const char* name;
-  int planet;
-  EventKind kind;
-  double julianDayUT;
-  double value;            // AU or degrees; NaN when none is published
-  double minutes;          // tolerance on the instant
-  double valueTolerance;
+  const char* Name;
+  int Planet;
+  EventKind Kind;
+  double JulianDayUt;
+  double Value;            // AU or degrees; NaN when none is published
+  double Minutes;          // tolerance on the instant
+  double ValueTolerance;
 };
 
 constexpr double None = std::numeric_limits<double>::quiet_NaN();
@@ -116,16 +116,16 @@ std::vector<PublishedEvent> PublishedEvents() {
 
 TEST(PublishedEvents, ModernPositionsFindThemInTime) {
   for (const PublishedEvent& p : PublishedEvents()) {
-    SCOPED_TRACE(p.name);
+    SCOPED_TRACE(p.Name);
     const std::vector<SkyEvent> events =
-        EventsOf(SearchOf(p.julianDayUT - 20, p.julianDayUT + 20, {p.planet}, {p.kind}));
+        EventsOf(SearchOf(p.JulianDayUt - 20, p.JulianDayUt + 20, {p.Planet}, {p.Kind}));
     ASSERT_EQ(events.size(), 1u);
     const SkyEvent& e = events.front();
-    EXPECT_EQ(e.Planet, p.planet);
-    EXPECT_EQ(e.Kind, p.kind);
-    EXPECT_NEAR(e.JulianDayUT, p.julianDayUT, p.minutes / MinutesPerDay);
-    if (!std::isnan(p.value)) {
-      EXPECT_NEAR(e.Value, p.value, p.valueTolerance);
+    EXPECT_EQ(e.Planet, p.Planet);
+    EXPECT_EQ(e.Kind, p.Kind);
+    EXPECT_NEAR(e.JulianDayUT, p.JulianDayUt, p.Minutes / MinutesPerDay);
+    if (!std::isnan(p.Value)) {
+      EXPECT_NEAR(e.Value, p.Value, p.ValueTolerance);
     }
   }
 }
@@ -164,9 +164,9 @@ double TableLongitudeDifference(const PlanetSky& p, const PlanetSky& earth) {
 }
 
 struct Century {
-  SkyModel model;
-  const char* name;
-  double from, to;
+  SkyModel Model;
+  const char* Name;
+  double From, To;
 };
 
 // Every event of a century, each confirmed by the planet table at its
@@ -237,9 +237,9 @@ TEST(EventsAgainstTheTable, EveryEventOfACenturyWithTheFixedOrbits) {
 
 // Ranges of the intervals between successive events of one kind, days.
 struct Interval {
-  int planet;
-  EventKind kind;
-  double least, most;
+  int Planet;
+  EventKind Kind;
+  double Least, Most;
 };
 
 // The synodic periods' known spans (oppositions and conjunctions alike;
@@ -303,10 +303,10 @@ void ExpectAlternate(const std::vector<SkyEvent>& events, int planet, EventKind 
 }
 
 struct Span {
-  SkyModel model;
-  const char* name;
-  int fromYear, toYear;
-  bool earth;  // with the Earth and the geocentric kinds
+  SkyModel Model;
+  const char* Name;
+  int FromYear, ToYear;
+  bool Earth;  // with the Earth and the geocentric kinds
 };
 
 // The modern positions' Earth costs the most: a century of it; the
@@ -319,12 +319,12 @@ constexpr Span Spans[] = {
 
 TEST(EventsOverCenturies, NoneMissingNoneDoubled) {
   for (const Span& span : Spans) {
-    SCOPED_TRACE(span.name);
-    EventSearch search = SearchOf(Ut(span.fromYear, 1, 1), Ut(span.toYear, 12, 31), {},
-                                  {EventKind::Perihelion, EventKind::Aphelion}, span.model);
+    SCOPED_TRACE(span.Name);
+    EventSearch search = SearchOf(Ut(span.FromYear, 1, 1), Ut(span.ToYear, 12, 31), {},
+                                  {EventKind::Perihelion, EventKind::Aphelion}, span.Model);
     search.Planets.fill(true);
-    if (span.earth) search.Kinds.fill(true);
-    search.Planets[Earth] = span.earth;
+    if (span.Earth) search.Kinds.fill(true);
+    search.Planets[Earth] = span.Earth;
     const std::vector<SkyEvent> events = EventsOf(search);
     for (int planet = 0; planet < PlanetCount; ++planet) {
       if (!search.Planets[static_cast<std::size_t>(planet)]) continue;
@@ -338,10 +338,10 @@ TEST(EventsOverCenturies, NoneMissingNoneDoubled) {
       }
       ExpectAlternate(events, planet, EventKind::Perihelion, EventKind::Aphelion);
     }
-    if (!span.earth) continue;
+    if (!span.Earth) continue;
     for (const Interval& i : SynodicIntervals) {
-      SCOPED_TRACE(std::string(Names[i.planet]) + " " + EventKindWord(i.kind));
-      ExpectIntervals(TimesOf(events, i.planet, i.kind), search, i.least, i.most);
+      SCOPED_TRACE(std::string(Names[i.Planet]) + " " + EventKindWord(i.Kind));
+      ExpectIntervals(TimesOf(events, i.Planet, i.Kind), search, i.Least, i.Most);
     }
     for (int planet = Mars; planet < PlanetCount; ++planet)
       ExpectAlternate(events, planet, EventKind::Opposition, EventKind::Conjunction);
@@ -370,16 +370,16 @@ TEST(EventSearchRequest, OnlyTheChosenPlanetsAndTheKindsThatApply) {
                         {EventKind::Opposition, EventKind::GreatestElongationEast}));
   ASSERT_EQ(events.size(), 3u);
   const struct {
-    int planet;
-    EventKind kind;
-    double day;
+    int Planet;
+    EventKind Kind;
+    double Day;
   } expected[] = {{Venus, EventKind::GreatestElongationEast, Ut(2020, 3, 24)},
                   {Mars, EventKind::Opposition, Ut(2020, 10, 13)},
                   {Venus, EventKind::GreatestElongationEast, Ut(2021, 10, 29)}};
   for (std::size_t i = 0; i < events.size(); ++i) {
-    EXPECT_EQ(events[i].Planet, expected[i].planet);
-    EXPECT_EQ(events[i].Kind, expected[i].kind);
-    EXPECT_NEAR(events[i].JulianDayUT, expected[i].day + 0.5, 0.5);
+    EXPECT_EQ(events[i].Planet, expected[i].Planet);
+    EXPECT_EQ(events[i].Kind, expected[i].Kind);
+    EXPECT_NEAR(events[i].JulianDayUT, expected[i].Day + 0.5, 0.5);
   }
 }
 

@@ -23,13 +23,13 @@ namespace orvalen {
 namespace {
 
 struct AbsoluteMagnitude {
-  const char* planet;
-  int index;
-  double year;
-  double magnitude;
+  const char* Planet;
+  int Index;
+  double Year;
+  double Magnitude;
 };
 
-constexpr AbsoluteMagnitude kAbsolute[] = {
+constexpr AbsoluteMagnitude Absolute[] = {
     {"Mercury", 0, 2000, -0.613}, {"Venus", 1, 2000, -4.384},   {"Earth", 2, 2000, -3.99},
     {"Mars", 3, 2000, -1.601},    {"Jupiter", 4, 2000, -9.395}, {"Saturn", 5, 2000, -8.914},
     {"Uranus", 6, 2000, -7.110},  {"Neptune", 7, 1975, -6.89},  {"Neptune", 7, 1990, -6.944},
@@ -37,11 +37,11 @@ constexpr AbsoluteMagnitude kAbsolute[] = {
 };
 
 TEST(ApparentMagnitude, GivesThePublishedMagnitudesAtUnitDistanceAndFullPhase) {
-  for (const auto& a : kAbsolute) {
+  for (const auto& a : Absolute) {
     MagnitudeCircumstances c;
     c.SunDistance = c.EarthDistance = 1;
-    c.Year = a.year;
-    EXPECT_NEAR(ApparentMagnitude(a.index, c), a.magnitude, 1e-12) << a.planet << " " << a.year;
+    c.Year = a.Year;
+    EXPECT_NEAR(ApparentMagnitude(a.Index, c), a.Magnitude, 1e-12) << a.Planet << " " << a.Year;
   }
 }
 

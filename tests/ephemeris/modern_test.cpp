@@ -27,7 +27,7 @@ constexpr double Arcsecond = 1.0 / 3600;  // degrees
 // --- Spherical positions: VSOP87D at J2000, Meeus 37.a for Pluto ------------------
 
 struct SphericalTolerance {
-  double l, b, r;  // arcseconds, arcseconds, AU
+  double Longitude, Latitude, Radius;  // arcseconds, arcseconds, AU
 };
 
 // By planet, Mercury to Pluto. Measured differences (l,
@@ -36,22 +36,22 @@ struct SphericalTolerance {
 // Mars +6.2" +0.95" -1.2e-5; Jupiter -25.3" +5.2" +3.1e-5; Saturn +35.6"
 // -12.8" -9.3e-4; Uranus -4.7" -1.8" +6.7e-4; Neptune -0.66" -0.10" -3.6e-5;
 // Pluto +6.1" +11.5" -2.1e-3.
-constexpr SphericalTolerance kSphericalTolerance[] = {
+constexpr SphericalTolerance SphericalTolerances[] = {
     {1, 0.5, 1.5e-6}, {1, 0.5, 1e-6}, {8, 1, 3e-5},   {8, 1.2, 1.5e-5}, {30, 6, 4e-5},
     {40, 14, 1.1e-3}, {6, 2, 8e-4},   {1, 0.5, 5e-5}, {8, 12, 2.5e-3},
 };
-static_assert(std::size(kSphericalTolerance) == std::size(test::PublishedSphericalPositions));
+static_assert(std::size(SphericalTolerances) == std::size(test::PublishedSphericalPositions));
 
 // The published values carry four decimals of a degree (0.18"); the
 // tolerances of the inner planets leave room for that rounding.
 TEST(ModernPositions, AgreeWithPublishedSphericalValues) {
   for (const test::PublishedSpherical& ref : test::PublishedSphericalPositions) {
-    const SphericalTolerance& tolerance = kSphericalTolerance[ref.index];
+    const SphericalTolerance& tolerance = SphericalTolerances[ref.Index];
     const test::SphericalPosition s =
-        test::ToSpherical(ModernPlanetPosition(ref.index, ref.julianDay));
-    EXPECT_NEAR(s.l, ref.position.l, tolerance.l * Arcsecond) << ref.planet;
-    EXPECT_NEAR(s.b, ref.position.b, tolerance.b * Arcsecond) << ref.planet;
-    EXPECT_NEAR(s.r, ref.position.r, tolerance.r) << ref.planet;
+        test::ToSpherical(ModernPlanetPosition(ref.Index, ref.JulianDay));
+    EXPECT_NEAR(s.Longitude, ref.Position.Longitude, tolerance.Longitude * Arcsecond) << ref.Planet;
+    EXPECT_NEAR(s.Latitude, ref.Position.Latitude, tolerance.Latitude * Arcsecond) << ref.Planet;
+    EXPECT_NEAR(s.Radius, ref.Position.Radius, tolerance.Radius) << ref.Planet;
   }
 }
 
@@ -61,18 +61,18 @@ TEST(ModernPositions, AgreeWithPublishedSphericalValues) {
 // to Neptune. Measured distances: Mercury 2.7e-6 AU, Venus 1.8e-6,
 // Earth-Moon barycentre 3.8e-6, Mars 2.9e-5, Jupiter 2.7e-4, Saturn 6.4e-4,
 // Uranus 2.9e-3 (32"), Neptune 1.3e-3.
-constexpr double kRectangularTolerance[] = {3e-6, 2e-6, 5e-6, 3.5e-5, 3.2e-4, 7e-4, 3.2e-3, 1.5e-3};
-static_assert(std::size(kRectangularTolerance) == std::size(test::PublishedRectangularPositions));
+constexpr double RectangularTolerances[] = {3e-6, 2e-6, 5e-6, 3.5e-5, 3.2e-4, 7e-4, 3.2e-3, 1.5e-3};
+static_assert(std::size(RectangularTolerances) == std::size(test::PublishedRectangularPositions));
 
 TEST(ModernPositions, AgreeWithPublishedRectangularValuesOf1899) {
   for (const test::PublishedRectangular& ref : test::PublishedRectangularPositions) {
     const THeliocentricPosition p =
-        ModernPlanetPosition(ref.index, test::PublishedRectangularJulianDay);
-    const double dx = p.X - ref.x, dy = p.Y - ref.y, dz = p.Z - ref.z;
-    EXPECT_LT(std::sqrt(dx * dx + dy * dy + dz * dz), kRectangularTolerance[ref.index])
-        << ref.planet;
+        ModernPlanetPosition(ref.Index, test::PublishedRectangularJulianDay);
+    const double dx = p.X - ref.X, dy = p.Y - ref.Y, dz = p.Z - ref.Z;
+    EXPECT_LT(std::sqrt(dx * dx + dy * dy + dz * dz), RectangularTolerances[ref.Index])
+        << ref.Planet;
     // The radius vector agrees with the coordinates.
-    EXPECT_NEAR(p.SunDistance, std::sqrt(p.X * p.X + p.Y * p.Y + p.Z * p.Z), 1e-12) << ref.planet;
+    EXPECT_NEAR(p.SunDistance, std::sqrt(p.X * p.X + p.Y * p.Y + p.Z * p.Z), 1e-12) << ref.Planet;
   }
 }
 
@@ -90,13 +90,13 @@ TEST(ModernPositions, PlutoRadiusMatchesItsCoordinatesOverTheCenturies) {
 
 TEST(ModernPositions, OutsideTheDomainGivesNaN) {
   const struct {
-    int planet;
-    double julianDay;
+    int Planet;
+    double JulianDay;
   } cases[] = {{-1, 2451545.0},   {9, 2451545.0}, {1000, 2451545.0}, {0, std::nan("")},
                {8, std::nan("")}, {3, INFINITY},  {8, -INFINITY},    {-1, std::nan("")}};
   for (const auto& c : cases) {
-    const THeliocentricPosition p = ModernPlanetPosition(c.planet, c.julianDay);
-    const std::string what = std::to_string(c.planet) + " at " + std::to_string(c.julianDay);
+    const THeliocentricPosition p = ModernPlanetPosition(c.Planet, c.JulianDay);
+    const std::string what = std::to_string(c.Planet) + " at " + std::to_string(c.JulianDay);
     EXPECT_TRUE(std::isnan(p.SunDistance)) << what;
     EXPECT_TRUE(std::isnan(p.X)) << what;
     EXPECT_TRUE(std::isnan(p.Y)) << what;
@@ -123,9 +123,9 @@ TEST(ModernPositions, DistantCenturiesStayFinite) {
 TEST(SolveKepler, SatisfiesTheEquationAcrossTheWholeTurn) {
   for (double e : {0.0, 1e-6, 0.0167, 0.1, 0.2056, 0.2488, 0.25}) {
     for (int step = 0; step <= 3600; ++step) {
-      const double M = step * (2 * Pi / 3600);
-      const double E = SolveKepler(M, e);
-      EXPECT_NEAR(E - e * std::sin(E), M, 1e-12) << "e " << e << " M " << M;
+      const double m = step * (2 * Pi / 3600);
+      const double ea = SolveKepler(m, e);
+      EXPECT_NEAR(ea - e * std::sin(ea), m, 1e-12) << "e " << e << " M " << m;
     }
   }
 }
@@ -133,12 +133,12 @@ TEST(SolveKepler, SatisfiesTheEquationAcrossTheWholeTurn) {
 // Mean anomalies given as any number of turns, either sign, and near the
 // turn's ends where the reduction changes side.
 TEST(SolveKepler, AcceptsAnyTurnAndSign) {
-  for (double M : {-2 * Pi, -Pi, -1e-300, -0.0, 1e-12, Pi - 1e-15, Pi + 1e-15, 2 * Pi - 1e-13, 7.5,
+  for (double m : {-2 * Pi, -Pi, -1e-300, -0.0, 1e-12, Pi - 1e-15, Pi + 1e-15, 2 * Pi - 1e-13, 7.5,
                    -31.4, 1000.25}) {
     const double e = 0.25;
-    const double E = SolveKepler(M, e);
-    EXPECT_NEAR(E - e * std::sin(E), M, 1e-12) << M;
-    EXPECT_LE(std::abs(E - M), e + 1e-12) << M;
+    const double ea = SolveKepler(m, e);
+    EXPECT_NEAR(ea - e * std::sin(ea), m, 1e-12) << m;
+    EXPECT_LE(std::abs(ea - m), e + 1e-12) << m;
   }
 }
 
@@ -152,9 +152,9 @@ TEST(SolveKepler, MeeusExample) {
 TEST(SolveKepler, HighEccentricity) {
   for (double e : {0.5, 0.9, 0.99}) {
     for (int step = 0; step <= 360; ++step) {
-      const double M = step * (2 * Pi / 360);
-      const double E = SolveKepler(M, e);
-      EXPECT_NEAR(E - e * std::sin(E), M, 1e-12) << "e " << e << " M " << M;
+      const double m = step * (2 * Pi / 360);
+      const double ea = SolveKepler(m, e);
+      EXPECT_NEAR(ea - e * std::sin(ea), m, 1e-12) << "e " << e << " M " << m;
     }
   }
 }

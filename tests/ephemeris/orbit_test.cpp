@@ -24,16 +24,16 @@ TEST(RealMod, KeepsTheSignOfX) {
 
 TEST(QuadrantArcTan, CoversEveryQuadrantAndAxis) {
   const struct {
-    double x, y, expected;
+    double X, Y, Expected;
   } cases[] = {
       {-1, 0, Pi},       {-1, -0.0, Pi},   {0, 0, 0},          {-0.0, -0.0, 0},
       {1, 0, 0},         {0, -2, -Pi / 2}, {0, 3, Pi / 2},     {-1, -1, -3 * Pi / 4},
       {-1, 1, 3 * Pi / 4}, {1, -1, -Pi / 4}, {1, 1, Pi / 4},
   };
   for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(QuadrantArcTan(c.x, c.y), c.expected) << c.x << ", " << c.y;
-    if (c.x != 0 || c.y != 0) {  // agrees with the library's two-argument arctangent
-      EXPECT_NEAR(QuadrantArcTan(c.x, c.y), std::atan2(c.y == 0 ? 0.0 : c.y, c.x), 1e-15);
+    EXPECT_DOUBLE_EQ(QuadrantArcTan(c.X, c.Y), c.Expected) << c.X << ", " << c.Y;
+    if (c.X != 0 || c.Y != 0) {  // agrees with the library's two-argument arctangent
+      EXPECT_NEAR(QuadrantArcTan(c.X, c.Y), std::atan2(c.Y == 0 ? 0.0 : c.Y, c.X), 1e-15);
     }
   }
 }
@@ -42,11 +42,11 @@ TEST(ArcSine, MatchesTheLibraryInsideTheOpenInterval) {
   for (double x : {-0.99, -0.5, 0.0, 0.3, 0.9}) EXPECT_NEAR(ArcSine(x), std::asin(x), 1e-14) << x;
 }
 
-constexpr TOrbitalElements kCircle{40, 0, 1, 2.5, 10, 30, 20};
+constexpr TOrbitalElements Circle{40, 0, 1, 2.5, 10, 30, 20};
 
 TEST(PlanetPosition, CircularOrbitKeepsItsRadius) {
   for (double d : {-400.0, 0.0, 123.0}) {
-    const auto p = PlanetPosition(kCircle, d);
+    const auto p = PlanetPosition(Circle, d);
     EXPECT_DOUBLE_EQ(p.SunDistance, 2.5);
     EXPECT_NEAR(std::hypot(p.X, p.Y, p.Z), 2.5, 1e-12);
   }

@@ -48,8 +48,8 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr int Mercury = 0, Venus = 1, Earth = 2, Mars = 3, Jupiter = 4, Saturn = 5, Uranus = 6,
               Neptune = 7, Pluto = 8;
-const char* const kNames[] = {"Mercury", "Venus",  "Earth",   "Mars", "Jupiter",
-                              "Saturn",  "Uranus", "Neptune", "Pluto"};
+const char* const Names[] = {"Mercury", "Venus",  "Earth",   "Mars", "Jupiter",
+                             "Saturn",  "Uranus", "Neptune", "Pluto"};
 
 // UT of an instant given in TT (Meeus' TD): TT - DeltaT, with DeltaT read
 // at the UT itself, so that the modern model's UT + DeltaT gives the TT back.
@@ -66,7 +66,7 @@ double Ut(int32_t year, int month, int day, int hour, int minute) {
 
 PlanetSky SkyAt(int planet, double julianDayUT, SkyModel model = SkyModel::Modern) {
   const std::optional<PlanetSky> sky = PlanetSkyAt(planet, julianDayUT, model);
-  EXPECT_TRUE(sky.has_value()) << kNames[planet] << " at " << julianDayUT;
+  EXPECT_TRUE(sky.has_value()) << Names[planet] << " at " << julianDayUT;
   return sky.value_or(PlanetSky{});
 }
 
@@ -90,33 +90,33 @@ double SeparationArcseconds(double ra1, double dec1, double ra2, double dec2) {
 // --- Meeus' worked examples ---------------------------------------------------
 
 struct ModelTolerances {
-  SkyModel model;
-  const char* name;
-  double place;       // arcseconds, apparent place
-  double distance;    // AU
-  double phaseAngle;  // degrees
-  double fraction;
+  SkyModel Model;
+  const char* Name;
+  double Place;       // arcseconds, apparent place
+  double Distance;    // AU
+  double PhaseAngle;  // degrees
+  double Fraction;
 };
 
 // Measured, modern: the apparent place 0.37" from Meeus', the light-time
 // distance 3.6e-6 AU, the phase angle 0.0046 degrees, the fraction 0.00044
 // (both rounded in print). The fixed orbits, a 1997 snapshot: 106",
 // 1.24e-3 AU, 0.086 degrees, 0.00023.
-constexpr ModelTolerances kVenusTolerances[] = {
+constexpr ModelTolerances VenusTolerances[] = {
     {SkyModel::Modern, "modern", 0.4, 4e-6, 0.005, 0.0005},
     {SkyModel::FixedOrbits, "fixed orbits", 107, 1.25e-3, 0.09, 0.0003},
 };
 
 TEST(MeeusVenus1992, ApparentPlaceDistanceAndPhase) {
-  for (const auto& t : kVenusTolerances) {
-    SCOPED_TRACE(t.name);
-    const PlanetSky venus = SkyAt(Venus, UtOfTt(2448976.5), t.model);
+  for (const auto& t : VenusTolerances) {
+    SCOPED_TRACE(t.Name);
+    const PlanetSky venus = SkyAt(Venus, UtOfTt(2448976.5), t.Model);
     EXPECT_LT(SeparationArcseconds(venus.ApparentRightAscension, venus.ApparentDeclination,
                                    Hours(21, 4, 41.454), Degrees(-1, 18, 53, 16.84)),
-              t.place);
-    EXPECT_NEAR(venus.EarthDistance, 0.910947, t.distance);
-    EXPECT_NEAR(venus.PhaseAngle, 72.96, t.phaseAngle);
-    EXPECT_NEAR(venus.IlluminatedFraction, 0.647, t.fraction);
+              t.Place);
+    EXPECT_NEAR(venus.EarthDistance, 0.910947, t.Distance);
+    EXPECT_NEAR(venus.PhaseAngle, 72.96, t.PhaseAngle);
+    EXPECT_NEAR(venus.IlluminatedFraction, 0.647, t.Fraction);
     EXPECT_TRUE(venus.EveningSky);
   }
 }
@@ -137,7 +137,7 @@ TEST(MeeusVenus1992, TheDistanceIsWhereTheLightLeftVenus) {
 TEST(MeeusSaturn1992, RingLatitude) {
   EXPECT_NEAR(SkyAt(Saturn, UtOfTt(2448972.5)).RingLatitude, 16.442, 0.003);
   for (int planet : {Mercury, Venus, Mars, Jupiter, Uranus, Neptune, Pluto})
-    EXPECT_EQ(SkyAt(planet, UtOfTt(2448972.5)).RingLatitude, 0) << kNames[planet];
+    EXPECT_EQ(SkyAt(planet, UtOfTt(2448972.5)).RingLatitude, 0) << Names[planet];
 }
 
 // Measured: 0.0013 degrees (his method gives the elongation at the time it
@@ -151,11 +151,12 @@ TEST(MeeusMercury1993, GreatestWesternElongation) {
 // --- Heliocentric positions -----------------------------------------------------
 
 struct Heliocentric {
-  int planet;
-  double tt;       // Julian day, TT
-  double l, b, r;  // degrees, degrees, AU
-  // Tolerances: arcseconds in l and b, AU in r; modern, then fixed orbits.
-  double modernAngle, modernR, fixedAngle, fixedR;
+  int Planet;
+  double Tt;                           // Julian day, TT
+  double Longitude, Latitude, Radius;  // degrees, degrees, AU
+  // Tolerances: arcseconds in longitude and latitude, AU in the radius;
+  // modern, then fixed orbits.
+  double ModernAngle, ModernRadius, FixedAngle, FixedRadius;
 };
 
 // Measured (the larger of l cos b and b; r), modern: Mercury 0.41" 9e-7 AU,
@@ -166,7 +167,7 @@ struct Heliocentric {
 // Fixed orbits: Mercury 32.6" 2.1e-6, Venus 112.8" 1.2e-5, Earth 82.9"
 // 9.4e-6, Mars 125.0" 2.3e-4, Jupiter 15.1" 2.7e-4, Saturn 70.0" 4.8e-3,
 // Uranus 21.7" 4.2e-3, Neptune 20.0" 3.4e-3, Pluto 48.9" 1.06e-2.
-constexpr Heliocentric kHeliocentric[] = {
+constexpr Heliocentric HeliocentricValues[] = {
     {Mercury, 2451545.0, 253.7830, -3.0228, 0.466471, 0.5, 1e-6, 33, 2.5e-6},
     {Venus, 2451545.0, 182.6029, 3.2646, 0.720213, 0.6, 5e-7, 113.5, 1.3e-5},
     {Earth, 2451545.0, 100.3778, -0.0002, 0.983328, 0.2, 4e-7, 83.5, 1e-5},
@@ -179,51 +180,51 @@ constexpr Heliocentric kHeliocentric[] = {
 };
 
 TEST(HeliocentricPlaces, AgreeWithVsop87AndMeeus) {
-  for (const auto& h : kHeliocentric) {
+  for (const auto& h : HeliocentricValues) {
     for (SkyModel model : {SkyModel::Modern, SkyModel::FixedOrbits}) {
       const bool modern = model == SkyModel::Modern;
-      SCOPED_TRACE(std::string(kNames[h.planet]) + (modern ? " modern" : " fixed orbits"));
+      SCOPED_TRACE(std::string(Names[h.Planet]) + (modern ? " modern" : " fixed orbits"));
       // The fixed orbits take the Julian day as it is, the modern model as UT.
-      const PlanetSky sky = SkyAt(h.planet, modern ? UtOfTt(h.tt) : h.tt, model);
-      const double angle = (modern ? h.modernAngle : h.fixedAngle) / 3600;
-      const double dl = std::remainder(sky.HeliocentricLongitude - h.l, 360.0);
-      EXPECT_LT(std::fabs(dl) * std::cos(h.b * Pi / 180), angle);
-      EXPECT_NEAR(sky.HeliocentricLatitude, h.b, angle);
-      EXPECT_NEAR(sky.SunDistance, h.r, modern ? h.modernR : h.fixedR);
+      const PlanetSky sky = SkyAt(h.Planet, modern ? UtOfTt(h.Tt) : h.Tt, model);
+      const double angle = (modern ? h.ModernAngle : h.FixedAngle) / 3600;
+      const double dl = std::remainder(sky.HeliocentricLongitude - h.Longitude, 360.0);
+      EXPECT_LT(std::fabs(dl) * std::cos(h.Latitude * Pi / 180), angle);
+      EXPECT_NEAR(sky.HeliocentricLatitude, h.Latitude, angle);
+      EXPECT_NEAR(sky.SunDistance, h.Radius, modern ? h.ModernRadius : h.FixedRadius);
     }
   }
 }
 
 struct Apsis {
-  int year, month, day, hour, minute;
-  double distance;  // AU, Sun's centre to the Earth's
+  int Year, Month, Day, Hour, Minute;
+  double Distance;  // AU, Sun's centre to the Earth's
 };
 
 // Measured: within 3.9e-8 AU of every one (printed to 1e-7).
-constexpr Apsis kApsides[] = {
+constexpr Apsis Apsides[] = {
     {2024, 1, 3, 0, 39, 0.9833070},  {2024, 7, 5, 5, 6, 1.0167255},
     {2025, 1, 4, 13, 28, 0.9833274}, {2025, 7, 3, 19, 55, 1.0166437},
     {2026, 1, 3, 17, 16, 0.9833021}, {2026, 7, 6, 17, 31, 1.0166440},
 };
 
 TEST(EarthApsides, DistancesOfTheEarthsCentre) {
-  for (const auto& a : kApsides) {
-    const PlanetSky earth = SkyAt(Earth, Ut(a.year, a.month, a.day, a.hour, a.minute));
-    EXPECT_NEAR(earth.SunDistance, a.distance, 4e-8) << a.year << "-" << a.month;
+  for (const auto& a : Apsides) {
+    const PlanetSky earth = SkyAt(Earth, Ut(a.Year, a.Month, a.Day, a.Hour, a.Minute));
+    EXPECT_NEAR(earth.SunDistance, a.Distance, 4e-8) << a.Year << "-" << a.Month;
   }
 }
 
 // --- Directions from the Earth ----------------------------------------------------
 
 struct Vector3 {
-  double x, y, z;
+  double X, Y, Z;
 };
 
 // The direction from the Earth at the instant, from published heliocentric
 // vectors, as J2000 right ascension and declination.
 void DirectionFromEarth(const Vector3& planet, const Vector3& earth, double& ra, double& dec) {
   const double e = 84381.406 / 3600 * Pi / 180;
-  const double x = planet.x - earth.x, y0 = planet.y - earth.y, z0 = planet.z - earth.z;
+  const double x = planet.X - earth.X, y0 = planet.Y - earth.Y, z0 = planet.Z - earth.Z;
   const double y = std::cos(e) * y0 - std::sin(e) * z0, z = std::sin(e) * y0 + std::cos(e) * z0;
   ra = std::atan2(y, x) * 12 / Pi;
   dec = std::atan2(z, std::hypot(x, y)) * 180 / Pi;
@@ -235,9 +236,9 @@ Vector3 FromSpherical(double l, double b, double r) {
 }
 
 struct Direction {
-  int planet;
-  Vector3 position;  // heliocentric, J2000 ecliptic, AU
-  double tolerance;  // arcseconds
+  int Planet;
+  Vector3 Position;  // heliocentric, J2000 ecliptic, AU
+  double Tolerance;  // arcseconds
 };
 
 // The astrometric place is where the planet was when its light left it; the
@@ -245,7 +246,7 @@ struct Direction {
 // that motion (up to half a minute for Mercury or Jupiter).
 // Measured at J2000: Mercury 25.1", Venus 12.2", Mars 12.4", Jupiter 36.1",
 // Saturn 31.8", Uranus 9.0", Neptune 4.4".
-const Direction kJ2000[] = {
+const Direction DirectionsJ2000[] = {
     {Mercury, FromSpherical(253.7830, -3.0228, 0.466471), 25.5},
     {Venus, FromSpherical(182.6029, 3.2646, 0.720213), 12.5},
     {Mars, FromSpherical(359.4473, -1.4197, 1.391208), 12.5},
@@ -254,12 +255,12 @@ const Direction kJ2000[] = {
     {Uranus, FromSpherical(316.4187, -0.6848, 19.924048), 9.5},
     {Neptune, FromSpherical(303.9291, 0.2420, 30.120533), 4.5},
 };
-const Vector3 kEarthJ2000 = FromSpherical(100.3778, -0.0002, 0.983328);
+const Vector3 EarthJ2000 = FromSpherical(100.3778, -0.0002, 0.983328);
 
 // Measured at 1899-12-31 12:00 TT (the Earth row being the Earth-Moon
 // barycentre, up to 6" for the nearer planets): Mercury 10.5", Venus
 // 22.0", Mars 19.4", Jupiter 11.4", Saturn 2.9", Uranus 18.2", Neptune 3.0".
-constexpr Direction k1899[] = {
+constexpr Direction Directions1899[] = {
     {Mercury, {-0.3897246931, -0.1502242199, 0.0236199373}, 11},
     {Venus, {0.6971428331, -0.2033631151, -0.0430201136}, 22.5},
     {Mars, {0.4284332474, -1.3552354250, -0.0389650205}, 19.5},
@@ -268,29 +269,29 @@ constexpr Direction k1899[] = {
     {Uranus, {-6.4810833337, -17.8526893406, 0.0177935238}, 18.5},
     {Neptune, {1.5164557467, 29.8254538901, -0.6491400216}, 3.5},
 };
-constexpr Vector3 kEarth1899 = {-0.1883097013, 0.9650388428, 0.0002152687};
+constexpr Vector3 Earth1899 = {-0.1883097013, 0.9650388428, 0.0002152687};
 
 TEST(AstrometricPlaces, AgreeWithPublishedHeliocentricVectors) {
   struct Epoch {
-    const char* name;
-    double tt;
-    const Direction* begin;
-    const Direction* end;
-    Vector3 earth;
+    const char* Name;
+    double Tt;
+    const Direction* Begin;
+    const Direction* End;
+    Vector3 Earth;
   };
   const Epoch epochs[] = {
-      {"J2000", 2451545.0, std::begin(kJ2000), std::end(kJ2000), kEarthJ2000},
-      {"1899-12-31", 2415020.0, std::begin(k1899), std::end(k1899), kEarth1899},
+      {"J2000", 2451545.0, std::begin(DirectionsJ2000), std::end(DirectionsJ2000), EarthJ2000},
+      {"1899-12-31", 2415020.0, std::begin(Directions1899), std::end(Directions1899), Earth1899},
   };
   for (const auto& epoch : epochs) {
-    for (const Direction* d = epoch.begin; d != epoch.end; ++d) {
+    for (const Direction* d = epoch.Begin; d != epoch.End; ++d) {
       double ra = 0, dec = 0;
-      DirectionFromEarth(d->position, epoch.earth, ra, dec);
-      const PlanetSky sky = SkyAt(d->planet, UtOfTt(epoch.tt));
+      DirectionFromEarth(d->Position, epoch.Earth, ra, dec);
+      const PlanetSky sky = SkyAt(d->Planet, UtOfTt(epoch.Tt));
       EXPECT_LT(
           SeparationArcseconds(sky.AstrometricRightAscension, sky.AstrometricDeclination, ra, dec),
-          d->tolerance)
-          << kNames[d->planet] << " at " << epoch.name;
+          d->Tolerance)
+          << Names[d->Planet] << " at " << epoch.Name;
     }
   }
 }
@@ -346,8 +347,8 @@ TEST(ApparentPlaces, AberrationFollowsMeeusFormulasInEverySeason) {
             std::remainder(lambdaApparent - lambda, 2 * Pi) * 180 / Pi * 3600;
         const double measuredBeta = (betaApparent - beta) * 180 / Pi * 3600;
         EXPECT_NEAR(measuredLambda * std::cos(beta), dLambda * std::cos(beta), 0.02)
-            << kNames[planet] << " at " << day;
-        EXPECT_NEAR(measuredBeta, dBeta, 0.02) << kNames[planet] << " at " << day;
+            << Names[planet] << " at " << day;
+        EXPECT_NEAR(measuredBeta, dBeta, 0.02) << Names[planet] << " at " << day;
       }
     }
   }
@@ -369,19 +370,19 @@ TEST(MarsCloseApproach2003, DistanceAndBrightness) {
 // --- What the observing columns printed -----------------------------------------
 
 struct Printed {
-  const char* source;
-  int year, month, day, hour, minute;  // UT
-  int planet;
-  double magnitude;           // NaN: not printed
-  double fraction;            // NaN: not printed
-  const char* constellation;  // nullptr: not printed
+  const char* Source;
+  int Year, Month, Day, Hour, Minute;  // UT
+  int Planet;
+  double Magnitude;           // NaN: not printed
+  double Fraction;            // NaN: not printed
+  const char* Constellation;  // nullptr: not printed
 };
 
 constexpr double None = std::numeric_limits<double>::quiet_NaN();
 
 // Times are those the columns name, in UT (EDT + 4 h; their "before
 // sunrise" at 40 degrees north, 90 west, about 10 UT).
-constexpr Printed kPrinted[] = {
+constexpr Printed PrintedValues[] = {
     // Astronomy, The Sky Today, 13 May 2025: Mercury magnitude -0.6, "nearly
     // 80 percent lit"; Venus -4.6, a 38-percent-lit crescent.
     {"Sky Today 2025-05-13", 2025, 5, 13, 10, 20, Mercury, -0.6, 0.79, nullptr},
@@ -426,17 +427,17 @@ constexpr Printed kPrinted[] = {
 // -4.163, Jupiter 2022 -2.936), every fraction within 0.004 (Venus 28 June
 // 2025: 0.626 for 63 percent).
 TEST(PrintedSkies, MagnitudesPhasesAndConstellations) {
-  for (const auto& p : kPrinted) {
-    SCOPED_TRACE(std::string(p.source) + " " + kNames[p.planet]);
-    const PlanetSky sky = SkyAt(p.planet, Ut(p.year, p.month, p.day, p.hour, p.minute));
-    if (!std::isnan(p.magnitude)) {
-      EXPECT_NEAR(sky.Magnitude, p.magnitude, 0.04);
+  for (const auto& p : PrintedValues) {
+    SCOPED_TRACE(std::string(p.Source) + " " + Names[p.Planet]);
+    const PlanetSky sky = SkyAt(p.Planet, Ut(p.Year, p.Month, p.Day, p.Hour, p.Minute));
+    if (!std::isnan(p.Magnitude)) {
+      EXPECT_NEAR(sky.Magnitude, p.Magnitude, 0.04);
     }
-    if (!std::isnan(p.fraction)) {
-      EXPECT_NEAR(sky.IlluminatedFraction, p.fraction, 0.005);
+    if (!std::isnan(p.Fraction)) {
+      EXPECT_NEAR(sky.IlluminatedFraction, p.Fraction, 0.005);
     }
-    if (p.constellation != nullptr) {
-      EXPECT_EQ(ConstellationOf(sky), p.constellation);
+    if (p.Constellation != nullptr) {
+      EXPECT_EQ(ConstellationOf(sky), p.Constellation);
     }
   }
 }
@@ -509,7 +510,7 @@ TEST(SkyTable, TheEarthHasOnlyItsHeliocentricPlace) {
     EXPECT_TRUE(std::isnan(field));
   EXPECT_EQ(earth.Constellation, -1);
   for (int planet : {Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto})
-    EXPECT_TRUE(SkyAt(planet, 2451545.0).SeenFromEarth) << kNames[planet];
+    EXPECT_TRUE(SkyAt(planet, 2451545.0).SeenFromEarth) << Names[planet];
 }
 
 // Meeus' examples 36.a and 36.b: Mercury's inferior conjunction near JDE
@@ -521,15 +522,15 @@ TEST(SkyTable, TheEarthHasOnlyItsHeliocentricPlace) {
 // distances from the ecliptic.
 TEST(SkyTable, ConjunctionsTakePlanetsFromTheEveningToTheMorningSky) {
   struct Conjunction {
-    int planet;
-    double tt;
-    double elongation;  // at most, degrees
+    int Planet;
+    double Tt;
+    double Elongation;  // at most, degrees
   };
   for (const Conjunction c :
        {Conjunction{Mercury, 2449297.645, 0.3}, Conjunction{Saturn, 2497437.904, 1.45}}) {
-    EXPECT_TRUE(SkyAt(c.planet, UtOfTt(c.tt - 1)).EveningSky) << kNames[c.planet];
-    EXPECT_FALSE(SkyAt(c.planet, UtOfTt(c.tt + 1)).EveningSky) << kNames[c.planet];
-    EXPECT_LT(SkyAt(c.planet, UtOfTt(c.tt)).Elongation, c.elongation) << kNames[c.planet];
+    EXPECT_TRUE(SkyAt(c.Planet, UtOfTt(c.Tt - 1)).EveningSky) << Names[c.Planet];
+    EXPECT_FALSE(SkyAt(c.Planet, UtOfTt(c.Tt + 1)).EveningSky) << Names[c.Planet];
+    EXPECT_LT(SkyAt(c.Planet, UtOfTt(c.Tt)).Elongation, c.Elongation) << Names[c.Planet];
   }
 }
 
@@ -549,11 +550,11 @@ TEST(SkyTable, TheSideOfTheSunChangesOnlyAtConjunctionAndOpposition) {
       if (sky.EveningSky != previous) {
         ++changes;
         EXPECT_TRUE(sky.Elongation < reach || sky.Elongation > 180 - reach)
-            << kNames[planet] << " at " << day << ": " << sky.Elongation;
+            << Names[planet] << " at " << day << ": " << sky.Elongation;
       }
       previous = sky.EveningSky;
     }
-    EXPECT_GE(changes, 2) << kNames[planet];
+    EXPECT_GE(changes, 2) << Names[planet];
   }
 }
 
@@ -578,7 +579,7 @@ TEST(SkyTable, EveryInstantOf1900To2300GivesValuesInRange) {
                         std::isfinite(s.Magnitude) && s.Constellation >= 0 &&
                         s.Constellation < ConstellationCount;
         if (!ok) {
-          ADD_FAILURE() << kNames[s.Planet] << " at " << day;
+          ADD_FAILURE() << Names[s.Planet] << " at " << day;
           ++faults;
         }
       }
@@ -601,9 +602,9 @@ TEST(SkyTable, RefusesWhatItCannotCompute) {
       const auto table = SkyTable(day, model);
       ASSERT_TRUE(table.has_value()) << day;
       for (const PlanetSky& sky : *table) {
-        EXPECT_TRUE(std::isfinite(sky.SunDistance)) << day << " " << kNames[sky.Planet];
+        EXPECT_TRUE(std::isfinite(sky.SunDistance)) << day << " " << Names[sky.Planet];
         if (sky.Planet != Earth) {
-          EXPECT_TRUE(std::isfinite(sky.Magnitude)) << day << " " << kNames[sky.Planet];
+          EXPECT_TRUE(std::isfinite(sky.Magnitude)) << day << " " << Names[sky.Planet];
           EXPECT_TRUE(std::isfinite(sky.ApparentRightAscension)) << day;
           EXPECT_GE(sky.Constellation, 0) << day;
         }

@@ -22,14 +22,14 @@ namespace orvalen::test {
 
 // Longitude and latitude in degrees (the longitude in [0, 360)), radius in AU.
 struct SphericalPosition {
-  double l, b, r;
+  double Longitude, Latitude, Radius;
 };
 
 struct PublishedSpherical {
-  const char* planet;
-  int index;  // in catalogue order, Mercury 0 .. Pluto 8
-  double julianDay;
-  SphericalPosition position;
+  const char* Planet;
+  int Index;  // in catalogue order, Mercury 0 .. Pluto 8
+  double JulianDay;
+  SphericalPosition Position;
 };
 
 // VSOP87D at J2000 for Mercury to Neptune, four decimals of a degree and six
@@ -47,9 +47,9 @@ inline constexpr PublishedSpherical PublishedSphericalPositions[] = {
 };
 
 struct PublishedRectangular {
-  const char* planet;
-  int index;
-  double x, y, z;  // AU
+  const char* Planet;
+  int Index;
+  double X, Y, Z;  // AU
 };
 
 // VSOP87A at JD 2415020.0, Mercury to Neptune.

@@ -20,15 +20,15 @@ namespace orvalen {
 namespace {
 
 struct MeeusDate {
-  int32_t year;
-  uint16_t month, day, hour, minute, second;
-  double julianDay;
-  double precision;  // the published value holds to this many days
+  int32_t Year;
+  uint16_t Month, Day, Hour, Minute, Second;
+  double JulianDay;
+  double Precision;  // the published value holds to this many days
 };
 
 // Fractions of a day as times: .81 = 19:26:24, .3 = 07:12, .9 = 21:36,
 // .63 = 15:07:12, .5 = 12:00.
-constexpr MeeusDate kMeeus[] = {
+constexpr MeeusDate Meeus[] = {
     {1957, 10, 4, 19, 26, 24, 2436116.31, 1e-6}, {2000, 1, 1, 12, 0, 0, 2451545.0, 0},
     {1999, 1, 1, 0, 0, 0, 2451179.5, 0},         {1987, 1, 27, 0, 0, 0, 2446822.5, 0},
     {1987, 6, 19, 12, 0, 0, 2446966.0, 0},       {1988, 1, 27, 0, 0, 0, 2447187.5, 0},
@@ -42,25 +42,25 @@ constexpr MeeusDate kMeeus[] = {
 };
 
 TEST(MeeusCalendar, DateToJulianDay) {
-  for (const auto& m : kMeeus) {
-    EXPECT_NEAR(DateToJulianDay(m.year, m.month, m.day, m.hour, m.minute, m.second, 0),
-                m.julianDay, m.precision)
-        << m.year << "-" << m.month << "-" << m.day;
+  for (const auto& m : Meeus) {
+    EXPECT_NEAR(DateToJulianDay(m.Year, m.Month, m.Day, m.Hour, m.Minute, m.Second, 0), m.JulianDay,
+                m.Precision)
+        << m.Year << "-" << m.Month << "-" << m.Day;
   }
 }
 
 TEST(MeeusCalendar, JulianDayToDateGivesTheDateBack) {
-  for (const auto& m : kMeeus) {
-    const TCalendarTime t = JulianDayToDate(m.julianDay);
-    EXPECT_EQ(t.Year, m.year) << m.julianDay;
-    EXPECT_EQ(t.Month, m.month) << m.julianDay;
-    EXPECT_EQ(t.Day, m.day) << m.julianDay;
+  for (const auto& m : Meeus) {
+    const TCalendarTime t = JulianDayToDate(m.JulianDay);
+    EXPECT_EQ(t.Year, m.Year) << m.JulianDay;
+    EXPECT_EQ(t.Month, m.Month) << m.JulianDay;
+    EXPECT_EQ(t.Day, m.Day) << m.JulianDay;
   }
 }
 
 // Degrees, degrees, AU, by planet, Mercury to Pluto: just above the measured
 // difference.
-constexpr test::SphericalPosition kTolerance[] = {
+constexpr test::SphericalPosition Tolerance[] = {
     {0.010, 0.001, 1e-5},  {0.035, 0.001, 2e-5},  {0.025, 0.001, 2e-5},
     {0.040, 0.001, 3e-4},  {0.005, 0.001, 3e-4},  {0.020, 0.001, 0.005},
     {0.007, 0.001, 0.005}, {0.006, 0.001, 0.004}, {0.015, 0.005, 0.011},
@@ -69,11 +69,11 @@ constexpr test::SphericalPosition kTolerance[] = {
 TEST(PublishedPositions, AgreeNearTheEpoch) {
   for (const test::PublishedSpherical& ref : test::PublishedSphericalPositions) {
     const test::SphericalPosition s =
-        test::ToSpherical(PlanetPosition(PlanetElements[ref.index], ref.julianDay - ElementEpoch));
-    const test::SphericalPosition& tolerance = kTolerance[ref.index];
-    EXPECT_NEAR(s.l, ref.position.l, tolerance.l) << ref.planet;
-    EXPECT_NEAR(s.b, ref.position.b, tolerance.b) << ref.planet;
-    EXPECT_NEAR(s.r, ref.position.r, tolerance.r) << ref.planet;
+        test::ToSpherical(PlanetPosition(PlanetElements[ref.Index], ref.JulianDay - ElementEpoch));
+    const test::SphericalPosition& tolerance = Tolerance[ref.Index];
+    EXPECT_NEAR(s.Longitude, ref.Position.Longitude, tolerance.Longitude) << ref.Planet;
+    EXPECT_NEAR(s.Latitude, ref.Position.Latitude, tolerance.Latitude) << ref.Planet;
+    EXPECT_NEAR(s.Radius, ref.Position.Radius, tolerance.Radius) << ref.Planet;
   }
 }
 

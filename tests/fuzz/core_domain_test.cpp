@@ -97,15 +97,15 @@ TEST(CalendarDomain, EveryMinuteOfEdgeDaysComesBackInOrder) {
 }
 
 TEST(ProjectionDomain, TheSunIsAtTheCentreOfEveryView) {
-  constexpr int32_t kOddAngles[] = {std::numeric_limits<int32_t>::min(), -720, -1,
-                                    std::numeric_limits<int32_t>::max(), 1'000'000'007};
+  constexpr int32_t OddAngles[] = {std::numeric_limits<int32_t>::min(), -720, -1,
+                                   std::numeric_limits<int32_t>::max(), 1'000'000'007};
   for (int zoom = 1; zoom <= 150; ++zoom) {
     for (int32_t e = 270; e <= 630; e += 15)
       for (int32_t x = 0; x <= 180; x += 15)
         for (int32_t y = 180; y <= 360; y += 15)
           ASSERT_EQ(ProjectPoint({e, x, y, zoom}, 0, 0, 0), (ScenePoint{250, 250}))
               << e << " " << x << " " << y << " zoom " << zoom;
-    for (int32_t angle : kOddAngles)
+    for (int32_t angle : OddAngles)
       ASSERT_EQ(ProjectPoint({angle, angle, angle, zoom}, 0, 0, 0), (ScenePoint{250, 250}))
           << angle << " zoom " << zoom;
   }

@@ -56,20 +56,20 @@ enum class Operation {
 // Any double: raw bits (NaN, infinities, subnormals), a value near the
 // calendar's domain, a whole or half day, or one of the edges.
 double AnyDouble(FuzzedDataProvider& in) {
-  constexpr double kEdges[] = {0.0,
-                               -0.0,
-                               -0.5,
-                               2299160.5,
-                               2299159.5,
-                               5373484.5,  // 1 January 10000
-                               std::numeric_limits<double>::quiet_NaN(),
-                               std::numeric_limits<double>::infinity(),
-                               -std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::max(),
-                               std::numeric_limits<double>::lowest(),
-                               std::numeric_limits<double>::denorm_min(),
-                               1e300,
-                               -1e300};
+  constexpr double Edges[] = {0.0,
+                              -0.0,
+                              -0.5,
+                              2299160.5,
+                              2299159.5,
+                              5373484.5,  // 1 January 10000
+                              std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::lowest(),
+                              std::numeric_limits<double>::denorm_min(),
+                              1e300,
+                              -1e300};
   switch (in.ConsumeIntegralInRange<int>(0, 3)) {
     case 0:
       return std::bit_cast<double>(in.ConsumeIntegral<uint64_t>());
@@ -78,7 +78,7 @@ double AnyDouble(FuzzedDataProvider& in) {
     case 2:
       return in.ConsumeIntegral<int32_t>() / 2.0;
     default:
-      return kEdges[in.ConsumeIntegralInRange<size_t>(0, std::size(kEdges) - 1)];
+      return Edges[in.ConsumeIntegralInRange<size_t>(0, std::size(Edges) - 1)];
   }
 }
 
@@ -106,23 +106,23 @@ double JulianDayOf(const CalendarDate& d) {
 // that holds it once rounded to the millisecond (the last half millisecond of
 // a day reads as midnight of the next), and a time of day no more than a
 // hundredth of a second below it.
-void CheckDateOfJulianDay(double JulianDay, const TCalendarTime& t) {
+void CheckDateOfJulianDay(double julianDay, const TCalendarTime& t) {
   const CalendarDate date{t.Year, t.Month, t.Day, t.Hour, t.Minute};
   PROPERTY(testing_support::IsValid(date));
   PROPERTY(t.Second <= 59 && t.Hundredths <= 99);
-  constexpr double kMillisecondsPerDay = 86'400'000;
-  const double sinceNoonBefore = JulianDay + 0.5;
+  constexpr double MillisecondsPerDay = 86'400'000;
+  const double sinceNoonBefore = julianDay + 0.5;
   const double midnight = JulianDayOf({t.Year, t.Month, t.Day});
-  const double milliseconds = (sinceNoonBefore - (midnight + 0.5)) * kMillisecondsPerDay;
-  PROPERTY(-0.5 - 1e-6 <= milliseconds && milliseconds <= kMillisecondsPerDay - 0.5 + 1e-6);
+  const double milliseconds = (sinceNoonBefore - (midnight + 0.5)) * MillisecondsPerDay;
+  PROPERTY(-0.5 - 1e-6 <= milliseconds && milliseconds <= MillisecondsPerDay - 0.5 + 1e-6);
   const double shown = ((t.Hour * 60 + t.Minute) * 60 + t.Second) * 1000.0 + t.Hundredths * 10;
   PROPERTY(shown - 0.5 - 1e-6 <= milliseconds && milliseconds < shown + 10 - 0.5 + 1e-6);
 }
 
 // 4713 BC Jan 1 .. AD 9999 Dec 31, less the last millisecond, which reads
 // as the first instant of AD 10000.
-bool InDomain(double JulianDay) {
-  return JulianDay >= -0.5 && JulianDay < 5373484.5 - 1 / 86'400'000.0;
+bool InDomain(double julianDay) {
+  return julianDay >= -0.5 && julianDay < 5373484.5 - 1 / 86'400'000.0;
 }
 
 void FuzzDateToJulianDay(FuzzedDataProvider& in) {
@@ -158,13 +158,13 @@ void FuzzDateText(FuzzedDataProvider& in) {
 // Elements of a real orbit (0 <= e < 1, a > 0, |i| < 90 degrees) at a finite
 // day. The bounds keep the arithmetic in range: degrees turned into radians
 // and summed stay finite, and r, at most a * (1 + e) / (1 - e), stays finite.
-bool InOrbitDomain(const TOrbitalElements& e, double DayNumber) {
-  constexpr double kAngle = 1e300;
+bool InOrbitDomain(const TOrbitalElements& e, double dayNumber) {
+  constexpr double Angle = 1e300;
   return e.Eccentricity >= 0 && e.Eccentricity < 1 && e.SemiMajorAxis > 0 &&
          e.SemiMajorAxis <= 1e290 && std::fabs(e.Inclination) < 90 &&
-         std::fabs(e.MeanLongitude) <= kAngle && std::fabs(e.PerihelionLongitude) <= kAngle &&
-         std::fabs(e.NodeLongitude) <= kAngle && std::fabs(e.DailyMotion) <= kAngle &&
-         std::fabs(e.DailyMotion * DayNumber) <= kAngle;
+         std::fabs(e.MeanLongitude) <= Angle && std::fabs(e.PerihelionLongitude) <= Angle &&
+         std::fabs(e.NodeLongitude) <= Angle && std::fabs(e.DailyMotion) <= Angle &&
+         std::fabs(e.DailyMotion * dayNumber) <= Angle;
 }
 
 // Any elements at any day must not crash nor reach undefined behaviour (the
@@ -181,12 +181,12 @@ void FuzzPlanetPosition(FuzzedDataProvider& in) {
   const double r = p.SunDistance;
   PROPERTY(std::isfinite(r) && std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z));
   PROPERTY(r >= 0);
-  constexpr double tolerance = 1e-12;
-  const double bound = r * (1 + tolerance);
+  constexpr double Tolerance = 1e-12;
+  const double bound = r * (1 + Tolerance);
   PROPERTY(std::fabs(p.X) <= bound && std::fabs(p.Y) <= bound && std::fabs(p.Z) <= bound);
   // Below the normal doubles the coordinates lose their relative precision.
   if (r >= std::numeric_limits<double>::min())
-    PROPERTY(std::fabs(std::hypot(p.X, p.Y, p.Z) - r) <= r * tolerance);
+    PROPERTY(std::fabs(std::hypot(p.X, p.Y, p.Z) - r) <= r * Tolerance);
 }
 
 // A catalogue planet at any day within a few million years of the epoch:
@@ -199,11 +199,11 @@ void FuzzCataloguePosition(FuzzedDataProvider& in) {
   const THeliocentricPosition p = PlanetPosition(e, day);
   PROPERTY(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z));
   const double r = p.SunDistance;
-  constexpr double tolerance = 1e-12;
-  PROPERTY(r >= e.SemiMajorAxis * (1 - e.Eccentricity) * (1 - tolerance));
-  PROPERTY(r <= e.SemiMajorAxis * (1 + e.Eccentricity) * (1 + tolerance));
-  PROPERTY(std::fabs(std::hypot(p.X, p.Y, p.Z) - r) <= r * tolerance);
-  PROPERTY(std::fabs(p.Z) <= r * std::sin(e.Inclination * std::numbers::pi / 180) + r * tolerance);
+  constexpr double Tolerance = 1e-12;
+  PROPERTY(r >= e.SemiMajorAxis * (1 - e.Eccentricity) * (1 - Tolerance));
+  PROPERTY(r <= e.SemiMajorAxis * (1 + e.Eccentricity) * (1 + Tolerance));
+  PROPERTY(std::fabs(std::hypot(p.X, p.Y, p.Z) - r) <= r * Tolerance);
+  PROPERTY(std::fabs(p.Z) <= r * std::sin(e.Inclination * std::numbers::pi / 180) + r * Tolerance);
 }
 
 void FuzzProjectPoint(FuzzedDataProvider& in) {
@@ -220,8 +220,8 @@ void FuzzProjectPoint(FuzzedDataProvider& in) {
   PROPERTY((ProjectPoint(view, 0, 0, 0) == ScenePoint{250, 250}));
   PROPERTY((ProjectPoint(view, -0.0, -0.0, -0.0) == ScenePoint{250, 250}));
   // The projection is point-symmetric about the Sun, rounding included.
-  constexpr double reach = 1e6;  // AU; far beyond Pluto, far inside 32 bits
-  if (std::fabs(x) <= reach && std::fabs(y) <= reach && std::fabs(z) <= reach) {
+  constexpr double Reach = 1e6;  // AU; far beyond Pluto, far inside 32 bits
+  if (std::fabs(x) <= Reach && std::fabs(y) <= Reach && std::fabs(z) <= Reach) {
     const ScenePoint mirrored = ProjectPoint(view, -x, -y, -z);
     PROPERTY(mirrored.x == 500 - p.x && mirrored.y == 500 - p.y);
   }
@@ -254,9 +254,9 @@ bool InRange(double x, double low, double high) { return x >= low && x <= high; 
 // the domain; inside it every planet's fields finite and in their ranges.
 void FuzzPlanetSkyTable(FuzzedDataProvider& in) {
   const SkyModel model = in.ConsumeBool() ? SkyModel::Modern : SkyModel::FixedOrbits;
-  static const double first = DateToJulianDay(1900, 1, 1, 0, 0, 0, 0);
-  static const double end = DateToJulianDay(2301, 1, 1, 0, 0, 0, 0);
-  const double day = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(first, end) : AnyDouble(in);
+  static const double First = DateToJulianDay(1900, 1, 1, 0, 0, 0, 0);
+  static const double End = DateToJulianDay(2301, 1, 1, 0, 0, 0, 0);
+  const double day = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(First, End) : AnyDouble(in);
   const auto table = SkyTable(day, model);
   PROPERTY(table.has_value() == (day >= FirstSkyJulianDay && day < EndSkyJulianDay));
   if (!table) return;
@@ -293,11 +293,11 @@ void FuzzPlanetSkyTable(FuzzedDataProvider& in) {
 void FuzzEventSpan(FuzzedDataProvider& in) {
   EventSearch search;
   search.Model = in.ConsumeBool() ? SkyModel::Modern : SkyModel::FixedOrbits;
-  static const double first = DateToJulianDay(1900, 1, 1, 0, 0, 0, 0);
-  static const double end = DateToJulianDay(2301, 1, 1, 0, 0, 0, 0);
+  static const double First = DateToJulianDay(1900, 1, 1, 0, 0, 0, 0);
+  static const double End = DateToJulianDay(2301, 1, 1, 0, 0, 0, 0);
   const bool inRange = in.ConsumeBool();
   search.FromJulianDayUT =
-      inRange ? in.ConsumeFloatingPointInRange(first, end) : AnyDouble(in);
+      inRange ? in.ConsumeFloatingPointInRange(First, End) : AnyDouble(in);
   search.ToJulianDayUT =
       inRange ? search.FromJulianDayUT + in.ConsumeFloatingPointInRange(-10.0, 730.0)
               : AnyDouble(in);

@@ -12,23 +12,23 @@ namespace orvalen::testing_support {
 inline constexpr int32_t FirstYear = -4713;
 inline constexpr int32_t LastYear = 9999;
 
-inline bool IsLeapYear(int32_t Year) {
-  if (Year < 1582) {
+inline bool IsLeapYear(int32_t year) {
+  if (year < 1582) {
     // Julian: every fourth year; before the era -1, -5, -9, ...
-    const int32_t astronomical = Year < 0 ? Year + 1 : Year;
+    const int32_t astronomical = year < 0 ? year + 1 : year;
     return astronomical % 4 == 0;
   }
-  return (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0;
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-inline int DaysInMonth(int32_t Year, int Month) {
+inline int DaysInMonth(int32_t year, int month) {
   constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return Month == 2 && IsLeapYear(Year) ? 29 : Days[Month - 1];
+  return month == 2 && IsLeapYear(year) ? 29 : Days[month - 1];
 }
 
 // The ten dates dropped by the calendar reform.
-inline bool IsReformGap(int32_t Year, int Month, int Day) {
-  return Year == 1582 && Month == 10 && Day >= 5 && Day <= 14;
+inline bool IsReformGap(int32_t year, int month, int day) {
+  return year == 1582 && month == 10 && day >= 5 && day <= 14;
 }
 
 struct CalendarDate {

@@ -11,69 +11,69 @@
 namespace orvalen {
 namespace {
 
-std::vector<std::string> SplitLines(const std::string& Text) {
-  std::vector<std::string> Lines;
-  std::size_t Start = 0;
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
   for (;;) {
-    const auto End = Text.find('\n', Start);
-    Lines.push_back(Text.substr(Start, End - Start));
-    if (End == std::string::npos) return Lines;
-    Start = End + 1;
+    const auto end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 1;
   }
 }
 
 class AboutTextTest : public ::testing::Test {
  protected:
-  const std::string Text = AboutText();
-  const std::vector<std::string> Lines = SplitLines(Text);
+  const std::string text_ = AboutText();
+  const std::vector<std::string> lines_ = SplitLines(text_);
 
   // Line numbers count from 1.
-  const std::string& Line(std::size_t Number) const { return Lines.at(Number - 1); }
+  const std::string& Line(std::size_t number) const { return lines_.at(number - 1); }
 };
 
 TEST_F(AboutTextTest, HasSixtyNineLinesOfValidUtf8AndNoFinalNewline) {
-  EXPECT_EQ(69u, Lines.size());
-  ASSERT_FALSE(Text.empty());
-  EXPECT_NE('\n', Text.back());
-  EXPECT_EQ(std::string::npos, Text.find('\r'));
-  EXPECT_TRUE(test::IsValidUtf8(Text));
+  EXPECT_EQ(69u, lines_.size());
+  ASSERT_FALSE(text_.empty());
+  EXPECT_NE('\n', text_.back());
+  EXPECT_EQ(std::string::npos, text_.find('\r'));
+  EXPECT_TRUE(test::IsValidUtf8(text_));
 }
 
 TEST_F(AboutTextTest, OnlyTheFourWrappedLinesEndInABlank) {
-  std::vector<std::size_t> EndingInBlank;
-  for (std::size_t i = 0; i < Lines.size(); ++i)
-    if (!Lines[i].empty() && Lines[i].back() == ' ') EndingInBlank.push_back(i + 1);
-  EXPECT_EQ((std::vector<std::size_t>{28, 29, 43, 61}), EndingInBlank);
+  std::vector<std::size_t> endingInBlank;
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    if (!lines_[i].empty() && lines_[i].back() == ' ') endingInBlank.push_back(i + 1);
+  EXPECT_EQ((std::vector<std::size_t>{28, 29, 43, 61}), endingInBlank);
 }
 
 TEST_F(AboutTextTest, SectionsAreFramedByHeadersAndEmptyLines) {
-  const std::string Hyphens(21, '-');
+  const std::string hyphens(21, '-');
   const struct {
     std::size_t Header;
     const char* Name;
-  } Sections[] = {{1, "ENGLISH"}, {18, "POLSKI"}, {35, "DEUTSCH"}, {53, "FRANCAIS"}};
-  for (const auto& Section : Sections) {
-    EXPECT_EQ(Hyphens + " " + Section.Name + " " + Hyphens, Line(Section.Header));
-    EXPECT_EQ("", Line(Section.Header + 1));
+  } sections[] = {{1, "ENGLISH"}, {18, "POLSKI"}, {35, "DEUTSCH"}, {53, "FRANCAIS"}};
+  for (const auto& section : sections) {
+    EXPECT_EQ(hyphens + " " + section.Name + " " + hyphens, Line(section.Header));
+    EXPECT_EQ("", Line(section.Header + 1));
   }
-  for (const std::size_t Empty : {6, 14, 17, 23, 31, 34, 40, 49, 52, 58, 67})
-    EXPECT_EQ("", Line(Empty)) << "line " << Empty;
+  for (const std::size_t empty : {6, 14, 17, 23, 31, 34, 40, 49, 52, 58, 67})
+    EXPECT_EQ("", Line(empty)) << "line " << empty;
 }
 
 TEST_F(AboutTextTest, EveryLineReadsExactlyAsWritten) {
-  const std::vector<std::string> Expected = test::ExpectedAboutLines(HomepageAddress);
-  ASSERT_EQ(69u, Expected.size());
-  ASSERT_EQ(Expected.size(), Lines.size());
-  for (std::size_t i = 0; i < Expected.size(); ++i)
-    EXPECT_EQ(Expected[i], Lines[i]) << "line " << i + 1;
+  const std::vector<std::string> expected = test::ExpectedAboutLines(HomepageAddress);
+  ASSERT_EQ(69u, expected.size());
+  ASSERT_EQ(expected.size(), lines_.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(expected[i], lines_[i]) << "line " << i + 1;
 }
 
 // The addresses are build settings; whatever a packager chooses, they are
 // web addresses the desktop can open.
 TEST(WebAddresses, AreWebAddresses) {
-  for (const std::string_view Address : {HomepageAddress, ProgramListAddress}) {
-    EXPECT_TRUE(Address.starts_with("https://") || Address.starts_with("http://")) << Address;
-    EXPECT_EQ(Address.find_first_of(" \t\n\"\\"), std::string_view::npos) << Address;
+  for (const std::string_view address : {HomepageAddress, ProgramListAddress}) {
+    EXPECT_TRUE(address.starts_with("https://") || address.starts_with("http://")) << address;
+    EXPECT_EQ(address.find_first_of(" \t\n\"\\"), std::string_view::npos) << address;
   }
 }
 

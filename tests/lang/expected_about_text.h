@@ -14,8 +14,8 @@ static_assert(std::string_view("śłüß") == "\xC5\x9B\xC5\x82\xC3\xBC\xC3\x9F"
 
 // The 69 lines, English, Polish, German, French. Lines 28, 29, 43 and 61 end
 // in a blank.
-inline std::vector<std::string> ExpectedAboutLines(std::string_view HomepageAddress) {
-  const std::string Homepage(HomepageAddress);
+inline std::vector<std::string> ExpectedAboutLines(std::string_view homepageAddress) {
+  const std::string homepage(homepageAddress);
   return {
       "--------------------- ENGLISH ---------------------",
       "",
@@ -32,7 +32,7 @@ inline std::vector<std::string> ExpectedAboutLines(std::string_view HomepageAddr
       "relative to the ecliptic.",
       "",
       "Homepage: \"Tessaryn Astronomy\"",
-      Homepage,
+      homepage,
       "",
       "--------------------- POLSKI ---------------------",
       "",
@@ -49,7 +49,7 @@ inline std::vector<std::string> ExpectedAboutLines(std::string_view HomepageAddr
       "względem ekliptyki.",
       "",
       "Strona domowa: \"Tessaryn Astronomia\"",
-      Homepage,
+      homepage,
       "",
       "--------------------- DEUTSCH ---------------------",
       "",
@@ -67,7 +67,7 @@ inline std::vector<std::string> ExpectedAboutLines(std::string_view HomepageAddr
       "bezogen auf die Ekliptik.",
       "",
       "Homepage: \"Tessaryn Astronomie\"",
-      Homepage,
+      homepage,
       "",
       "--------------------- FRANCAIS ---------------------",
       "",
@@ -85,20 +85,20 @@ inline std::vector<std::string> ExpectedAboutLines(std::string_view HomepageAddr
       "par rapport a l'ecliptique.",
       "",
       "Page d'accueil: \"Astronomie Tessaryn\"",
-      Homepage,
+      homepage,
   };
 }
 
 // The whole text as the box shows it: the lines joined by line breaks, with
 // none after the last.
-inline std::string ExpectedAboutText(std::string_view HomepageAddress) {
-  const std::vector<std::string> Lines = ExpectedAboutLines(HomepageAddress);
-  std::string Text;
-  for (std::size_t i = 0; i < Lines.size(); ++i) {
-    if (i > 0) Text += '\n';
-    Text += Lines[i];
+inline std::string ExpectedAboutText(std::string_view homepageAddress) {
+  const std::vector<std::string> lines = ExpectedAboutLines(homepageAddress);
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += lines[i];
   }
-  return Text;
+  return text;
 }
 
 }  // namespace orvalen::test

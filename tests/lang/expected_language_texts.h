@@ -69,9 +69,9 @@ inline constexpr std::array<std::string_view ExpectedLanguageRow::*, LanguageCou
 
 // What the control shows in the language, from the table; empty for a
 // control the table has no row for.
-constexpr std::string_view ExpectedText(std::string_view Control, Language In) {
-  for (const ExpectedLanguageRow& Row : ExpectedLanguageTexts)
-    if (Row.Control == Control) return Row.*ExpectedLanguageColumns[static_cast<std::size_t>(In)];
+constexpr std::string_view ExpectedText(std::string_view control, Language in) {
+  for (const ExpectedLanguageRow& row : ExpectedLanguageTexts)
+    if (row.Control == control) return row.*ExpectedLanguageColumns[static_cast<std::size_t>(in)];
   return {};
 }
 
@@ -100,9 +100,9 @@ inline constexpr ExpectedFixedText ExpectedFixedTexts[] = {
 
 // The fixed text of the control; empty for a control the table has no row
 // for.
-constexpr std::string_view FixedText(std::string_view Control) {
-  for (const ExpectedFixedText& Row : ExpectedFixedTexts)
-    if (Row.Control == Control) return Row.Text;
+constexpr std::string_view FixedText(std::string_view control) {
+  for (const ExpectedFixedText& row : ExpectedFixedTexts)
+    if (row.Control == control) return row.Text;
   return {};
 }
 

@@ -6,40 +6,40 @@
 
 namespace orvalen::test {
 
-inline bool IsValidUtf8(std::string_view Text) {
+inline bool IsValidUtf8(std::string_view text) {
   std::size_t i = 0;
-  while (i < Text.size()) {
-    const auto Lead = static_cast<unsigned char>(Text[i]);
-    std::size_t Length = 0;
-    char32_t Code = 0;
-    if (Lead < 0x80) {
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead < 0x80) {
       ++i;
       continue;
-    } else if (Lead >= 0xC2 && Lead <= 0xDF) {
-      Length = 2, Code = Lead & 0x1F;
-    } else if (Lead >= 0xE0 && Lead <= 0xEF) {
-      Length = 3, Code = Lead & 0x0F;
-    } else if (Lead >= 0xF0 && Lead <= 0xF4) {
-      Length = 4, Code = Lead & 0x07;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2, code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3, code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4, code = lead & 0x07;
     } else {
       return false;
     }
-    if (Text.size() - i < Length) return false;
-    for (std::size_t k = 1; k < Length; ++k) {
-      const auto Next = static_cast<unsigned char>(Text[i + k]);
-      if ((Next & 0xC0) != 0x80) return false;
-      Code = (Code << 6) | (Next & 0x3F);
+    if (text.size() - i < length) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
     }
-    if ((Length == 3 && Code < 0x800) || (Length == 4 && (Code < 0x10000 || Code > 0x10FFFF)) ||
-        (Code >= 0xD800 && Code <= 0xDFFF))
+    if ((length == 3 && code < 0x800) || (length == 4 && (code < 0x10000 || code > 0x10FFFF)) ||
+        (code >= 0xD800 && code <= 0xDFFF))
       return false;
-    i += Length;
+    i += length;
   }
   return true;
 }
 
-inline bool IsAscii(std::string_view Text) {
-  for (const char c : Text)
+inline bool IsAscii(std::string_view text) {
+  for (const char c : text)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
 }

@@ -16,28 +16,28 @@
 namespace orvalen {
 namespace {
 
-// Runs Steps inside the modal loop of the next dialog shown, which Steps
+// Runs steps inside the modal loop of the next dialog shown, which steps
 // must close, with that dialog as the active window (the offscreen platform
 // activates no window by itself).
-void WhileModal(std::function<void()> Steps) {
-  QTimer::singleShot(0, [Steps = std::move(Steps)] {
+void whileModal(std::function<void()> steps) {
+  QTimer::singleShot(0, [steps = std::move(steps)] {
     QApplication::setActiveWindow(QApplication::activeModalWidget());
-    Steps();
+    steps();
   });
 }
 
 // What a screen reader is told a widget is called.
-QString AccessibleName(QWidget* widget) {
+QString accessibleName(QWidget* widget) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
   return iface ? iface->text(QAccessible::Name) : QString("<no interface>");
 }
 
 // The name the logos carry in every language.
-constexpr const char* kLogoName = "Tessaryn Astronomy homepage";
+constexpr const char* LogoName = "Tessaryn Astronomy homepage";
 
 // The picker's choices, and the names they carry, in the order of Language.
-constexpr const char* kFlags[] = {"englishFlag", "polishFlag", "germanFlag", "frenchFlag"};
-constexpr const char* kLanguageNames[] = {"English", "Polski", "Deutsch", "Francais"};
+constexpr const char* Flags[] = {"englishFlag", "polishFlag", "germanFlag", "frenchFlag"};
+constexpr const char* LanguageNames[] = {"English", "Polski", "Deutsch", "Francais"};
 
 // The controls of the main window in Tab order while the clock is stopped,
 // and what a screen reader hears each called: the text of a row of the table
@@ -49,7 +49,7 @@ struct ChainEntry {
   const char* fixedName = nullptr;
 };
 
-constexpr ChainEntry kChain[] = {
+constexpr ChainEntry Chain[] = {
     {"yearField", "yearStepButton"},
     {"monthField", "monthStepButton"},
     {"dayField", "dayStepButton"},
@@ -77,12 +77,12 @@ constexpr ChainEntry kChain[] = {
     {"yAxisBar", "yAxisLabel"},
     {"playButton", nullptr, "Play"},
     {"dayStepButton", "dayStepButton"},  // the selected step stands for its group
-    {"logoLink", nullptr, kLogoName},
+    {"logoLink", nullptr, LogoName},
     {"closeButton", "closeButton"},
 };
 
-QString ExpectedName(const ChainEntry& entry, Language language) {
-  return entry.namedAfter ? Text(test::ExpectedText(entry.namedAfter, language))
+QString expectedName(const ChainEntry& entry, Language language) {
+  return entry.namedAfter ? utf8Text(test::ExpectedText(entry.namedAfter, language))
                           : QString::fromUtf8(entry.fixedName);
 }
 
@@ -90,7 +90,7 @@ class AccessibilityTest : public MainWindowTest {
  protected:
   // Presses Tab from the first field until the focus comes back to it, or
   // at most 60 times; the names of the controls passed on the way.
-  QStringList TabChain(QWidget* start) {
+  QStringList tabChain(QWidget* start) {
     start->setFocus(Qt::TabFocusReason);
     QStringList chain;
     for (int i = 0; i < 60; ++i) {
@@ -106,72 +106,72 @@ class AccessibilityTest : public MainWindowTest {
 
 TEST_F(AccessibilityTest, TabVisitsEveryControlInReadingOrder) {
   QStringList expected;
-  for (const ChainEntry& entry : kChain) expected << entry.control;
-  EXPECT_EQ(TabChain(Find<SpinField>("yearField")).join(' ').toStdString(),
+  for (const ChainEntry& entry : Chain) expected << entry.control;
+  EXPECT_EQ(tabChain(find<SpinField>("yearField")).join(' ').toStdString(),
             expected.join(' ').toStdString());
 }
 
 TEST_F(AccessibilityTest, TabSkipsWhatTheRunningClockDisables) {
-  Find<QPushButton>("playButton")->click();
+  find<QPushButton>("playButton")->click();
   QStringList expected;
-  for (const ChainEntry& entry : kChain) {
+  for (const ChainEntry& entry : Chain) {
     const QString name = entry.control;
     if (name.endsWith("Field")) continue;
     expected << (name == "playButton" ? "stopButton" : name);
   }
-  EXPECT_EQ(TabChain(Find<QPushButton>("nowButton")).join(' ').toStdString(),
+  EXPECT_EQ(tabChain(find<QPushButton>("nowButton")).join(' ').toStdString(),
             expected.join(' ').toStdString());
 }
 
 TEST_F(AccessibilityTest, ControlsCarryTheirNamesInTheCurrentLanguage) {
   for (Language language :
        {Language::Polish, Language::German, Language::French, Language::English}) {
-    ChooseLanguage(language);
-    for (const ChainEntry& entry : kChain) {
+    chooseLanguage(language);
+    for (const ChainEntry& entry : Chain) {
       SCOPED_TRACE(entry.control);
-      EXPECT_EQ(AccessibleName(Find(entry.control)), ExpectedName(entry, language))
+      EXPECT_EQ(accessibleName(find(entry.control)), expectedName(entry, language))
           << LanguageCode(language);
     }
   }
 }
 
 TEST_F(AccessibilityTest, PicturesCarryNames) {
-  EXPECT_EQ(AccessibleName(Find<ClickableLabel>("logoLink")), kLogoName);
-  EXPECT_EQ(AccessibleName(Find<ClickableLabel>("logoLink", About)), kLogoName);
-  for (std::size_t l = 0; l < std::size(kFlags); ++l)
-    EXPECT_EQ(AccessibleName(Find<ClickableLabel>(kFlags[l], Picker)), kLanguageNames[l])
-        << kFlags[l];
+  EXPECT_EQ(accessibleName(find<ClickableLabel>("logoLink")), LogoName);
+  EXPECT_EQ(accessibleName(find<ClickableLabel>("logoLink", about_)), LogoName);
+  for (std::size_t l = 0; l < std::size(Flags); ++l)
+    EXPECT_EQ(accessibleName(find<ClickableLabel>(Flags[l], picker_)), LanguageNames[l])
+        << Flags[l];
 }
 
 // Each kind of control does from the keyboard what a click does.
 TEST_F(AccessibilityTest, KeysOperateEachKindOfControl) {
-  StartUpView();
-  Find<QCheckBox>("sunDistanceBox")->setFocus();
-  QTest::keyClick(Find<QCheckBox>("sunDistanceBox"), Qt::Key_Space);
-  EXPECT_TRUE(Find<QCheckBox>("sunDistanceBox")->isChecked());
+  startUpView();
+  find<QCheckBox>("sunDistanceBox")->setFocus();
+  QTest::keyClick(find<QCheckBox>("sunDistanceBox"), Qt::Key_Space);
+  EXPECT_TRUE(find<QCheckBox>("sunDistanceBox")->isChecked());
 
-  Find<QScrollBar>("eclipticBar")->setFocus();
-  QTest::keyClick(Find<QScrollBar>("eclipticBar"), Qt::Key_Right);
-  EXPECT_EQ(Find<QLabel>("eclipticReadout")->text(), "1");  // moved by one and redrawn
-  QTest::keyClick(Find<QScrollBar>("eclipticBar"), Qt::Key_PageDown);
-  EXPECT_EQ(Find<QLabel>("eclipticReadout")->text(), "11");
+  find<QScrollBar>("eclipticBar")->setFocus();
+  QTest::keyClick(find<QScrollBar>("eclipticBar"), Qt::Key_Right);
+  EXPECT_EQ(find<QLabel>("eclipticReadout")->text(), "1");  // moved by one and redrawn
+  QTest::keyClick(find<QScrollBar>("eclipticBar"), Qt::Key_PageDown);
+  EXPECT_EQ(find<QLabel>("eclipticReadout")->text(), "11");
 
-  Find<QRadioButton>("dayStepButton")->setFocus();
-  QTest::keyClick(Find<QRadioButton>("dayStepButton"), Qt::Key_Up);
-  EXPECT_TRUE(Find<QRadioButton>("monthStepButton")->isChecked());
-  const QStringList chain = TabChain(Find<QPushButton>("closeButton"));  // the Tab stop follows
+  find<QRadioButton>("dayStepButton")->setFocus();
+  QTest::keyClick(find<QRadioButton>("dayStepButton"), Qt::Key_Up);
+  EXPECT_TRUE(find<QRadioButton>("monthStepButton")->isChecked());
+  const QStringList chain = tabChain(find<QPushButton>("closeButton"));  // the Tab stop follows
   EXPECT_TRUE(chain.contains("monthStepButton") && !chain.contains("dayStepButton"))
       << chain.join(' ').toStdString();
 
-  Find<QPushButton>("playButton")->setFocus();
-  QTest::keyClick(Find<QPushButton>("playButton"), Qt::Key_Space);
-  EXPECT_TRUE(Window->clockRunning());
+  find<QPushButton>("playButton")->setFocus();
+  QTest::keyClick(find<QPushButton>("playButton"), Qt::Key_Space);
+  EXPECT_TRUE(window_->clockRunning());
 }
 
 TEST_F(AccessibilityTest, ClickingABarLeavesTheFocusInTheField) {
-  Find<SpinField>("yearField")->setFocus();
-  QTest::mouseClick(Find<QScrollBar>("zoomBar"), Qt::LeftButton, {}, QPoint(150, 6));
-  EXPECT_EQ(QApplication::focusWidget(), Find<SpinField>("yearField"));
+  find<SpinField>("yearField")->setFocus();
+  QTest::mouseClick(find<QScrollBar>("zoomBar"), Qt::LeftButton, {}, QPoint(150, 6));
+  EXPECT_EQ(QApplication::focusWidget(), find<SpinField>("yearField"));
 }
 
 TEST_F(AccessibilityTest, PickerAppliesALanguageByItsInitialAndClosesOnEscape) {
@@ -183,70 +183,70 @@ TEST_F(AccessibilityTest, PickerAppliesALanguageByItsInitialAndClosesOnEscape) {
                  {Qt::Key_F, Language::French},
                  {Qt::Key_E, Language::English}};
   QStringList seen, expected;
-  WhileModal([&] {
+  whileModal([&] {
     for (const auto& press : presses) {
-      QTest::keyClick(Picker, press.key);
-      seen << DateLabelAndNow();
-      expected << ExpectedDateLabelAndNow(press.language);
+      QTest::keyClick(picker_, press.key);
+      seen << dateLabelAndNow();
+      expected << expectedDateLabelAndNow(press.language);
     }
-    QTest::keyClick(Picker, Qt::Key_Escape);
+    QTest::keyClick(picker_, Qt::Key_Escape);
   });
-  Find<QAction>("languageAction")->trigger();
+  find<QAction>("languageAction")->trigger();
   EXPECT_EQ(seen.join(", ").toStdString(), expected.join(", ").toStdString());
-  EXPECT_FALSE(Picker->isVisible());
+  EXPECT_FALSE(picker_->isVisible());
 }
 
 TEST_F(AccessibilityTest, PickerFocusStaysOnOk) {
   QStringList chain;
-  WhileModal([&] {
-    Find<QPushButton>("okButton", Picker)->setFocus();
+  whileModal([&] {
+    find<QPushButton>("okButton", picker_)->setFocus();
     for (int i = 0; i < 3; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       chain << QApplication::focusWidget()->objectName();
     }
-    QTest::keyClick(Picker, Qt::Key_Return);
+    QTest::keyClick(picker_, Qt::Key_Return);
   });
-  Find<QAction>("languageAction")->trigger();
+  find<QAction>("languageAction")->trigger();
   EXPECT_EQ(chain.join(' ').toStdString(), "okButton okButton okButton");
-  EXPECT_FALSE(Picker->isVisible());
+  EXPECT_FALSE(picker_->isVisible());
 }
 
 // OK has the focus when the box first opens and is the default button.
 TEST_F(AccessibilityTest, AboutBoxClosesOnEnterAndOnEscape) {
   QWidget* firstFocus = nullptr;
   for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-    WhileModal([&] {
+    whileModal([&] {
       if (!firstFocus) firstFocus = QApplication::focusWidget();
-      QTest::keyClick(About, key);
+      QTest::keyClick(about_, key);
     });
-    Find<QAction>("aboutAction")->trigger();
-    EXPECT_FALSE(About->isVisible()) << key;
+    find<QAction>("aboutAction")->trigger();
+    EXPECT_FALSE(about_->isVisible()) << key;
   }
-  EXPECT_EQ(firstFocus, Find<QPushButton>("okButton", About));
-  EXPECT_TRUE(Find<QPushButton>("okButton", About)->isDefault());
+  EXPECT_EQ(firstFocus, find<QPushButton>("okButton", about_));
+  EXPECT_TRUE(find<QPushButton>("okButton", about_)->isDefault());
 }
 
 TEST_F(AccessibilityTest, SceneDescriptionFollowsEveryRedraw) {
-  StartUpView();
-  Find<QScrollBar>("zoomBar")->setValue(12);
-  const QString stopped = Find<ScenePanel>("scenePanel")->accessibleDescription();
+  startUpView();
+  find<QScrollBar>("zoomBar")->setValue(12);
+  const QString stopped = find<ScenePanel>("scenePanel")->accessibleDescription();
   EXPECT_TRUE(stopped.contains("2011.11.17  00:00  UT")) << stopped.toStdString();
-  EXPECT_TRUE(stopped.contains(Find<ClickableLabel>("julianDayLine")->text()))
+  EXPECT_TRUE(stopped.contains(find<ClickableLabel>("julianDayLine")->text()))
       << stopped.toStdString();
   EXPECT_TRUE(stopped.contains("rotation 0, 90, 90; zoom 12")) << stopped.toStdString();
 
   // While the clock runs the tick writes the date line after the redraw.
-  Find<QPushButton>("playButton")->click();
-  Window->advanceClock();
-  const QString running = Find<ScenePanel>("scenePanel")->accessibleDescription();
+  find<QPushButton>("playButton")->click();
+  window_->advanceClock();
+  const QString running = find<ScenePanel>("scenePanel")->accessibleDescription();
   EXPECT_TRUE(running.contains("2011.11.18  00:00  UT")) << running.toStdString();
-  EXPECT_TRUE(running.contains(Find<ClickableLabel>("julianDayLine")->text()))
+  EXPECT_TRUE(running.contains(find<ClickableLabel>("julianDayLine")->text()))
       << running.toStdString();
 }
 
 // ---- what a screen reader is told, and what it can do ----
 
-QAccessibleInterface* Accessible(QWidget* widget) {
+QAccessibleInterface* accessible(QWidget* widget) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
   if (!iface) throw std::runtime_error("no accessible interface");
   return iface;
@@ -258,21 +258,21 @@ TEST_F(AccessibilityTest, DateFieldsReportTheirValueAndRange) {
   static_assert(std::size(shown) == std::size(test::ExpectedFieldBounds));
   for (std::size_t i = 0; i < std::size(shown); ++i) {
     const test::FieldBounds& f = test::ExpectedFieldBounds[i];
-    SCOPED_TRACE(f.Name);
-    const bool bounded = f.Min != f.Max;
-    QAccessibleValueInterface* value = Accessible(Find(f.Name))->valueInterface();
+    SCOPED_TRACE(f.name);
+    const bool bounded = f.min != f.max;
+    QAccessibleValueInterface* value = accessible(find(f.name))->valueInterface();
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->currentValue().toInt(), shown[i]);
-    EXPECT_EQ(value->minimumValue().toInt(), bounded ? f.Min : std::numeric_limits<int>::min());
-    EXPECT_EQ(value->maximumValue().toInt(), bounded ? f.Max : std::numeric_limits<int>::max());
+    EXPECT_EQ(value->minimumValue().toInt(), bounded ? f.min : std::numeric_limits<int>::min());
+    EXPECT_EQ(value->maximumValue().toInt(), bounded ? f.max : std::numeric_limits<int>::max());
   }
 }
 
 // The Y-axis bar stands at 180 when its readout shows 90; a screen reader
 // hears 90, and each readout is named after its axis.
 TEST_F(AccessibilityTest, RotationBarsTellTheAnglesTheirReadoutsShow) {
-  StartUpView();
-  ChooseLanguage(Language::English);
+  startUpView();
+  chooseLanguage(Language::English);
   const struct {
     const char* bar;
     const char* readout;
@@ -283,46 +283,46 @@ TEST_F(AccessibilityTest, RotationBarsTellTheAnglesTheirReadoutsShow) {
               {"yAxisBar", "yAxisReadout", "90", "yAxisLabel"}};
   for (const auto& b : bars) {
     SCOPED_TRACE(b.bar);
-    ASSERT_EQ(Find<QLabel>(b.readout)->text(), b.shown);
-    QAccessibleInterface* bar = Accessible(Find(b.bar));
+    ASSERT_EQ(find<QLabel>(b.readout)->text(), b.shown);
+    QAccessibleInterface* bar = accessible(find(b.bar));
     EXPECT_EQ(bar->text(QAccessible::Value), b.shown);
     ASSERT_NE(bar->valueInterface(), nullptr);
     EXPECT_EQ(bar->valueInterface()->currentValue().toString(), b.shown);
-    EXPECT_EQ(AccessibleName(Find(b.readout)),
-              Text(test::ExpectedText(b.caption, Language::English)));
+    EXPECT_EQ(accessibleName(find(b.readout)),
+              utf8Text(test::ExpectedText(b.caption, Language::English)));
   }
-  QAccessibleValueInterface* y = Accessible(Find("yAxisBar"))->valueInterface();
+  QAccessibleValueInterface* y = accessible(find("yAxisBar"))->valueInterface();
   EXPECT_EQ(y->minimumValue().toInt(), 0);
   EXPECT_EQ(y->maximumValue().toInt(), 180);
   y->setCurrentValue(45);
-  EXPECT_EQ(Find<QLabel>("yAxisReadout")->text(), "45");
+  EXPECT_EQ(find<QLabel>("yAxisReadout")->text(), "45");
 }
 
 // At zoom 4 (140 pixels to the AU) the Earth lies on the 500 x 500
 // surface and Jupiter, some 700 pixels from the Sun, outside it; at zoom 40
 // Jupiter is on it too.
 TEST_F(AccessibilityTest, PlanetIconsAreNamedAndOffSurfaceIconsAreNotShowing) {
-  StartUpView();
-  ChooseLanguage(Language::German);
-  EXPECT_EQ(AccessibleName(Find("earthIcon")),
-            Text(test::ExpectedText("earthBox", Language::German)));
-  EXPECT_EQ(AccessibleName(Find("plutoIcon")),
-            Text(test::ExpectedText("plutoBox", Language::German)));
-  EXPECT_EQ(Accessible(Find("earthIcon"))->role(), QAccessible::Graphic);
-  ASSERT_TRUE(Find("jupiterIcon")->isVisible());
-  EXPECT_FALSE(Accessible(Find("earthIcon"))->state().offscreen);
-  EXPECT_TRUE(Accessible(Find("jupiterIcon"))->state().offscreen);
-  Find<QScrollBar>("zoomBar")->setValue(40);
-  EXPECT_FALSE(Accessible(Find("jupiterIcon"))->state().offscreen);
-  EXPECT_TRUE(Accessible(Find("plutoIcon"))->state().offscreen);
+  startUpView();
+  chooseLanguage(Language::German);
+  EXPECT_EQ(accessibleName(find("earthIcon")),
+            utf8Text(test::ExpectedText("earthBox", Language::German)));
+  EXPECT_EQ(accessibleName(find("plutoIcon")),
+            utf8Text(test::ExpectedText("plutoBox", Language::German)));
+  EXPECT_EQ(accessible(find("earthIcon"))->role(), QAccessible::Graphic);
+  ASSERT_TRUE(find("jupiterIcon")->isVisible());
+  EXPECT_FALSE(accessible(find("earthIcon"))->state().offscreen);
+  EXPECT_TRUE(accessible(find("jupiterIcon"))->state().offscreen);
+  find<QScrollBar>("zoomBar")->setValue(40);
+  EXPECT_FALSE(accessible(find("jupiterIcon"))->state().offscreen);
+  EXPECT_TRUE(accessible(find("plutoIcon"))->state().offscreen);
 }
 
 // Each choice is listed with its key, the initial of its name, and can be
 // pressed: a flag or a name applies its language.
 TEST_F(AccessibilityTest, PickerIsNamedAndItsChoicesCanBePressed) {
-  EXPECT_EQ(AccessibleName(Picker), "Language");
-  const QString description = Accessible(Picker)->text(QAccessible::Description);
-  for (const char* name : kLanguageNames) {
+  EXPECT_EQ(accessibleName(picker_), "Language");
+  const QString description = accessible(picker_)->text(QAccessible::Description);
+  for (const char* name : LanguageNames) {
     const QString key = QString(QChar::fromLatin1(name[0])) + " " + name;
     EXPECT_TRUE(description.contains(key)) << description.toStdString();
   }
@@ -335,50 +335,50 @@ TEST_F(AccessibilityTest, PickerIsNamedAndItsChoicesCanBePressed) {
                  {"germanName", Language::German},   {"polishFlag", Language::Polish},
                  {"frenchFlag", Language::French},   {"englishName", Language::English}};
   QStringList seen, expected;
-  WhileModal([&] {
+  whileModal([&] {
     for (const auto& c : choices) {
-      QAccessibleInterface* choice = Accessible(Find(c.choice, Picker));
+      QAccessibleInterface* choice = accessible(find(c.choice, picker_));
       EXPECT_EQ(choice->text(QAccessible::Name),
-                kLanguageNames[static_cast<std::size_t>(c.language)])
+                LanguageNames[static_cast<std::size_t>(c.language)])
           << c.choice;
       EXPECT_EQ(choice->role(), QAccessible::Button) << c.choice;
       QAccessibleActionInterface* actions = choice->actionInterface();
       ASSERT_NE(actions, nullptr);
       ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
       actions->doAction(QAccessibleActionInterface::pressAction());
-      seen << DateLabelAndNow();
-      expected << ExpectedDateLabelAndNow(c.language);
+      seen << dateLabelAndNow();
+      expected << expectedDateLabelAndNow(c.language);
     }
-    QTest::keyClick(Picker, Qt::Key_Escape);
+    QTest::keyClick(picker_, Qt::Key_Escape);
   });
-  Find<QAction>("languageAction")->trigger();
+  find<QAction>("languageAction")->trigger();
   EXPECT_EQ(seen.join(", ").toStdString(), expected.join(", ").toStdString());
 }
 
 TEST_F(AccessibilityTest, PlayAndStopHandTheFocusToEachOther) {
-  QWidget* play = Find("playButton");
-  QWidget* stop = Find("stopButton");
+  QWidget* play = find("playButton");
+  QWidget* stop = find("stopButton");
   play->setFocus(Qt::TabFocusReason);
   QTest::keyClick(play, Qt::Key_Space);
-  ASSERT_TRUE(Window->clockRunning());
+  ASSERT_TRUE(window_->clockRunning());
   EXPECT_EQ(QApplication::focusWidget(), stop);
   QTest::keyClick(stop, Qt::Key_Space);
-  EXPECT_FALSE(Window->clockRunning());
+  EXPECT_FALSE(window_->clockRunning());
   EXPECT_EQ(QApplication::focusWidget(), play);
 }
 
 TEST_F(AccessibilityTest, LogoLinkOpensTheHomepageFromTheKeyboard) {
-  Find("closeButton")->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(Find("closeButton"), Qt::Key_Backtab);
-  ASSERT_EQ(QApplication::focusWidget(), Find("logoLink"));
-  QTest::keyClick(Find("logoLink"), Qt::Key_Return);
-  QTest::keyClick(Find("logoLink"), Qt::Key_Space);
-  EXPECT_EQ(Links.Opened, QStringList(2, Text(HomepageAddress)));
+  find("closeButton")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(find("closeButton"), Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget(), find("logoLink"));
+  QTest::keyClick(find("logoLink"), Qt::Key_Return);
+  QTest::keyClick(find("logoLink"), Qt::Key_Space);
+  EXPECT_EQ(links_.opened, QStringList(2, utf8Text(HomepageAddress)));
 }
 
 TEST_F(AccessibilityTest, AboutLinksAreReachedWithTabAndOpenWithEnterAndSpace) {
   QStringList chain;
-  WhileModal([&] {
+  whileModal([&] {
     for (int i = 0; i < 4; ++i) {
       QWidget* focus = QApplication::focusWidget();
       chain << focus->objectName();
@@ -388,11 +388,11 @@ TEST_F(AccessibilityTest, AboutLinksAreReachedWithTabAndOpenWithEnterAndSpace) {
       }
       QTest::keyClick(focus, Qt::Key_Tab);
     }
-    About->close();
+    about_->close();
   });
-  Find<QAction>("aboutAction")->trigger();
+  find<QAction>("aboutAction")->trigger();
   EXPECT_EQ(chain.join(' ').toStdString(), "okButton aboutText homepageLink logoLink");
-  EXPECT_EQ(Links.Opened, QStringList(4, Text(HomepageAddress)));
+  EXPECT_EQ(links_.opened, QStringList(4, utf8Text(HomepageAddress)));
 }
 
 }  // namespace

@@ -15,19 +15,19 @@ using ClockTest = MainWindowTest;
 TEST_F(ClockTest, PlayStartsFromTheFieldsDisablesThemAndDoesNotRedraw) {
   // The instant first lies elsewhere, so that only Play can bring it back to
   // the fields' 2011-11-17 00:00.
-  Window->PutInstant(2400000.5);
-  const QString julianDayLine = JulianDayLine();
-  Click("playButton");
-  EXPECT_TRUE(Window->clockRunning());
-  EXPECT_TRUE(Find<QTimer>("clockTimer")->isActive());
-  EXPECT_EQ(Find<QTimer>("clockTimer")->interval(), 100);
-  EXPECT_FALSE(Find<QPushButton>("playButton")->isEnabled());
-  EXPECT_TRUE(Find<QPushButton>("stopButton")->isEnabled());
+  window_->putInstant(2400000.5);
+  const QString lineBefore = julianDayLine();
+  click("playButton");
+  EXPECT_TRUE(window_->clockRunning());
+  EXPECT_TRUE(find<QTimer>("clockTimer")->isActive());
+  EXPECT_EQ(find<QTimer>("clockTimer")->interval(), 100);
+  EXPECT_FALSE(find<QPushButton>("playButton")->isEnabled());
+  EXPECT_TRUE(find<QPushButton>("stopButton")->isEnabled());
   for (const char* field : {"yearField", "monthField", "dayField", "hourField", "minuteField"})
-    EXPECT_FALSE(Find<SpinField>(field)->isEnabled()) << field;
-  EXPECT_TRUE(Find<QPushButton>("nowButton")->isEnabled());
-  EXPECT_EQ(Window->julianDay(), 2455882.5);  // 2011-11-17 00:00 UT
-  EXPECT_EQ(JulianDayLine(), julianDayLine);  // not redrawn
+    EXPECT_FALSE(find<SpinField>(field)->isEnabled()) << field;
+  EXPECT_TRUE(find<QPushButton>("nowButton")->isEnabled());
+  EXPECT_EQ(window_->julianDay(), 2455882.5);  // 2011-11-17 00:00 UT
+  EXPECT_EQ(julianDayLine(), lineBefore);      // not redrawn
 }
 
 struct RunCase {
@@ -40,10 +40,10 @@ class ClockRuns : public ClockTest, public testing::WithParamInterface<RunCase> 
 
 TEST_P(ClockRuns, DateLineAfterTicks) {
   const RunCase& c = GetParam();
-  Click(c.stepButton);
-  Click("playButton");
-  Ticks(c.ticks);
-  EXPECT_EQ(DateLine(), c.dateLine);
+  click(c.stepButton);
+  click("playButton");
+  ticks(c.ticks);
+  EXPECT_EQ(dateLine(), c.dateLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ClockRuns,
@@ -63,75 +63,75 @@ INSTANTIATE_TEST_SUITE_P(Steps, ClockRuns,
 // Each tick of the minute step the date line names the minute nearest to
 // the Julian day the line beside it shows (five decimals, 0.864 s).
 TEST_F(ClockTest, MinuteStepDateLineKeepsUpWithTheJulianDayLine) {
-  Click("minuteStepButton");
-  Click("playButton");
-  constexpr double kMidnight = 2455882.5;  // 2011-11-17 00:00 UT, where the clock starts
+  click("minuteStepButton");
+  click("playButton");
+  constexpr double Midnight = 2455882.5;  // 2011-11-17 00:00 UT, where the clock starts
   for (int tick = 1; tick <= 60; ++tick) {
-    Ticks(1);
-    ASSERT_TRUE(JulianDayLine().startsWith("JD ")) << JulianDayLine().toStdString();
-    const double julianDay = JulianDayLine().mid(3).toDouble();
-    const int nearestMinute = static_cast<int>(std::lround((julianDay - kMidnight) * 1440));
-    ASSERT_EQ(nearestMinute, tick) << JulianDayLine().toStdString();
+    ticks(1);
+    ASSERT_TRUE(julianDayLine().startsWith("JD ")) << julianDayLine().toStdString();
+    const double julianDay = julianDayLine().mid(3).toDouble();
+    const int nearestMinute = static_cast<int>(std::lround((julianDay - Midnight) * 1440));
+    ASSERT_EQ(nearestMinute, tick) << julianDayLine().toStdString();
     const QString expected = QStringLiteral("2011.11.17  %1:%2  UT")
                                  .arg(tick / 60, 2, 10, QChar('0'))
                                  .arg(tick % 60, 2, 10, QChar('0'));
-    EXPECT_EQ(DateLine().toStdString(), expected.toStdString())
-        << "tick " << tick << ", " << JulianDayLine().toStdString();
+    EXPECT_EQ(dateLine().toStdString(), expected.toStdString())
+        << "tick " << tick << ", " << julianDayLine().toStdString();
   }
 }
 
 TEST_F(ClockTest, TickBlinksTheIntervalCaption) {
-  Click("playButton");
-  const bool hidden = Find<QLabel>("intervalLabel")->isHidden();
-  Ticks(1);
-  EXPECT_EQ(Find<QLabel>("intervalLabel")->isHidden(), !hidden);
-  Ticks(1);
-  EXPECT_EQ(Find<QLabel>("intervalLabel")->isHidden(), hidden);
-  Ticks(1);
-  Click("stopButton");
-  EXPECT_EQ(Find<QLabel>("intervalLabel")->isHidden(), !hidden);  // Stop keeps the last blink
+  click("playButton");
+  const bool hidden = find<QLabel>("intervalLabel")->isHidden();
+  ticks(1);
+  EXPECT_EQ(find<QLabel>("intervalLabel")->isHidden(), !hidden);
+  ticks(1);
+  EXPECT_EQ(find<QLabel>("intervalLabel")->isHidden(), hidden);
+  ticks(1);
+  click("stopButton");
+  EXPECT_EQ(find<QLabel>("intervalLabel")->isHidden(), !hidden);  // Stop keeps the last blink
 }
 
 TEST_F(ClockTest, OptionToggledWhileRunningAddsOneStep) {
-  Click("playButton");
-  Ticks(1);
-  EXPECT_EQ(DateLine(), "2011.11.18  00:00  UT");
-  Click("orbitsBox");
-  EXPECT_EQ(JulianDayLine(), "JD 2455884.50000");  // at once
-  EXPECT_EQ(DateLine(), "2011.11.18  00:00  UT");  // not before the next tick
-  Ticks(1);
-  EXPECT_EQ(DateLine(), "2011.11.20  00:00  UT");
+  click("playButton");
+  ticks(1);
+  EXPECT_EQ(dateLine(), "2011.11.18  00:00  UT");
+  click("orbitsBox");
+  EXPECT_EQ(julianDayLine(), "JD 2455884.50000");  // at once
+  EXPECT_EQ(dateLine(), "2011.11.18  00:00  UT");  // not before the next tick
+  ticks(1);
+  EXPECT_EQ(dateLine(), "2011.11.20  00:00  UT");
 }
 
 TEST_F(ClockTest, StepChosenWhileRunningAppliesFromTheNextTick) {
-  Click("playButton");
-  Ticks(1);
-  const double before = Window->julianDay();
-  Click("yearStepButton");
-  EXPECT_EQ(Window->julianDay(), before);
-  Ticks(1);
-  EXPECT_EQ(Window->julianDay(), before + test::YearStepDays);
+  click("playButton");
+  ticks(1);
+  const double before = window_->julianDay();
+  click("yearStepButton");
+  EXPECT_EQ(window_->julianDay(), before);
+  ticks(1);
+  EXPECT_EQ(window_->julianDay(), before + test::YearStepDays);
 }
 
 TEST_F(ClockTest, StopPastTheLastYearShows2300WithTheClocksDate) {
-  Find<SpinField>("yearField")->SetValue(2300);
-  Find<SpinField>("monthField")->SetValue(12);
-  Find<SpinField>("dayField")->SetValue(30);
-  Click("yearStepButton");
-  Click("playButton");
-  Ticks(1);  // 2300-12-30 00:00 + 365.25 days
-  ASSERT_EQ(DateLine(), "2301.12.30  06:00  UT");
-  Click("stopButton");
-  EXPECT_FALSE(Window->clockRunning());
-  EXPECT_FALSE(Find<QTimer>("clockTimer")->isActive());
-  EXPECT_TRUE(Find<SpinField>("yearField")->isEnabled());
-  EXPECT_EQ(Find<SpinField>("yearField")->Value(), 2300);
-  EXPECT_EQ(Find<SpinField>("monthField")->Value(), 12);
-  EXPECT_EQ(Find<SpinField>("dayField")->Value(), 30);
-  EXPECT_EQ(Find<SpinField>("hourField")->Value(), 6);
-  EXPECT_EQ(Find<SpinField>("minuteField")->Value(), 0);
-  EXPECT_EQ(DateLine(), "2300.12.30  06:00  UT");
-  EXPECT_EQ(Window->julianDay(), DateToJulianDay(2300, 12, 30, 6, 0, 0, 0));
+  find<SpinField>("yearField")->setValue(2300);
+  find<SpinField>("monthField")->setValue(12);
+  find<SpinField>("dayField")->setValue(30);
+  click("yearStepButton");
+  click("playButton");
+  ticks(1);  // 2300-12-30 00:00 + 365.25 days
+  ASSERT_EQ(dateLine(), "2301.12.30  06:00  UT");
+  click("stopButton");
+  EXPECT_FALSE(window_->clockRunning());
+  EXPECT_FALSE(find<QTimer>("clockTimer")->isActive());
+  EXPECT_TRUE(find<SpinField>("yearField")->isEnabled());
+  EXPECT_EQ(find<SpinField>("yearField")->value(), 2300);
+  EXPECT_EQ(find<SpinField>("monthField")->value(), 12);
+  EXPECT_EQ(find<SpinField>("dayField")->value(), 30);
+  EXPECT_EQ(find<SpinField>("hourField")->value(), 6);
+  EXPECT_EQ(find<SpinField>("minuteField")->value(), 0);
+  EXPECT_EQ(dateLine(), "2300.12.30  06:00  UT");
+  EXPECT_EQ(window_->julianDay(), DateToJulianDay(2300, 12, 30, 6, 0, 0, 0));
 }
 
 // Stop writes the clock's minute into the fields, and the shown instant
@@ -152,16 +152,16 @@ class ClockStops : public ClockTest, public testing::WithParamInterface<StopCase
 TEST_P(ClockStops, FieldsHoldTheMinuteReached) {
   const StopCase& c = GetParam();
   const char* const names[] = {"yearField", "monthField", "dayField", "hourField", "minuteField"};
-  for (int i = 0; i < 5; ++i) TypeInto(names[i], QString::number(c.typed[i]));
-  Click(c.stepButton);
+  for (int i = 0; i < 5; ++i) typeInto(names[i], QString::number(c.typed[i]));
+  click(c.stepButton);
   for (int cycle = 0; cycle < c.cycles; ++cycle) {
-    Click("playButton");
-    Ticks(c.ticks);
-    Click("stopButton");
+    click("playButton");
+    ticks(c.ticks);
+    click("stopButton");
   }
   for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(Find<SpinField>(names[i])->Value(), c.fields[i]) << names[i];
-  EXPECT_EQ(Window->julianDay(),
+    EXPECT_EQ(find<SpinField>(names[i])->value(), c.fields[i]) << names[i];
+  EXPECT_EQ(window_->julianDay(),
             DateToJulianDay(c.fields[0], c.fields[1], c.fields[2], c.fields[3], c.fields[4], 0, 0));
 }
 
@@ -180,24 +180,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.what); });
 
 TEST_F(ClockTest, NowSetsTheFieldsFromTheClockInUtc) {
-  Clock.Now = QDateTime(QDate(2024, 2, 29), QTime(13, 45, 30), Qt::UTC);
-  Click("nowButton");
-  EXPECT_EQ(DateLine(), "2024.02.29  13:45  UT");
+  clock_.now = QDateTime(QDate(2024, 2, 29), QTime(13, 45, 30), Qt::UTC);
+  click("nowButton");
+  EXPECT_EQ(dateLine(), "2024.02.29  13:45  UT");
   // A clock read in another zone gives the same UTC fields.
-  Clock.Now = QDateTime(QDate(2024, 3, 1), QTime(1, 15), Qt::OffsetFromUTC, 3600);
-  Click("nowButton");
-  EXPECT_EQ(DateLine(), "2024.03.01  00:15  UT");
+  clock_.now = QDateTime(QDate(2024, 3, 1), QTime(1, 15), Qt::OffsetFromUTC, 3600);
+  click("nowButton");
+  EXPECT_EQ(dateLine(), "2024.03.01  00:15  UT");
 }
 
 TEST_F(ClockTest, NowRedrawsOnlyThroughTheFieldsThatChange) {
-  Click("playButton");  // count redraws by the running clock
-  const double start = Window->julianDay();
-  Clock.Now = QDateTime(QDate(2011, 11, 17), QTime(0, 0, 40), Qt::UTC);
-  Click("nowButton");  // same minute as the fields
-  EXPECT_EQ(Window->julianDay(), start);
-  Clock.Now = QDateTime(QDate(2011, 11, 18), QTime(0, 1), Qt::UTC);
-  Click("nowButton");  // day and minute change
-  EXPECT_EQ(Window->julianDay(), start + 2);
+  click("playButton");  // count redraws by the running clock
+  const double start = window_->julianDay();
+  clock_.now = QDateTime(QDate(2011, 11, 17), QTime(0, 0, 40), Qt::UTC);
+  click("nowButton");  // same minute as the fields
+  EXPECT_EQ(window_->julianDay(), start);
+  clock_.now = QDateTime(QDate(2011, 11, 18), QTime(0, 1), Qt::UTC);
+  click("nowButton");  // day and minute change
+  EXPECT_EQ(window_->julianDay(), start + 2);
 }
 
 }  // namespace

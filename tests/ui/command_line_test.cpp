@@ -14,14 +14,14 @@ namespace orvalen {
 namespace {
 
 // What a request is, as a word, with a usage error's message.
-std::string Describe(const CommandLineRequest& request) {
+std::string describe(const CommandLineRequest& request) {
   if (std::holds_alternative<RunWindow>(request)) return "window";
   if (const auto* render = std::get_if<RenderScene>(&request))
-    return "render " + render->File.toStdString();
+    return "render " + render->file.toStdString();
   if (std::holds_alternative<PrintHelp>(request)) return "help";
   if (std::holds_alternative<PrintVersion>(request)) return "version";
   if (const auto* table = std::get_if<PrintPlanetTable>(&request))
-    return table->Format == TableFormat::Csv ? "table csv" : "table text";
+    return table->format == TableFormat::Csv ? "table csv" : "table text";
   return "error: " + std::get<UsageError>(request).message.toStdString();
 }
 
@@ -97,15 +97,15 @@ TEST(CommandLineTest, EachArgumentListAsksForOneThing) {
   for (const Case& c : cases) {
     const QStringList arguments = QStringList{"/usr/bin/orvalen"} + c.arguments;
     SCOPED_TRACE(arguments.join(' ').toStdString());
-    EXPECT_EQ(Describe(ParseCommandLine(arguments)), c.expected);
+    EXPECT_EQ(describe(parseCommandLine(arguments)), c.expected);
   }
 }
 
 // The picture options: each read into the window's controls as the window
 // would hold them for the readouts, zoom and boxes named.
-RenderScene Render(const QStringList& options) {
+RenderScene render(const QStringList& options) {
   const CommandLineRequest request =
-      ParseCommandLine(QStringList{"orvalen", "--render", "sky.png"} + options);
+      parseCommandLine(QStringList{"orvalen", "--render", "sky.png"} + options);
   if (const auto* error = std::get_if<UsageError>(&request))
     ADD_FAILURE() << error->message.toStdString();
   const auto* render = std::get_if<RenderScene>(&request);
@@ -113,10 +113,10 @@ RenderScene Render(const QStringList& options) {
 }
 
 TEST(CommandLineTest, RenderDefaultsAreTheWindowsStartUp) {
-  const RenderScene r = Render({});
-  EXPECT_EQ(r.File, "sky.png");
-  EXPECT_TRUE(r.PresentInstant);
-  const SceneControls& c = r.Controls;
+  const RenderScene r = render({});
+  EXPECT_EQ(r.file, "sky.png");
+  EXPECT_TRUE(r.presentInstant);
+  const SceneControls& c = r.controls;
   EXPECT_EQ(c.ZoomPosition, 4);
   EXPECT_EQ(c.EclipticBar, 0);  // readouts 0, 90, 90: the view from the north
   EXPECT_EQ(c.XBar, 90);
@@ -127,11 +127,11 @@ TEST(CommandLineTest, RenderDefaultsAreTheWindowsStartUp) {
 }
 
 TEST(CommandLineTest, RenderOptionsSetTheControls) {
-  const RenderScene r = Render({"--date", "2024-02-29T23:59", "--zoom", "150", "--rotation",
+  const RenderScene r = render({"--date", "2024-02-29T23:59", "--zoom", "150", "--rotation",
                                 "360,0,180", "--hide", "names,orbits,date,jd", "--show",
                                 "distances,axes", "--planets", "Earth,PLUTO,venus"});
-  const SceneControls& c = r.Controls;
-  EXPECT_FALSE(r.PresentInstant);
+  const SceneControls& c = r.controls;
+  EXPECT_FALSE(r.presentInstant);
   EXPECT_EQ(std::vector<int>({c.Year, c.Month, c.Day, c.Hour, c.Minute}),
             std::vector<int>({2024, 2, 29, 23, 59}));
   EXPECT_EQ(c.ZoomPosition, 150);
@@ -143,15 +143,15 @@ TEST(CommandLineTest, RenderOptionsSetTheControls) {
   EXPECT_EQ(c.Planets, (std::array<bool, PlanetCount>{false, true, true, false, false, false, false,
                                                       false, true}));
   // The lowest bounds, and a --show of what is on anyway.
-  const RenderScene low = Render(
+  const RenderScene low = render(
       {"--date", "1900-01-01T00:00", "--zoom", "1", "--rotation", "0,0,0", "--show", "names"});
-  EXPECT_EQ(low.Controls.Year, 1900);
-  EXPECT_EQ(low.Controls.ZoomPosition, 1);
-  EXPECT_EQ(low.Controls.YBar, 90);
-  EXPECT_TRUE(low.Controls.Names);
-  EXPECT_EQ(Render({"--date", "2300-12-31T00:00"}).Controls.Year, 2300);
-  EXPECT_EQ(low.Controls.Positions, PositionModel::FixedOrbits);
-  EXPECT_EQ(Render({"--modern"}).Controls.Positions, PositionModel::Modern);
+  EXPECT_EQ(low.controls.Year, 1900);
+  EXPECT_EQ(low.controls.ZoomPosition, 1);
+  EXPECT_EQ(low.controls.YBar, 90);
+  EXPECT_TRUE(low.controls.Names);
+  EXPECT_EQ(render({"--date", "2300-12-31T00:00"}).controls.Year, 2300);
+  EXPECT_EQ(low.controls.Positions, PositionModel::FixedOrbits);
+  EXPECT_EQ(render({"--modern"}).controls.Positions, PositionModel::Modern);
 }
 
 TEST(CommandLineTest, BadRenderValuesAreNamed) {
@@ -193,9 +193,9 @@ TEST(CommandLineTest, BadRenderValuesAreNamed) {
   for (const Bad& c : cases) {
     SCOPED_TRACE(c.options.join(' ').toStdString());
     const CommandLineRequest request =
-        ParseCommandLine(QStringList{"orvalen", "--render", "sky.png"} + c.options);
+        parseCommandLine(QStringList{"orvalen", "--render", "sky.png"} + c.options);
     const auto* error = std::get_if<UsageError>(&request);
-    ASSERT_NE(error, nullptr) << Describe(request);
+    ASSERT_NE(error, nullptr) << describe(request);
     EXPECT_TRUE(error->message.contains(c.named)) << error->message.toStdString();
   }
 }
@@ -230,14 +230,14 @@ TEST(CommandLineTest, BadDatesSayWhatIsWrong) {
     const QStringList arguments =
         QStringList{"orvalen", "--render", "sky.png", "--date"} + c.arguments;
     SCOPED_TRACE(arguments.join(' ').toStdString());
-    EXPECT_EQ(Describe(ParseCommandLine(arguments)), c.expected);
+    EXPECT_EQ(describe(parseCommandLine(arguments)), c.expected);
   }
 }
 
 // --table: its date and model read as --render reads them.
-PrintPlanetTable Table(const QStringList& options) {
+PrintPlanetTable table(const QStringList& options) {
   const CommandLineRequest request =
-      ParseCommandLine(QStringList{"orvalen", "--table"} + options);
+      parseCommandLine(QStringList{"orvalen", "--table"} + options);
   if (const auto* error = std::get_if<UsageError>(&request))
     ADD_FAILURE() << error->message.toStdString();
   const auto* table = std::get_if<PrintPlanetTable>(&request);
@@ -245,22 +245,22 @@ PrintPlanetTable Table(const QStringList& options) {
 }
 
 TEST(CommandLineTest, TableOptionsSetTheInstantModelAndFormat) {
-  const PrintPlanetTable defaults = Table({});
-  EXPECT_TRUE(defaults.PresentInstant);
-  EXPECT_EQ(defaults.Controls.Positions, PositionModel::FixedOrbits);
-  EXPECT_EQ(defaults.Format, TableFormat::Text);
-  const PrintPlanetTable t = Table({"--date", "2003-08-27T09:51", "--modern", "--format", "csv"});
-  EXPECT_FALSE(t.PresentInstant);
-  const SceneControls& c = t.Controls;
+  const PrintPlanetTable defaults = table({});
+  EXPECT_TRUE(defaults.presentInstant);
+  EXPECT_EQ(defaults.controls.Positions, PositionModel::FixedOrbits);
+  EXPECT_EQ(defaults.format, TableFormat::Text);
+  const PrintPlanetTable t = table({"--date", "2003-08-27T09:51", "--modern", "--format", "csv"});
+  EXPECT_FALSE(t.presentInstant);
+  const SceneControls& c = t.controls;
   EXPECT_EQ(std::vector<int>({c.Year, c.Month, c.Day, c.Hour, c.Minute}),
             std::vector<int>({2003, 8, 27, 9, 51}));
   EXPECT_EQ(c.Positions, PositionModel::Modern);
-  EXPECT_EQ(t.Format, TableFormat::Csv);
+  EXPECT_EQ(t.format, TableFormat::Csv);
 }
 
 TEST(CommandLineTest, BadTableDatesAreNamedAsForAPicture) {
   for (const char* date : {"2011-02-29T00:00", "1899-12-31T23:59", "2011-11-17"}) {
-    const CommandLineRequest request = ParseCommandLine({"orvalen", "--table", "--date", date});
+    const CommandLineRequest request = parseCommandLine({"orvalen", "--table", "--date", date});
     const auto* error = std::get_if<UsageError>(&request);
     ASSERT_NE(error, nullptr) << date;
     EXPECT_TRUE(error->message.contains(QStringLiteral("'%1'").arg(date)))
@@ -269,8 +269,8 @@ TEST(CommandLineTest, BadTableDatesAreNamedAsForAPicture) {
 }
 
 // What --table prints, line by line.
-QStringList TableLines(const QStringList& options, const QDateTime& now = {}) {
-  QStringList lines = PlanetTableOutput(Table(options), now).split('\n');
+QStringList tableLines(const QStringList& options, const QDateTime& now = {}) {
+  QStringList lines = planetTableOutput(table(options), now).split('\n');
   EXPECT_EQ(lines.last(), "") << "the last line ends in a newline";
   lines.removeLast();
   return lines;
@@ -280,7 +280,7 @@ QStringList TableLines(const QStringList& options, const QDateTime& now = {}) {
 // 0.372719 AU = 55 758 006 km, widely published), with the modern positions.
 TEST(CommandLineTest, CsvTableHasTheHeaderAndNinePlanets) {
   const QStringList lines =
-      TableLines({"--date", "2003-08-27T09:51", "--modern", "--format", "csv"});
+      tableLines({"--date", "2003-08-27T09:51", "--modern", "--format", "csv"});
   ASSERT_EQ(lines.size(), 10);
   EXPECT_EQ(lines[0].toStdString(),
             "planet,helio_lon_deg,helio_lat_deg,sun_au,earth_au,earth_mkm,light_min,ra_j2000_h,"
@@ -324,7 +324,7 @@ TEST(CommandLineTest, CsvTableHasTheHeaderAndNinePlanets) {
 // 0.02 s and 0.2" from his place (a second of UT moves Venus by less).
 TEST(CommandLineTest, CsvTableGivesMeeusVenus) {
   const QStringList lines =
-      TableLines({"--date", "1992-12-19T23:59", "--modern", "--format", "csv"});
+      tableLines({"--date", "1992-12-19T23:59", "--modern", "--format", "csv"});
   ASSERT_EQ(lines.size(), 10);
   const QStringList venus = lines[2].split(',');
   ASSERT_EQ(venus[0], "venus");
@@ -339,7 +339,7 @@ TEST(CommandLineTest, CsvTableGivesMeeusVenus) {
 // The text: a header line and nine aligned rows; the Earth's row has its
 // three heliocentric numbers alone.
 TEST(CommandLineTest, TextTableIsAligned) {
-  const QStringList lines = TableLines({"--date", "2003-08-27T09:51"});
+  const QStringList lines = tableLines({"--date", "2003-08-27T09:51"});
   ASSERT_EQ(lines.size(), 10);
   EXPECT_TRUE(lines[0].startsWith("Planet ")) << lines[0].toStdString();
   EXPECT_TRUE(lines[4].startsWith("Mars ")) << lines[4].toStdString();
@@ -368,24 +368,24 @@ TEST(CommandLineTest, TextTableIsAligned) {
 // Without --date: the present minute in UTC, whatever the seconds.
 TEST(CommandLineTest, TableWithoutDateIsThePresentMinute) {
   const QDateTime now(QDate(2003, 8, 27), QTime(9, 51, 47), Qt::UTC);
-  EXPECT_EQ(TableLines({"--format", "csv"}, now),
-            TableLines({"--format", "csv", "--date", "2003-08-27T09:51"}));
-  EXPECT_NE(TableLines({"--format", "csv"}, now),
-            TableLines({"--format", "csv", "--date", "2003-08-27T09:52"}));
+  EXPECT_EQ(tableLines({"--format", "csv"}, now),
+            tableLines({"--format", "csv", "--date", "2003-08-27T09:51"}));
+  EXPECT_NE(tableLines({"--format", "csv"}, now),
+            tableLines({"--format", "csv", "--date", "2003-08-27T09:52"}));
 }
 
 TEST(CommandLineTest, NoArgumentsAtAllAskForTheWindow) {
-  EXPECT_EQ(Describe(ParseCommandLine({})), "window");
+  EXPECT_EQ(describe(parseCommandLine({})), "window");
 }
 
 TEST(CommandLineTest, ParsingNeedsNoApplicationObject) {
   ASSERT_EQ(QCoreApplication::instance(), nullptr);
-  EXPECT_EQ(Describe(ParseCommandLine({"orvalen", "--bogus"})), "error: unknown option '--bogus'");
+  EXPECT_EQ(describe(parseCommandLine({"orvalen", "--bogus"})), "error: unknown option '--bogus'");
 }
 
 TEST(CommandLineTest, TextsNameTheProgramAndItsOptions) {
-  EXPECT_EQ(VersionText().toStdString(), "Orvalen " ORVALEN_VERSION_TEXT "\n");
-  const std::string help = HelpText().toStdString();
+  EXPECT_EQ(versionText().toStdString(), "Orvalen " ORVALEN_VERSION_TEXT "\n");
+  const std::string help = helpText().toStdString();
   EXPECT_EQ(help.rfind("Usage: orvalen [options]\n", 0), 0u) << help;
   // Every option at the start of a line of its own, with its value's name.
   for (const char* option :
@@ -398,7 +398,7 @@ TEST(CommandLineTest, TextsNameTheProgramAndItsOptions) {
   EXPECT_EQ(help.back(), '\n');
   std::istringstream lines(help);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
-  EXPECT_EQ(UsageErrorText(UsageError{"unknown option '--bogus'"}).toStdString(),
+  EXPECT_EQ(usageErrorText(UsageError{"unknown option '--bogus'"}).toStdString(),
             "orvalen: unknown option '--bogus'; try 'orvalen --help'\n");
 }
 
@@ -406,7 +406,7 @@ TEST(CommandLineTest, TextsNameTheProgramAndItsOptions) {
 // and with one, whatever path the program was started by.
 TEST(CommandLineTest, HelpNamesTheProgramAsTyped) {
   const auto usageLine = [] {
-    const QString help = HelpText();
+    const QString help = helpText();
     return help.left(help.indexOf('\n')).toStdString();
   };
   ASSERT_EQ(QCoreApplication::instance(), nullptr);

@@ -12,7 +12,7 @@ namespace {
 
 // Runs Steps inside the modal loop of the next dialog shown, which Steps
 // must close.
-void WhileModal(std::function<void()> Steps) { QTimer::singleShot(0, std::move(Steps)); }
+void whileModal(std::function<void()> steps) { QTimer::singleShot(0, std::move(steps)); }
 
 // Each choice shows at once in the date label and on the Now button, which
 // together tell the four languages apart.
@@ -28,70 +28,70 @@ TEST_F(MainWindowTest, PickerAppliesALanguageByFlagOrNameAndStaysOpen) {
   };
   QStringList seen, expected;
   bool stayedOpen = true;
-  WhileModal([&] {
+  whileModal([&] {
     for (const auto& c : clicks) {
-      QTest::mouseClick(Find<ClickableLabel>(c.target, Picker), Qt::LeftButton);
-      seen << DateLabelAndNow();
-      expected << ExpectedDateLabelAndNow(c.language);
-      stayedOpen = stayedOpen && Picker->isVisible();
+      QTest::mouseClick(find<ClickableLabel>(c.target, picker_), Qt::LeftButton);
+      seen << dateLabelAndNow();
+      expected << expectedDateLabelAndNow(c.language);
+      stayedOpen = stayedOpen && picker_->isVisible();
     }
-    QTest::mouseClick(Find<QLabel>("polishHeading", Picker), Qt::LeftButton);  // does nothing
-    seen << DateLabelAndNow();
-    expected << ExpectedDateLabelAndNow(Language::English);
-    QTest::mouseClick(Find<QPushButton>("okButton", Picker), Qt::LeftButton);
+    QTest::mouseClick(find<QLabel>("polishHeading", picker_), Qt::LeftButton);  // does nothing
+    seen << dateLabelAndNow();
+    expected << expectedDateLabelAndNow(Language::English);
+    QTest::mouseClick(find<QPushButton>("okButton", picker_), Qt::LeftButton);
   });
-  Find<QAction>("languageAction")->trigger();
+  find<QAction>("languageAction")->trigger();
   EXPECT_TRUE(stayedOpen);
   EXPECT_EQ(seen, expected);
-  EXPECT_FALSE(Picker->isVisible());
-  EXPECT_TRUE(Links.Opened.isEmpty());
+  EXPECT_FALSE(picker_->isVisible());
+  EXPECT_TRUE(links_.opened.isEmpty());
 }
 
 TEST_F(MainWindowTest, PickerIsBorderlessOnTopAndKeepsItsFirstPlace) {
-  EXPECT_TRUE(Picker->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_TRUE(Picker->windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_EQ(Picker->size(), QSize(187, 141));
+  EXPECT_TRUE(picker_->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(picker_->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(picker_->size(), QSize(187, 141));
   QPoint first, second;
-  WhileModal([&] {
-    first = Picker->pos();
-    Find<QPushButton>("okButton", Picker)->click();
+  whileModal([&] {
+    first = picker_->pos();
+    find<QPushButton>("okButton", picker_)->click();
   });
-  Picker->execute();
-  const QRect main = Window->frameGeometry();
+  picker_->execute();
+  const QRect main = window_->frameGeometry();
   EXPECT_EQ(first, QPoint(std::max(0, main.left() + (main.width() - 187) / 2),
                           std::max(0, main.top() + (main.height() - 141) / 2)));
-  Window->move(Window->pos() + QPoint(40, 30));
-  WhileModal([&] {
-    second = Picker->pos();
-    Find<QPushButton>("okButton", Picker)->click();
+  window_->move(window_->pos() + QPoint(40, 30));
+  whileModal([&] {
+    second = picker_->pos();
+    find<QPushButton>("okButton", picker_)->click();
   });
-  Picker->execute();
+  picker_->execute();
   EXPECT_EQ(second, first);
 }
 
 TEST_F(MainWindowTest, AboutBoxShowsTheTextTheCaptionAndTheLinks) {
-  ChooseLanguage(Language::German);
+  chooseLanguage(Language::German);
   QString caption, text;
   bool stayedOpen = false;
   QWidget* modal = nullptr;
-  WhileModal([&] {
+  whileModal([&] {
     modal = QApplication::activeModalWidget();
-    caption = About->windowTitle();
-    text = Find<QPlainTextEdit>("aboutText", About)->toPlainText();
-    QTest::mouseClick(Find<ClickableLabel>("homepageLink", About), Qt::LeftButton);
-    QTest::mouseClick(Find<ClickableLabel>("logoLink", About), Qt::LeftButton);
-    stayedOpen = About->isVisible();
-    QTest::mouseClick(Find<QPushButton>("okButton", About), Qt::LeftButton);
+    caption = about_->windowTitle();
+    text = find<QPlainTextEdit>("aboutText", about_)->toPlainText();
+    QTest::mouseClick(find<ClickableLabel>("homepageLink", about_), Qt::LeftButton);
+    QTest::mouseClick(find<ClickableLabel>("logoLink", about_), Qt::LeftButton);
+    stayedOpen = about_->isVisible();
+    QTest::mouseClick(find<QPushButton>("okButton", about_), Qt::LeftButton);
   });
-  Find<QAction>("aboutAction")->trigger();
-  EXPECT_EQ(modal, About);  // the main window took no input meanwhile
+  find<QAction>("aboutAction")->trigger();
+  EXPECT_EQ(modal, about_);  // the main window took no input meanwhile
   EXPECT_EQ(caption, "Orvalen v" ORVALEN_VERSION_TEXT);
   EXPECT_EQ(text, QString::fromStdString(test::ExpectedAboutText(HomepageAddress)));
-  EXPECT_TRUE(Find<QPlainTextEdit>("aboutText", About)->isReadOnly());
+  EXPECT_TRUE(find<QPlainTextEdit>("aboutText", about_)->isReadOnly());
   EXPECT_TRUE(stayedOpen);
-  EXPECT_FALSE(About->isVisible());
+  EXPECT_FALSE(about_->isVisible());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_EQ(Links.Opened, (QStringList{Text(HomepageAddress), Text(HomepageAddress)}));
+  EXPECT_EQ(links_.opened, (QStringList{utf8Text(HomepageAddress), utf8Text(HomepageAddress)}));
 }
 
 // The About box opens with its outer frame centred over the main window's
@@ -109,15 +109,15 @@ TEST_F(MainWindowTest, AboutBoxOpensCentredOverTheMainWindowThenWhereItWas) {
   // Opens a box as Program's About does, and closes it; where its frame stood.
   const auto open = [&placed](AboutBox& box, const std::function<void()>& whileOpen) {
     std::string at;
-    WhileModal([&] {
+    whileModal([&] {
       at = placed(box.frameGeometry());
       if (whileOpen) whileOpen();
-      QTest::mouseClick(FindIn<QPushButton>(box, "okButton"), Qt::LeftButton);
+      QTest::mouseClick(findIn<QPushButton>(box, "okButton"), Qt::LeftButton);
     });
     box.execute();
     return at;
   };
-  ASSERT_EQ(Window->frameGeometry().size(), QSize(767, 550));
+  ASSERT_EQ(window_->frameGeometry().size(), QSize(767, 550));
   const struct {
     QPoint main;          // where the main window's frame stands
     const char* first;    // the box's frame the first time
@@ -131,17 +131,17 @@ TEST_F(MainWindowTest, AboutBoxOpensCentredOverTheMainWindowThenWhereItWas) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "main window at " << c.main.x() << "," << c.main.y());
-    Window->move(c.main);
-    AboutBox box(*Window, Links);
+    window_->move(c.main);
+    AboutBox box(*window_, links_);
     EXPECT_EQ(open(box, {}), c.first);
-    Window->move(c.main + QPoint(40, 30));
+    window_->move(c.main + QPoint(40, 30));
     EXPECT_EQ(open(box, [&box] { box.move(box.pos() + QPoint(7, 5)); }), c.first);
     EXPECT_EQ(open(box, {}), c.dragged);
   }
 }
 
 TEST_F(MainWindowTest, AboutLogoIsTheMainLogoCopiedAtActivation) {
-  const ClickableLabel* aboutLogo = Find<ClickableLabel>("logoLink", About);
+  const ClickableLabel* aboutLogo = find<ClickableLabel>("logoLink", about_);
   const QPixmap logo = aboutLogo->pixmap();
   ASSERT_FALSE(logo.isNull());
   EXPECT_EQ(logo.size(), QSize(152, 50));
@@ -150,9 +150,9 @@ TEST_F(MainWindowTest, AboutLogoIsTheMainLogoCopiedAtActivation) {
 }
 
 TEST_F(MainWindowTest, TimersTickAtTheirIntervals) {
-  EXPECT_EQ(Find<QTimer>("clockTimer")->interval(), 100);
-  EXPECT_EQ(Find<QTimer>("introTimer")->interval(), 100);
-  EXPECT_EQ(Find<QTimer>("languagePromptTimer")->interval(), 1000);
+  EXPECT_EQ(find<QTimer>("clockTimer")->interval(), 100);
+  EXPECT_EQ(find<QTimer>("introTimer")->interval(), 100);
+  EXPECT_EQ(find<QTimer>("languagePromptTimer")->interval(), 1000);
 }
 
 // The intro turns the view from edge-on to the view from the north pole in
@@ -160,15 +160,15 @@ TEST_F(MainWindowTest, TimersTickAtTheirIntervals) {
 // and the X and Y bars on by 5. The fixture's window stands where it starts.
 TEST_F(MainWindowTest, IntroTurnsTheViewIn18Ticks) {
   auto readouts = [this] {
-    return Find<QLabel>("eclipticReadout")->text() + " " + Find<QLabel>("xAxisReadout")->text() +
-           " " + Find<QLabel>("yAxisReadout")->text();
+    return find<QLabel>("eclipticReadout")->text() + " " + find<QLabel>("xAxisReadout")->text() +
+           " " + find<QLabel>("yAxisReadout")->text();
   };
   EXPECT_EQ(readouts(), "180 0 0");
-  QTimer* intro = Find<QTimer>("introTimer");
+  QTimer* intro = find<QTimer>("introTimer");
   intro->start();
   QStringList seen;
   while (intro->isActive() && seen.size() < 100) {
-    Window->turnIntroView();
+    window_->turnIntroView();
     seen << readouts();
   }
   const QStringList expected = {"170 5 5",   "160 10 10", "150 15 15", "140 20 20", "130 25 25",
@@ -176,36 +176,36 @@ TEST_F(MainWindowTest, IntroTurnsTheViewIn18Ticks) {
                                 "70 55 55",  "60 60 60",  "50 65 65",  "40 70 70",  "30 75 75",
                                 "20 80 80",  "10 85 85",  "0 90 90"};
   EXPECT_EQ(seen, expected);
-  EXPECT_EQ(Find<QScrollBar>("yAxisBar")->value(), 180);
+  EXPECT_EQ(find<QScrollBar>("yAxisBar")->value(), 180);
 }
 
 TEST_F(MainWindowTest, IntroTickAdvancesARunningClockFourSteps) {
-  Find<QTimer>("introTimer")->start();
-  Click("playButton");
-  const double start = Window->julianDay();
-  Window->turnIntroView();
-  EXPECT_EQ(Window->julianDay(), start + 4);
+  find<QTimer>("introTimer")->start();
+  click("playButton");
+  const double start = window_->julianDay();
+  window_->turnIntroView();
+  EXPECT_EQ(window_->julianDay(), start + 4);
 }
 
 TEST_F(MainWindowTest, IntroEndsAtOnceWhenTheXBarIsDraggedPast90) {
-  Find<QTimer>("introTimer")->start();
-  Find<QScrollBar>("xAxisBar")->setValue(120);
-  Window->turnIntroView();
-  EXPECT_FALSE(Find<QTimer>("introTimer")->isActive());
+  find<QTimer>("introTimer")->start();
+  find<QScrollBar>("xAxisBar")->setValue(120);
+  window_->turnIntroView();
+  EXPECT_FALSE(find<QTimer>("introTimer")->isActive());
 }
 
 TEST_F(MainWindowTest, StartUpShowsThePresentInEnglishAndPromptsOnce) {
-  Clock.Now = QDateTime(QDate(2026, 12, 15), QTime(22, 57, 41), Qt::UTC);
-  MainWindow window(Clock, Links);
-  AboutBox about(window, Links);
+  clock_.now = QDateTime(QDate(2026, 12, 15), QTime(22, 57, 41), Qt::UTC);
+  MainWindow window(clock_, links_);
+  AboutBox about(window, links_);
   LanguagePicker picker(window);
   window.setDialogs(&about, &picker);
-  EXPECT_TRUE(FindIn<QTimer>(window, "introTimer")->isActive());
-  EXPECT_TRUE(FindIn<QTimer>(window, "languagePromptTimer")->isActive());
-  EXPECT_EQ(FindIn<SpinField>(window, "yearField")->text(), "2026");
-  EXPECT_EQ(FindIn<SpinField>(window, "minuteField")->text(), "57");
+  EXPECT_TRUE(findIn<QTimer>(window, "introTimer")->isActive());
+  EXPECT_TRUE(findIn<QTimer>(window, "languagePromptTimer")->isActive());
+  EXPECT_EQ(findIn<SpinField>(window, "yearField")->text(), "2026");
+  EXPECT_EQ(findIn<SpinField>(window, "minuteField")->text(), "57");
   // Drawn before it is shown.
-  EXPECT_EQ(FindIn<QLabel>(window, "dateLine")->text(), "2026.12.15  22:57  UT");
+  EXPECT_EQ(findIn<QLabel>(window, "dateLine")->text(), "2026.12.15  22:57  UT");
 
   window.show();
   // The surface is complete at the first showing: the frame of the fields'
@@ -218,31 +218,31 @@ TEST_F(MainWindowTest, StartUpShowsThePresentInEnglishAndPromptsOnce) {
   shown.EclipticBar = 180, shown.XBar = 0, shown.YBar = 90;
   ImageCanvas expected(BackgroundPicture());
   DrawScene(expected, shown, SettleInstant(shown, false, 0));
-  EXPECT_EQ(FindIn<QWidget>(window, "surface")
+  EXPECT_EQ(findIn<QWidget>(window, "surface")
                 ->grab()
                 .toImage()
                 .convertToFormat(expected.Image().format()),
             expected.Image());
-  EXPECT_EQ(FindIn<QLabel>(window, "dateLabel")->text(), "Date:");
+  EXPECT_EQ(findIn<QLabel>(window, "dateLabel")->text(), "Date:");
   EXPECT_EQ(window.windowTitle(), "Orvalen v" ORVALEN_VERSION_TEXT);
-  EXPECT_FALSE(FindIn<ClickableLabel>(about, "logoLink")->pixmap().isNull());
+  EXPECT_FALSE(findIn<ClickableLabel>(about, "logoLink")->pixmap().isNull());
 
   bool prompted = false;
-  WhileModal([&] {
+  whileModal([&] {
     prompted = picker.isVisible();
-    QTest::mouseClick(FindIn<ClickableLabel>(picker, "polishFlag"), Qt::LeftButton);
-    QTest::mouseClick(FindIn<QPushButton>(picker, "okButton"), Qt::LeftButton);
+    QTest::mouseClick(findIn<ClickableLabel>(picker, "polishFlag"), Qt::LeftButton);
+    QTest::mouseClick(findIn<QPushButton>(picker, "okButton"), Qt::LeftButton);
   });
   window.promptForLanguage();
   EXPECT_TRUE(prompted);
-  EXPECT_FALSE(FindIn<QTimer>(window, "languagePromptTimer")->isActive());
+  EXPECT_FALSE(findIn<QTimer>(window, "languagePromptTimer")->isActive());
   // The first showing applies English once; showing the window again later
   // leaves the chosen Polish.
   window.hide();
   window.show();
   QApplication::processEvents();
-  EXPECT_EQ(FindIn<QLabel>(window, "dateLabel")->text(), "Data:");
-  FindIn<QTimer>(window, "introTimer")->stop();
+  EXPECT_EQ(findIn<QLabel>(window, "dateLabel")->text(), "Data:");
+  findIn<QTimer>(window, "introTimer")->stop();
   window.hide();
 }
 

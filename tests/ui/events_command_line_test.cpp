@@ -12,12 +12,12 @@
 namespace orvalen {
 namespace {
 
-CommandLineRequest Parse(const QStringList& options) {
-  return ParseCommandLine(QStringList{"orvalen"} + options);
+CommandLineRequest parse(const QStringList& options) {
+  return parseCommandLine(QStringList{"orvalen"} + options);
 }
 
-PrintEvents Events(const QStringList& options) {
-  const CommandLineRequest request = Parse(QStringList{"--events"} + options);
+PrintEvents events(const QStringList& options) {
+  const CommandLineRequest request = parse(QStringList{"--events"} + options);
   if (const auto* error = std::get_if<UsageError>(&request))
     ADD_FAILURE() << error->message.toStdString();
   const auto* events = std::get_if<PrintEvents>(&request);
@@ -25,26 +25,26 @@ PrintEvents Events(const QStringList& options) {
 }
 
 TEST(EventsCommandLineTest, OptionsSetTheSearch) {
-  const PrintEvents defaults = Events({"--from", "2024-01-01", "--to", "2024-12-31T23:59"});
-  EXPECT_EQ(defaults.Search.FromJulianDayUT, 2460310.5);
-  EXPECT_NEAR(defaults.Search.ToJulianDayUT, 2460676.5 - 1.0 / 1440, 1e-9);
-  EXPECT_EQ(defaults.Search.Model, SkyModel::FixedOrbits);
-  EXPECT_EQ(defaults.Format, EventListFormat::Text);
-  for (bool planet : defaults.Search.Planets) EXPECT_TRUE(planet);
-  for (bool kind : defaults.Search.Kinds) EXPECT_TRUE(kind);
+  const PrintEvents defaults = events({"--from", "2024-01-01", "--to", "2024-12-31T23:59"});
+  EXPECT_EQ(defaults.search.FromJulianDayUT, 2460310.5);
+  EXPECT_NEAR(defaults.search.ToJulianDayUT, 2460676.5 - 1.0 / 1440, 1e-9);
+  EXPECT_EQ(defaults.search.Model, SkyModel::FixedOrbits);
+  EXPECT_EQ(defaults.format, EventListFormat::Text);
+  for (bool planet : defaults.search.Planets) EXPECT_TRUE(planet);
+  for (bool kind : defaults.search.Kinds) EXPECT_TRUE(kind);
 
   const PrintEvents chosen =
-      Events({"--from", "1900-01-01T06:30", "--to", "2300-12-31", "--planets", "Mars,venus",
+      events({"--from", "1900-01-01T06:30", "--to", "2300-12-31", "--planets", "Mars,venus",
               "--kinds", "opposition,greatest-elongation-west", "--modern", "--format", "csv"});
-  EXPECT_NEAR(chosen.Search.FromJulianDayUT, 2415020.5 + 6.5 / 24, 1e-9);
-  EXPECT_EQ(chosen.Search.Model, SkyModel::Modern);
-  EXPECT_EQ(chosen.Format, EventListFormat::Csv);
+  EXPECT_NEAR(chosen.search.FromJulianDayUT, 2415020.5 + 6.5 / 24, 1e-9);
+  EXPECT_EQ(chosen.search.Model, SkyModel::Modern);
+  EXPECT_EQ(chosen.format, EventListFormat::Csv);
   const std::array<bool, PlanetCount> planets{false, true, false, true, false,
                                               false, false, false, false};
-  EXPECT_EQ(chosen.Search.Planets, planets);
+  EXPECT_EQ(chosen.search.Planets, planets);
   const std::array<bool, EventKindCount> kinds{true,  false, false, false, false,
                                                true, false, false, false};
-  EXPECT_EQ(chosen.Search.Kinds, kinds);
+  EXPECT_EQ(chosen.search.Kinds, kinds);
 }
 
 // One line naming the fault.
@@ -81,11 +81,11 @@ TEST(EventsCommandLineTest, BadArgumentsAreNamed) {
        "'--events' and '--render' cannot go together"},
       {{"--events", "--date", "2024-01-01T00:00", "--from", "2024-01-01", "--to", "2025-01-01"},
        "'--date' does not go with '--events'"},
-      {{"--from", "2024-01-01"}, "'--from' needs '--events'"},
+      {{"--from", "2024-01-01"}, "'--from' needs '--events' or '--render-video'"},
       {{"--table", "--kinds", "perihelion"}, "'--kinds' needs '--events'"},
   };
   for (const auto& c : cases) {
-    const CommandLineRequest request = Parse(c.arguments);
+    const CommandLineRequest request = parse(c.arguments);
     const auto* error = std::get_if<UsageError>(&request);
     ASSERT_NE(error, nullptr) << c.arguments.join(' ').toStdString();
     EXPECT_EQ(error->message.toStdString(), c.message);
@@ -95,29 +95,29 @@ TEST(EventsCommandLineTest, BadArgumentsAreNamed) {
 // Mars' closest approach of 2003 (27 August, 09:51 UT, 0.372719 AU) and
 // its opposition on 28 August, in the CSV's form.
 TEST(EventsCommandLineTest, CsvOfMarsIn2003) {
-  const QString csv = EventsOutput(Events({"--from", "2003-08-01", "--to", "2003-09-30",
+  const QString csv = eventsOutput(events({"--from", "2003-08-01", "--to", "2003-09-30",
                                            "--planets", "mars", "--modern", "--format", "csv"}));
-  static const QRegularExpression expected(QStringLiteral(
+  static const QRegularExpression Expected(QStringLiteral(
       "^time_ut,planet,event,value,unit\n"
       "2003-08-27T09:5[0-4]:[0-5][0-9],mars,closest-approach,0\\.3727[12][0-9]*,au\n"
       "2003-08-28T[0-9:]{8},mars,opposition,0\\.37[0-9]{5},au\n"
       "2003-08-30T[0-9:]{8},mars,perihelion,1\\.38[0-9]{5},au\n$"));
-  EXPECT_TRUE(expected.match(csv).hasMatch()) << csv.toStdString();
+  EXPECT_TRUE(Expected.match(csv).hasMatch()) << csv.toStdString();
 }
 
 TEST(EventsCommandLineTest, TextNamesTheModelAndAlignsTheColumns) {
-  const QString text = EventsOutput(
-      Events({"--from", "2024-01-01", "--to", "2024-12-31", "--planets", "mercury,earth",
+  const QString text = eventsOutput(
+      events({"--from", "2024-01-01", "--to", "2024-12-31", "--planets", "mercury,earth",
               "--kinds", "perihelion,greatest-elongation-east"}));
   const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
   ASSERT_GE(lines.size(), 7);  // 1 + 1 + 4 Mercury perihelia, 3 elongations, the Earth's
   EXPECT_EQ(lines[0], "Events, fixed orbits of 1997");
   EXPECT_TRUE(lines[1].startsWith("Time (UT)"));
-  static const QRegularExpression row(QStringLiteral(
+  static const QRegularExpression Row(QStringLiteral(
       "^2024-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}  (Mercury|Earth  )  "
       "(perihelion              |greatest-elongation-east) +[0-9]+\\.[0-9]+ (au|deg)$"));
   for (qsizetype i = 2; i < lines.size(); ++i)
-    EXPECT_TRUE(row.match(lines[i]).hasMatch()) << lines[i].toStdString();
+    EXPECT_TRUE(Row.match(lines[i]).hasMatch()) << lines[i].toStdString();
   EXPECT_EQ(lines[1].size(), lines[2].size() - 3);  // the units stand beyond the header
 }
 
@@ -132,8 +132,8 @@ TEST(EventListTextTest, TimesRoundToTheNearestSecond) {
       {2451544.5 - 0.6 / 86400, "1999-12-31T23:59:59"},
       {2415020.5, "1900-01-01T00:00:00"},
   };
-  for (const auto& c : cases) EXPECT_EQ(EventTimeText(c.julianDay).toStdString(), c.text);
-  EXPECT_EQ(EventTimeText(2451545.0, QLatin1Char(' ')).toStdString(), "2000-01-01 12:00:00");
+  for (const auto& c : cases) EXPECT_EQ(eventTimeText(c.julianDay).toStdString(), c.text);
+  EXPECT_EQ(eventTimeText(2451545.0, QLatin1Char(' ')).toStdString(), "2000-01-01 12:00:00");
 }
 
 TEST(EventListTextTest, CsvLinesHaveTheKindWordAndTheUnit) {
@@ -142,7 +142,7 @@ TEST(EventListTextTest, CsvLinesHaveTheKindWordAndTheUnit) {
       {2449314.14, 0, EventKind::GreatestElongationWest, 19.75061},
       {2460313.03, 2, EventKind::Perihelion, 0.98330704},
   };
-  EXPECT_EQ(EventListCsv(events).toStdString(),
+  EXPECT_EQ(eventListCsv(events).toStdString(),
             "time_ut,planet,event,value,unit\n"
             "2003-08-27T09:50:24,mars,closest-approach,0.3727191,au\n"
             "1993-11-22T15:21:36,mercury,greatest-elongation-west,19.7506,deg\n"

@@ -11,10 +11,10 @@ namespace {
 
 // Every translated text of the window, in the order of the expected table,
 // as it stands.
-QStringList WindowTexts(const MainWindow& form) {
+QStringList windowTexts(const MainWindow& form) {
   QStringList texts{form.windowTitle()};
   for (std::size_t row = 1; row < test::ExpectedLanguageTexts.size(); ++row) {
-    const QString name = Text(test::ExpectedLanguageTexts[row].Control);
+    const QString name = utf8Text(test::ExpectedLanguageTexts[row].Control);
     QWidget* control = form.findChild<QWidget*>(name);
     if (auto* button = qobject_cast<QAbstractButton*>(control))
       texts << button->text();
@@ -29,10 +29,10 @@ QStringList WindowTexts(const MainWindow& form) {
 }
 
 // The texts written out in the test's own table, not read from the program's.
-QStringList ExpectedTexts(Language lang) {
-  QStringList texts{Text(test::ExpectedText("mainWindow", lang)) + " v" ORVALEN_VERSION_TEXT};
+QStringList expectedTexts(Language lang) {
+  QStringList texts{utf8Text(test::ExpectedText("mainWindow", lang)) + " v" ORVALEN_VERSION_TEXT};
   for (std::size_t row = 1; row < test::ExpectedLanguageTexts.size(); ++row)
-    texts << Text(test::ExpectedText(test::ExpectedLanguageTexts[row].Control, lang));
+    texts << utf8Text(test::ExpectedText(test::ExpectedLanguageTexts[row].Control, lang));
   return texts;
 }
 
@@ -40,14 +40,14 @@ class LanguageTest : public MainWindowTest, public testing::WithParamInterface<L
 
 TEST_P(LanguageTest, AppliesEveryTextAndNamesThePlanets) {
   const Language lang = GetParam();
-  ChooseLanguage(lang);
-  EXPECT_EQ(Window->language(), lang);
-  EXPECT_EQ(WindowTexts(*Window), ExpectedTexts(lang));
-  EXPECT_EQ(Window->windowTitle(), "Orvalen v" ORVALEN_VERSION_TEXT);
+  chooseLanguage(lang);
+  EXPECT_EQ(window_->language(), lang);
+  EXPECT_EQ(windowTexts(*window_), expectedTexts(lang));
+  EXPECT_EQ(window_->windowTitle(), "Orvalen v" ORVALEN_VERSION_TEXT);
   // Each planet's name on the scene reads as the table has its box.
   for (int i = 0; i < PlanetCount; ++i)
-    EXPECT_EQ(Find<QLabel>(PlanetObjectName(i, "Label"))->text(),
-              Text(test::ExpectedText(PlanetObjectName(i, "Box").toStdString(), lang)))
+    EXPECT_EQ(find<QLabel>(planetObjectName(i, "Label"))->text(),
+              utf8Text(test::ExpectedText(planetObjectName(i, "Box").toStdString(), lang)))
         << i;
 }
 
@@ -61,51 +61,51 @@ INSTANTIATE_TEST_SUITE_P(AllFour, LanguageTest,
 // No text of a language is seen before the first: the window is made in
 // English, with its title, before it is shown.
 TEST_F(MainWindowTest, WindowIsBuiltInEnglish) {
-  ChooseLanguage(Language::German);  // whatever the application spoke before
-  MainWindow fresh(Clock, Links);
-  FindIn<QTimer>(fresh, "introTimer")->stop();
-  FindIn<QTimer>(fresh, "languagePromptTimer")->stop();
+  chooseLanguage(Language::German);  // whatever the application spoke before
+  MainWindow fresh(clock_, links_);
+  findIn<QTimer>(fresh, "introTimer")->stop();
+  findIn<QTimer>(fresh, "languagePromptTimer")->stop();
   EXPECT_EQ(fresh.language(), Language::English);
-  EXPECT_EQ(WindowTexts(fresh), ExpectedTexts(Language::English));
-  EXPECT_EQ(FindIn<QLabel>(fresh, "mercuryLabel")->text(), "Mercury");
+  EXPECT_EQ(windowTexts(fresh), expectedTexts(Language::English));
+  EXPECT_EQ(findIn<QLabel>(fresh, "mercuryLabel")->text(), "Mercury");
 }
 
 TEST_F(MainWindowTest, FrenchThenEnglishLeavesNoFrench) {
-  ChooseLanguage(Language::French);
-  ChooseLanguage(Language::English);
-  EXPECT_EQ(WindowTexts(*Window), ExpectedTexts(Language::English));
+  chooseLanguage(Language::French);
+  chooseLanguage(Language::English);
+  EXPECT_EQ(windowTexts(*window_), expectedTexts(Language::English));
 }
 
 TEST_F(MainWindowTest, ApplyingALanguageTwiceChangesNothing) {
-  ChooseLanguage(Language::German);
-  const QStringList once = WindowTexts(*Window);
-  ChooseLanguage(Language::German);
-  EXPECT_EQ(WindowTexts(*Window), once);
+  chooseLanguage(Language::German);
+  const QStringList once = windowTexts(*window_);
+  chooseLanguage(Language::German);
+  EXPECT_EQ(windowTexts(*window_), once);
 }
 
 // The language's own change event, which reaches the window after the
 // choice, leaves the texts as the choice wrote them.
 TEST_F(MainWindowTest, LanguageChangeEventKeepsTheChosenTexts) {
-  ChooseLanguage(Language::Polish);
+  chooseLanguage(Language::Polish);
   QApplication::processEvents();
-  EXPECT_EQ(WindowTexts(*Window), ExpectedTexts(Language::Polish));
+  EXPECT_EQ(windowTexts(*window_), expectedTexts(Language::Polish));
 }
 
 // A language changes texts only: no redraw, no tick, no value.
 TEST_F(MainWindowTest, LanguageChangesNothingButTexts) {
-  Find<QCheckBox>(PlanetObjectName(5, "Box"))->click();  // untick Saturn
-  Find<QPushButton>("playButton")->click();              // a redraw would advance the running clock
-  Find<QTimer>("clockTimer")->stop();                    // ticks are not what is tested here
-  const double julianDay = Window->julianDay();
-  ChooseLanguage(Language::Polish);
-  EXPECT_EQ(Window->julianDay(), julianDay);
-  EXPECT_FALSE(Find<QCheckBox>(PlanetObjectName(5, "Box"))->isChecked());
-  EXPECT_TRUE(Window->clockRunning());
-  EXPECT_TRUE(Find<QRadioButton>("dayStepButton")->isChecked());
-  EXPECT_TRUE(Find<QLabel>(PlanetObjectName(5, "Label"))->isHidden());
-  EXPECT_EQ(Find<QLabel>(PlanetObjectName(5, "Label"))->text(), "Saturn");
-  ChooseLanguage(Language::French);
-  EXPECT_EQ(Find<QLabel>(PlanetObjectName(5, "Label"))->text(), "Saturne");  // carried while hidden
+  find<QCheckBox>(planetObjectName(5, "Box"))->click();  // untick Saturn
+  find<QPushButton>("playButton")->click();              // a redraw would advance the running clock
+  find<QTimer>("clockTimer")->stop();                    // ticks are not what is tested here
+  const double julianDay = window_->julianDay();
+  chooseLanguage(Language::Polish);
+  EXPECT_EQ(window_->julianDay(), julianDay);
+  EXPECT_FALSE(find<QCheckBox>(planetObjectName(5, "Box"))->isChecked());
+  EXPECT_TRUE(window_->clockRunning());
+  EXPECT_TRUE(find<QRadioButton>("dayStepButton")->isChecked());
+  EXPECT_TRUE(find<QLabel>(planetObjectName(5, "Label"))->isHidden());
+  EXPECT_EQ(find<QLabel>(planetObjectName(5, "Label"))->text(), "Saturn");
+  chooseLanguage(Language::French);
+  EXPECT_EQ(find<QLabel>(planetObjectName(5, "Label"))->text(), "Saturne");  // carried while hidden
 }
 
 // The menus, the clock's buttons and a few labels read the same in every
@@ -113,11 +113,11 @@ TEST_F(MainWindowTest, LanguageChangesNothingButTexts) {
 TEST_F(MainWindowTest, FixedTextsStayInEveryLanguage) {
   for (Language language :
        {Language::English, Language::Polish, Language::German, Language::French}) {
-    ChooseLanguage(language);
+    chooseLanguage(language);
     SCOPED_TRACE(LanguageCode(language).data());
     for (const test::ExpectedFixedText& fixed : test::ExpectedFixedTexts) {
       const std::string name(fixed.Control);
-      const QObject* control = Find<QObject>(name.c_str());
+      const QObject* control = find<QObject>(name.c_str());
       QString shown;
       if (const auto* action = qobject_cast<const QAction*>(control))
         shown = action->text();
@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, FixedTextsStayInEveryLanguage) {
         shown = button->text();
       else if (const auto* label = qobject_cast<const QLabel*>(control))
         shown = label->text();
-      EXPECT_EQ(shown, Text(fixed.Text)) << name;
+      EXPECT_EQ(shown, utf8Text(fixed.Text)) << name;
     }
   }
 }

@@ -15,10 +15,10 @@ inline constexpr QSize ClientAreaSize{763, 525};
 inline constexpr QRect SurfaceInPanel{5, 5, 500, 500};
 
 struct ControlGeometry {
-  const char* Name;
+  const char* name;
   // In the control's parent. A size of 0 x 0 means the control sizes itself
   // to its text, so only its place is fixed.
-  QRect Geometry;
+  QRect geometry;
 };
 
 inline constexpr ControlGeometry ExpectedControlGeometry[] = {
@@ -87,11 +87,11 @@ inline constexpr int DateLineRight = 503;
 inline constexpr int DateLineTop = 492;
 
 struct FieldBounds {
-  const char* Name;
+  const char* name;
   // The smallest and the largest value the field keeps, and the most digits
   // it takes; all three 0 for the month and day fields, which take any number
   // (the calendar carries it over).
-  int Min, Max, Length;
+  int min, max, length;
 };
 
 inline constexpr FieldBounds ExpectedFieldBounds[] = {

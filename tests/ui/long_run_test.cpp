@@ -24,76 +24,76 @@ namespace orvalen {
 namespace {
 
 struct ResidentMemory {
-  long CurrentKilobytes = -1;  // VmRSS
-  long PeakKilobytes = -1;     // VmHWM
+  long currentKilobytes = -1;  // VmRSS
+  long peakKilobytes = -1;     // VmHWM
 };
 
 // Resident memory of this process, from /proc/self/status.
-ResidentMemory ReadResidentMemory() {
+ResidentMemory readResidentMemory() {
   ResidentMemory memory;
   QFile status("/proc/self/status");
   if (!status.open(QIODevice::ReadOnly)) return memory;
   for (const QByteArray& line : status.readAll().split('\n')) {
     const QList<QByteArray> words = line.simplified().split(' ');
     if (words.size() < 2) continue;
-    if (words[0] == "VmRSS:") memory.CurrentKilobytes = words[1].toLong();
-    if (words[0] == "VmHWM:") memory.PeakKilobytes = words[1].toLong();
+    if (words[0] == "VmRSS:") memory.currentKilobytes = words[1].toLong();
+    if (words[0] == "VmHWM:") memory.peakKilobytes = words[1].toLong();
   }
   return memory;
 }
 
-constexpr int kTicksPerStep = 18'000;  // half an hour of ticks each
-constexpr long kAllowedGrowthKilobytes = 512;
+constexpr int TicksPerStep = 18'000;  // half an hour of ticks each
+constexpr long AllowedGrowthKilobytes = 512;
 
 TEST_F(MainWindowTest, AnHourOfTicksKeepsTheDateLineTheStepsAndTheMemory) {
-  StartUpView();
-  Click("yearStepButton");  // a year per tick
-  Click("playButton");
-  double expected = Window->julianDay();
+  startUpView();
+  click("yearStepButton");  // a year per tick
+  click("playButton");
+  double expected = window_->julianDay();
 
   ResidentMemory settled;
   int32_t lastYear = 0;
-  for (int tick = 0; tick < 2 * kTicksPerStep; ++tick) {
-    if (tick == kTicksPerStep) Click("minuteStepButton");  // then a minute
-    Window->advanceClock();
+  for (int tick = 0; tick < 2 * TicksPerStep; ++tick) {
+    if (tick == TicksPerStep) click("minuteStepButton");  // then a minute
+    window_->advanceClock();
     // What the event loop does between two ticks: layout, repaint.
     QCoreApplication::sendPostedEvents();
-    expected += tick < kTicksPerStep ? test::YearStepDays : test::MinuteStepDays;
-    ASSERT_EQ(Window->julianDay(), expected) << "tick " << tick;
-    const TCalendarTime t = JulianDayToDate(Window->julianDay());
-    ASSERT_EQ(DateLine().toStdString(), DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute))
+    expected += tick < TicksPerStep ? test::YearStepDays : test::MinuteStepDays;
+    ASSERT_EQ(window_->julianDay(), expected) << "tick " << tick;
+    const TCalendarTime t = JulianDayToDate(window_->julianDay());
+    ASSERT_EQ(dateLine().toStdString(), DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute))
         << "tick " << tick;
     lastYear = t.Year;
     // The first ticks, each across a new year; the fifth across a leap day.
-    static const char* const kFirstDateLines[] = {"2012.11.16  06:00  UT", "2013.11.16  12:00  UT",
-                                                  "2014.11.16  18:00  UT", "2015.11.17  00:00  UT",
-                                                  "2016.11.16  06:00  UT"};
+    static const char* const FirstDateLines[] = {"2012.11.16  06:00  UT", "2013.11.16  12:00  UT",
+                                                 "2014.11.16  18:00  UT", "2015.11.17  00:00  UT",
+                                                 "2016.11.16  06:00  UT"};
     if (tick < 5) {
-      ASSERT_EQ(DateLine(), kFirstDateLines[tick]) << "tick " << tick;
+      ASSERT_EQ(dateLine(), FirstDateLines[tick]) << "tick " << tick;
     }
-    if (tick == 99) settled = ReadResidentMemory();
+    if (tick == 99) settled = readResidentMemory();
   }
   // 18000 steps of 365.25 days from 17 November 2011 outrun the Gregorian
   // calendar by 135 days, then 18000 minutes add 12.5 days.
   EXPECT_EQ(lastYear, 20012);
-  EXPECT_EQ(DateLine().left(11), "20012.04.12") << DateLine().toStdString();
+  EXPECT_EQ(dateLine().left(11), "20012.04.12") << dateLine().toStdString();
 
-  const ResidentMemory after = ReadResidentMemory();
+  const ResidentMemory after = readResidentMemory();
   std::printf(
       "resident memory after 100 ticks: %ld kB (peak %ld kB); after %d ticks: %ld kB "
       "(peak %ld kB)\n",
-      settled.CurrentKilobytes, settled.PeakKilobytes, 2 * kTicksPerStep, after.CurrentKilobytes,
-      after.PeakKilobytes);
+      settled.currentKilobytes, settled.peakKilobytes, 2 * TicksPerStep, after.currentKilobytes,
+      after.peakKilobytes);
 #ifndef ORVALEN_ADDRESS_SANITIZER
-  ASSERT_GT(settled.CurrentKilobytes, 0) << "no /proc/self/status";
-  EXPECT_LE(after.CurrentKilobytes, settled.CurrentKilobytes + kAllowedGrowthKilobytes);
-  EXPECT_LE(after.PeakKilobytes, settled.PeakKilobytes + kAllowedGrowthKilobytes);
+  ASSERT_GT(settled.currentKilobytes, 0) << "no /proc/self/status";
+  EXPECT_LE(after.currentKilobytes, settled.currentKilobytes + AllowedGrowthKilobytes);
+  EXPECT_LE(after.peakKilobytes, settled.peakKilobytes + AllowedGrowthKilobytes);
 #endif
 
   // Stop brings the year back into the field's range.
-  Click("stopButton");
-  EXPECT_EQ(Find<SpinField>("yearField")->Value(), 2300);
-  EXPECT_TRUE(DateLine().startsWith("2300.")) << DateLine().toStdString();
+  click("stopButton");
+  EXPECT_EQ(find<SpinField>("yearField")->value(), 2300);
+  EXPECT_TRUE(dateLine().startsWith("2300.")) << dateLine().toStdString();
 }
 
 // Far beyond the calendar's last year the conversion gives what its steps
@@ -103,14 +103,14 @@ TEST_F(MainWindowTest, ClockFarInTheFutureStillWritesItsDateLine) {
   const double instants[] = {5373484.5, 1e9, 1e15, 1e300, std::numeric_limits<double>::max()};
   for (const double instant : instants) {
     SCOPED_TRACE(instant);
-    Click("playButton");
-    Window->PutInstant(instant);
-    Window->advanceClock();
-    const TCalendarTime t = JulianDayToDate(Window->julianDay());
-    EXPECT_EQ(DateLine().toStdString(), DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute));
-    Click("stopButton");
-    EXPECT_EQ(Find<SpinField>("yearField")->Value(), 2300);
-    EXPECT_EQ(Find<SpinField>("monthField")->Value(), t.Month);
+    click("playButton");
+    window_->putInstant(instant);
+    window_->advanceClock();
+    const TCalendarTime t = JulianDayToDate(window_->julianDay());
+    EXPECT_EQ(dateLine().toStdString(), DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute));
+    click("stopButton");
+    EXPECT_EQ(find<SpinField>("yearField")->value(), 2300);
+    EXPECT_EQ(find<SpinField>("monthField")->value(), t.Month);
   }
 }
 

@@ -17,25 +17,25 @@ namespace orvalen {
 namespace {
 
 TEST_F(MainWindowTest, ClientAreaIsFixedAndSkyBlue) {
-  QWidget* client = Window->centralWidget();
+  QWidget* client = window_->centralWidget();
   EXPECT_EQ(client->size(), test::ClientAreaSize);
   EXPECT_EQ(client->palette().color(QPalette::Window), QColor(166, 202, 240));
-  EXPECT_EQ(Window->minimumSize(), Window->maximumSize());
-  EXPECT_TRUE(Window->windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_FALSE(Window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+  EXPECT_TRUE(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
 // Every control's place in its parent and its size.
 TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
   for (const test::ControlGeometry& c : test::ExpectedControlGeometry) {
-    SCOPED_TRACE(c.Name);
-    const QWidget* widget = Find(c.Name);
-    if (c.Geometry.isEmpty())
-      EXPECT_EQ(widget->pos(), c.Geometry.topLeft());
+    SCOPED_TRACE(c.name);
+    const QWidget* widget = find(c.name);
+    if (c.geometry.isEmpty())
+      EXPECT_EQ(widget->pos(), c.geometry.topLeft());
     else
-      EXPECT_EQ(widget->geometry(), c.Geometry);
+      EXPECT_EQ(widget->geometry(), c.geometry);
   }
-  const QLabel* dateLine = Find<QLabel>("dateLine");
+  const QLabel* dateLine = find<QLabel>("dateLine");
   EXPECT_EQ(dateLine->x() + dateLine->width(), test::DateLineRight);  // right-aligned
   EXPECT_EQ(dateLine->y(), test::DateLineTop);
 }
@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
 TEST_F(MainWindowTest, PlanetIconsHaveTheirPicturesSizes) {
   for (int i = 0; i < PlanetCount; ++i) {
     const test::ExpectedPlanetDisplay& expected = test::ExpectedPlanetDisplays[i];
-    EXPECT_EQ(Find(PlanetObjectName(i, "Icon"))->size(),
+    EXPECT_EQ(find(planetObjectName(i, "Icon"))->size(),
               QSize(expected.IconWidth, expected.IconHeight))
         << expected.Name;
   }
@@ -51,88 +51,88 @@ TEST_F(MainWindowTest, PlanetIconsHaveTheirPicturesSizes) {
 
 TEST_F(MainWindowTest, DeclaredBoundsAndStartState) {
   for (const test::FieldBounds& f : test::ExpectedFieldBounds) {
-    const SpinField* field = Find<SpinField>(f.Name);
-    EXPECT_EQ(field->MinValue(), f.Min) << f.Name;
-    EXPECT_EQ(field->MaxValue(), f.Max) << f.Name;
-    EXPECT_EQ(field->MaxLength(), f.Length) << f.Name;
+    const SpinField* field = find<SpinField>(f.name);
+    EXPECT_EQ(field->minValue(), f.min) << f.name;
+    EXPECT_EQ(field->maxValue(), f.max) << f.name;
+    EXPECT_EQ(field->maxLength(), f.length) << f.name;
   }
-  EXPECT_EQ(Find<QScrollBar>("zoomBar")->value(), 4);
-  EXPECT_EQ(Find<QScrollBar>("eclipticBar")->maximum(), 360);
-  EXPECT_EQ(Find<QScrollBar>("yAxisBar")->minimum(), 90);
-  EXPECT_EQ(Find<QScrollBar>("yAxisBar")->pageStep(), 10);
-  EXPECT_TRUE(Find<QPushButton>("playButton")->isEnabled());
-  EXPECT_FALSE(Find<QPushButton>("stopButton")->isEnabled());
-  EXPECT_TRUE(Find<QRadioButton>("dayStepButton")->isChecked());
-  EXPECT_FALSE(Find<QCheckBox>("sunDistanceBox")->isChecked());
-  EXPECT_FALSE(Find<QCheckBox>("axesBox")->isChecked());
+  EXPECT_EQ(find<QScrollBar>("zoomBar")->value(), 4);
+  EXPECT_EQ(find<QScrollBar>("eclipticBar")->maximum(), 360);
+  EXPECT_EQ(find<QScrollBar>("yAxisBar")->minimum(), 90);
+  EXPECT_EQ(find<QScrollBar>("yAxisBar")->pageStep(), 10);
+  EXPECT_TRUE(find<QPushButton>("playButton")->isEnabled());
+  EXPECT_FALSE(find<QPushButton>("stopButton")->isEnabled());
+  EXPECT_TRUE(find<QRadioButton>("dayStepButton")->isChecked());
+  EXPECT_FALSE(find<QCheckBox>("sunDistanceBox")->isChecked());
+  EXPECT_FALSE(find<QCheckBox>("axesBox")->isChecked());
   for (int i = 0; i < PlanetCount; ++i)
-    EXPECT_TRUE(Find<QCheckBox>(PlanetObjectName(i, "Box"))->isChecked()) << i;
-  EXPECT_FALSE(Find<QTimer>("clockTimer")->isActive());
+    EXPECT_TRUE(find<QCheckBox>(planetObjectName(i, "Box"))->isChecked()) << i;
+  EXPECT_FALSE(find<QTimer>("clockTimer")->isActive());
 }
 
 TEST_F(MainWindowTest, MenuHasProgramWithItsItemsThenAbout) {
-  const QList<QAction*> top = Window->menuBar()->actions();
+  const QList<QAction*> top = window_->menuBar()->actions();
   ASSERT_EQ(top.size(), 2);
   EXPECT_EQ(top[0]->text(), "Program");
   ASSERT_NE(top[0]->menu(), nullptr);
   QStringList items;
   for (const QAction* item : top[0]->menu()->actions())
     items << (item->isSeparator() ? "-" : item->text());
-  const auto fixed = [](const char* action) { return Text(test::FixedText(action)); };
+  const auto fixed = [](const char* action) { return utf8Text(test::FixedText(action)); };
   EXPECT_EQ(items, (QStringList{fixed("languageAction"), fixed("modernPositionsAction"),
                                 fixed("planetTableAction"), fixed("eventsAction"), "-",
                                 fixed("savePictureAction"),
                                 fixed("copyPictureAction"), "-", fixed("exitAction")}));
-  EXPECT_EQ(Find<QAction>("savePictureAction")->shortcut(), QKeySequence("Ctrl+S"));
-  EXPECT_EQ(Find<QAction>("copyPictureAction")->shortcut(), QKeySequence("Ctrl+Shift+C"));
-  EXPECT_EQ(Find<QAction>("planetTableAction")->shortcut(), QKeySequence("Ctrl+T"));
+  EXPECT_EQ(find<QAction>("savePictureAction")->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(find<QAction>("copyPictureAction")->shortcut(), QKeySequence("Ctrl+Shift+C"));
+  EXPECT_EQ(find<QAction>("planetTableAction")->shortcut(), QKeySequence("Ctrl+T"));
   EXPECT_EQ(top[1]->text(), fixed("aboutAction"));
-  const QAction* modern = Find<QAction>("modernPositionsAction");
+  const QAction* modern = find<QAction>("modernPositionsAction");
   EXPECT_TRUE(modern->isCheckable());
   EXPECT_FALSE(modern->isChecked());  // off at every start
 }
 
 // Each frame the scene panel shows is one redraw.
 TEST_F(MainWindowTest, EveryBarAndOptionRedrawsOnceAndRadioButtonsDoNot) {
-  QSignalSpy frames(Find<ScenePanel>("scenePanel"), &ScenePanel::frameApplied);
+  QSignalSpy frames(find<ScenePanel>("scenePanel"), &ScenePanel::frameApplied);
   int redraws = 0;
   for (const char* bar : {"zoomBar", "eclipticBar", "xAxisBar", "yAxisBar"}) {
-    Find<QScrollBar>(bar)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Find(bar), Qt::Key_Right);
+    find<QScrollBar>(bar)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(find(bar), Qt::Key_Right);
     EXPECT_EQ(frames.count(), ++redraws) << bar;
   }
   QList<QByteArray> boxes = {"namesBox",    "orbitsBox", "sunDistanceBox",
                              "dateLineBox", "axesBox",   "julianDayBox"};
-  for (int i = 0; i < PlanetCount; ++i) boxes.append(PlanetObjectName(i, "Box"));
+  for (int i = 0; i < PlanetCount; ++i) boxes.append(planetObjectName(i, "Box"));
   for (const QByteArray& box : boxes) {
-    Click(box.constData());
+    click(box.constData());
     EXPECT_EQ(frames.count(), ++redraws) << box.constData();
   }
-  Click("yearStepButton");
-  ASSERT_TRUE(Find<QRadioButton>("yearStepButton")->isChecked());
+  click("yearStepButton");
+  ASSERT_TRUE(find<QRadioButton>("yearStepButton")->isChecked());
   EXPECT_EQ(frames.count(), redraws);
 }
 
 // While the clock runs, a redraw shows the clock one step on, whatever
 // caused it; the date line waits for the next tick.
 TEST_F(MainWindowTest, ARedrawWhileTheClockRunsAdvancesItOneStep) {
-  Click("playButton");
-  Find<QTimer>("clockTimer")->stop();  // ticks by hand
-  const double start = Window->julianDay();  // 2011-11-17 00:00, the fields
-  const QString dateLine = DateLine();
-  Find<QScrollBar>("zoomBar")->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(Find("zoomBar"), Qt::Key_Right);
-  EXPECT_EQ(Window->julianDay(), start + 1);
-  Click("orbitsBox");
-  EXPECT_EQ(Window->julianDay(), start + 2);
-  EXPECT_EQ(JulianDayLine(), "JD 2455884.50000");
-  EXPECT_EQ(DateLine(), dateLine);
-  Ticks(1);
-  EXPECT_EQ(DateLine(), "2011.11.20  00:00  UT");
+  click("playButton");
+  find<QTimer>("clockTimer")->stop();  // ticks by hand
+  const double start = window_->julianDay();  // 2011-11-17 00:00, the fields
+  const QString lineBefore = dateLine();
+  find<QScrollBar>("zoomBar")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(find("zoomBar"), Qt::Key_Right);
+  EXPECT_EQ(window_->julianDay(), start + 1);
+  click("orbitsBox");
+  EXPECT_EQ(window_->julianDay(), start + 2);
+  EXPECT_EQ(julianDayLine(), "JD 2455884.50000");
+  EXPECT_EQ(dateLine(), lineBefore);
+  ticks(1);
+  EXPECT_EQ(dateLine(), "2011.11.20  00:00  UT");
 }
 
 TEST_F(MainWindowTest, EveryDateFieldRedrawsTheScene) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   const struct {
     const char* field;
     const char* typed;
@@ -145,123 +145,123 @@ TEST_F(MainWindowTest, EveryDateFieldRedrawsTheScene) {
       {"minuteField", "59", DateToJulianDay(2012, 13, 40, 23, 59, 0, 0)},
   };
   for (const auto& c : cases) {
-    TypeInto(c.field, c.typed);
-    EXPECT_EQ(Window->julianDay(), c.julianDay) << c.field;
+    typeInto(c.field, c.typed);
+    EXPECT_EQ(window_->julianDay(), c.julianDay) << c.field;
   }
-  EXPECT_EQ(DateLine(), "2012.13.40  23:59  UT");
+  EXPECT_EQ(dateLine(), "2012.13.40  23:59  UT");
 }
 
 TEST_F(MainWindowTest, TypedYearIsDrawnAsTypedUntilTheFocusLeaves) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
-  TypeInto("yearField", "2999");
-  EXPECT_EQ(Window->julianDay(), DateToJulianDay(2999, 11, 17, 0, 0, 0, 0));
-  EXPECT_EQ(DateLine(), "2999.11.17  00:00  UT");
-  QTest::keyClick(Find("yearField"), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), Find("monthField"));
-  EXPECT_EQ(Find<SpinField>("yearField")->text(), "2300");
-  EXPECT_EQ(DateLine(), "2300.11.17  00:00  UT");
-  EXPECT_EQ(Window->julianDay(), DateToJulianDay(2300, 11, 17, 0, 0, 0, 0));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  typeInto("yearField", "2999");
+  EXPECT_EQ(window_->julianDay(), DateToJulianDay(2999, 11, 17, 0, 0, 0, 0));
+  EXPECT_EQ(dateLine(), "2999.11.17  00:00  UT");
+  QTest::keyClick(find("yearField"), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), find("monthField"));
+  EXPECT_EQ(find<SpinField>("yearField")->text(), "2300");
+  EXPECT_EQ(dateLine(), "2300.11.17  00:00  UT");
+  EXPECT_EQ(window_->julianDay(), DateToJulianDay(2300, 11, 17, 0, 0, 0, 0));
 }
 
 // Only the focus moving on to another control leaves the field: a menu
 // popping up, a dialog or another window taking the activation is not that.
 TEST_F(MainWindowTest, TypedYearStaysThroughAMenuADialogAndADeactivation) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
-  TypeInto("yearField", "2999");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  typeInto("yearField", "2999");
   const QString drawn = "2999.11.17  00:00  UT";
-  ASSERT_EQ(DateLine(), drawn);
+  ASSERT_EQ(dateLine(), drawn);
 
   // The Program menu, opened with a click and closed with Escape.
-  QMenuBar* bar = Window->menuBar();
+  QMenuBar* bar = window_->menuBar();
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
                     bar->actionGeometry(bar->actions().at(0)).center());
   QWidget* popup = QApplication::activePopupWidget();
   ASSERT_NE(popup, nullptr);
   QTest::keyClick(popup, Qt::Key_Escape);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-  EXPECT_EQ(Find<SpinField>("yearField")->text(), "2999");
-  EXPECT_EQ(DateLine(), drawn);
+  EXPECT_EQ(find<SpinField>("yearField")->text(), "2999");
+  EXPECT_EQ(dateLine(), drawn);
 
   // The About box, opened from the menu and closed.
-  QTimer::singleShot(0, [this] { About->close(); });
-  Find<QAction>("aboutAction")->trigger();
-  EXPECT_EQ(Find<SpinField>("yearField")->text(), "2999");
+  QTimer::singleShot(0, [this] { about_->close(); });
+  find<QAction>("aboutAction")->trigger();
+  EXPECT_EQ(find<SpinField>("yearField")->text(), "2999");
 
   // Another window takes the activation, then gives it back.
   QWidget other;
   other.show();
   QApplication::setActiveWindow(&other);
-  ASSERT_FALSE(Window->isActiveWindow());
-  EXPECT_EQ(Find<SpinField>("yearField")->text(), "2999");
-  EXPECT_EQ(DateLine(), drawn);
-  QApplication::setActiveWindow(Window.get());
+  ASSERT_FALSE(window_->isActiveWindow());
+  EXPECT_EQ(find<SpinField>("yearField")->text(), "2999");
+  EXPECT_EQ(dateLine(), drawn);
+  QApplication::setActiveWindow(window_.get());
 
   // Leaving with Tab clamps it.
-  Find("yearField")->setFocus(Qt::MouseFocusReason);
-  QTest::keyClick(Find("yearField"), Qt::Key_Tab);
-  EXPECT_EQ(Find<SpinField>("yearField")->text(), "2300");
-  EXPECT_EQ(DateLine(), "2300.11.17  00:00  UT");
+  find("yearField")->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(find("yearField"), Qt::Key_Tab);
+  EXPECT_EQ(find<SpinField>("yearField")->text(), "2300");
+  EXPECT_EQ(dateLine(), "2300.11.17  00:00  UT");
 }
 
 // A wheel rolled over the window steps a field only when the field already
 // has the keyboard focus.
 TEST_F(MainWindowTest, WheelStepsOnlyTheFocusedField) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   auto roll = [](QWidget* field) {
     const QPointF at = QPointF(field->rect().center());
     QWheelEvent wheel(at, field->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(field, &wheel);
   };
-  Find("nowButton")->setFocus(Qt::TabFocusReason);
-  roll(Find("dayField"));
-  EXPECT_EQ(Find<SpinField>("dayField")->text(), "17");
-  EXPECT_EQ(QApplication::focusWidget(), Find("nowButton"));
-  EXPECT_EQ(DateLine(), "2011.11.17  00:00  UT");
+  find("nowButton")->setFocus(Qt::TabFocusReason);
+  roll(find("dayField"));
+  EXPECT_EQ(find<SpinField>("dayField")->text(), "17");
+  EXPECT_EQ(QApplication::focusWidget(), find("nowButton"));
+  EXPECT_EQ(dateLine(), "2011.11.17  00:00  UT");
 
-  Find("dayField")->setFocus(Qt::TabFocusReason);
-  roll(Find("dayField"));
-  EXPECT_EQ(Find<SpinField>("dayField")->text(), "18");
-  EXPECT_EQ(DateLine(), "2011.11.18  00:00  UT");
+  find("dayField")->setFocus(Qt::TabFocusReason);
+  roll(find("dayField"));
+  EXPECT_EQ(find<SpinField>("dayField")->text(), "18");
+  EXPECT_EQ(dateLine(), "2011.11.18  00:00  UT");
 }
 
 TEST_F(MainWindowTest, EmptiedFieldsReadAsTheirMinimum) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   for (const char* field : {"yearField", "dayField"}) {
-    TypeInto(field, "");
-    QTest::keyClick(Find(field), Qt::Key_Backspace);
+    typeInto(field, "");
+    QTest::keyClick(find(field), Qt::Key_Backspace);
   }
-  EXPECT_EQ(DateLine(), "1900.11.00  00:00  UT");
-  EXPECT_EQ(Window->julianDay(), DateToJulianDay(1900, 11, 0, 0, 0, 0, 0));
+  EXPECT_EQ(dateLine(), "1900.11.00  00:00  UT");
+  EXPECT_EQ(window_->julianDay(), DateToJulianDay(1900, 11, 0, 0, 0, 0, 0));
 }
 
 TEST_F(MainWindowTest, UpKeyAtTheHourAndMinuteBoundsDoesNotRedraw) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   for (const auto& [field, bound] :
        {std::pair{"hourField", "23"}, std::pair{"minuteField", "59"}}) {
-    TypeInto(field, bound);
-    const QString before = DateLine();
-    QSignalSpy changes(Find<SpinField>(field), &SpinField::Changed);
-    QTest::keyClick(Find(field), Qt::Key_Up);
-    EXPECT_EQ(Find<SpinField>(field)->text(), bound);
+    typeInto(field, bound);
+    const QString before = dateLine();
+    QSignalSpy changes(find<SpinField>(field), &SpinField::changed);
+    QTest::keyClick(find(field), Qt::Key_Up);
+    EXPECT_EQ(find<SpinField>(field)->text(), bound);
     EXPECT_EQ(changes.count(), 0) << field;  // the redraw follows a change only
-    EXPECT_EQ(DateLine(), before);
+    EXPECT_EQ(dateLine(), before);
   }
 }
 
 TEST_F(MainWindowTest, SceneShowsTheStartUpViewAfterTheIntro) {
-  StartUpView();
-  EXPECT_EQ(Find<QLabel>("eclipticReadout")->text(), "0");
-  EXPECT_EQ(Find<QLabel>("xAxisReadout")->text(), "90");
-  EXPECT_EQ(Find<QLabel>("yAxisReadout")->text(), "90");
-  EXPECT_EQ(JulianDayLine(), "JD 2455882.50000");
-  EXPECT_EQ(DateLine(), "2011.11.17  00:00  UT");
-  const QLabel* dateLine = Find<QLabel>("dateLine");
+  startUpView();
+  EXPECT_EQ(find<QLabel>("eclipticReadout")->text(), "0");
+  EXPECT_EQ(find<QLabel>("xAxisReadout")->text(), "90");
+  EXPECT_EQ(find<QLabel>("yAxisReadout")->text(), "90");
+  EXPECT_EQ(julianDayLine(), "JD 2455882.50000");
+  EXPECT_EQ(dateLine(), "2011.11.17  00:00  UT");
+  const QLabel* dateLine = find<QLabel>("dateLine");
   EXPECT_EQ(dateLine->x() + dateLine->width(), test::DateLineRight);
   for (int i = 0; i < PlanetCount; ++i) {
-    EXPECT_FALSE(Find<QLabel>(PlanetObjectName(i, "Icon"))->isHidden()) << i;
-    EXPECT_EQ(Find<QLabel>(PlanetObjectName(i, "Label"))->text(),
-              Find<QCheckBox>(PlanetObjectName(i, "Box"))->text())
+    EXPECT_FALSE(find<QLabel>(planetObjectName(i, "Icon"))->isHidden()) << i;
+    EXPECT_EQ(find<QLabel>(planetObjectName(i, "Label"))->text(),
+              find<QCheckBox>(planetObjectName(i, "Box"))->text())
         << i;
   }
 }
@@ -273,10 +273,10 @@ TEST_F(MainWindowTest, SceneShowsTheStartUpViewAfterTheIntro) {
 // 2) pixels to the AU, rounded to the pixel. The fixed orbits lie within a
 // tenth of a pixel of these points here, far from any rounding edge.
 TEST_F(MainWindowTest, PlanetsStandWhereTheirPublishedPositionsPutThem) {
-  Clock.Now = QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC);
-  Click("nowButton");
-  StartUpView();
-  ASSERT_EQ(JulianDayLine(), "JD 2451545.00000");
+  clock_.now = QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC);
+  click("nowButton");
+  startUpView();
+  ASSERT_EQ(julianDayLine(), "JD 2451545.00000");
   const struct {
     int planet;
     int zoom;
@@ -292,9 +292,9 @@ TEST_F(MainWindowTest, PlanetsStandWhereTheirPublishedPositionsPutThem) {
   for (const auto& c : cases) {
     const test::ExpectedPlanetDisplay& expected = test::ExpectedPlanetDisplays[c.planet];
     SCOPED_TRACE(expected.Name);
-    Find<QScrollBar>("zoomBar")->setValue(c.zoom);
-    const QWidget* icon = Find(PlanetObjectName(c.planet, "Icon"));
-    const QWidget* label = Find(PlanetObjectName(c.planet, "Label"));
+    find<QScrollBar>("zoomBar")->setValue(c.zoom);
+    const QWidget* icon = find(planetObjectName(c.planet, "Icon"));
+    const QWidget* label = find(planetObjectName(c.planet, "Label"));
     ASSERT_TRUE(icon->isVisible());
     EXPECT_EQ(icon->pos(), c.point + QPoint(expected.IconX, expected.IconY));
     EXPECT_EQ(label->pos(), c.point + QPoint(expected.LabelX, expected.LabelY));
@@ -305,7 +305,7 @@ TEST_F(MainWindowTest, PlanetsStandWhereTheirPublishedPositionsPutThem) {
 // planets' names, date line, Julian-day line.
 TEST_F(MainWindowTest, SceneChildrenStackInOrder) {
   QStringList order;
-  for (QObject* child : Find<ScenePanel>("scenePanel")->children())
+  for (QObject* child : find<ScenePanel>("scenePanel")->children())
     if (child->isWidgetType()) order << child->objectName();
   EXPECT_EQ(order, (QStringList{"surface",      "mercuryLabel", "venusLabel",   "earthLabel",
                                 "marsLabel",    "mercuryIcon",  "venusIcon",    "earthIcon",
@@ -317,30 +317,30 @@ TEST_F(MainWindowTest, SceneChildrenStackInOrder) {
 
 TEST_F(MainWindowTest, EveryWayOfClosingClosesAndOpensTheProgramList) {
   const std::function<void()> ways[] = {
-      [this] { Click("closeButton"); },
-      [this] { QTest::mouseClick(Find("julianDayLine"), Qt::LeftButton); },
-      [this] { Find<QAction>("exitAction")->trigger(); },
-      [this] { Window->close(); },  // the close box
+      [this] { click("closeButton"); },
+      [this] { QTest::mouseClick(find("julianDayLine"), Qt::LeftButton); },
+      [this] { find<QAction>("exitAction")->trigger(); },
+      [this] { window_->close(); },  // the close box
   };
   for (const auto& close : ways) {
-    Window->show();
-    Links.Opened.clear();
+    window_->show();
+    links_.opened.clear();
     close();
-    EXPECT_FALSE(Window->isVisible());
-    EXPECT_EQ(Links.Opened,
-              OpenProgramListOnExit ? QStringList{Text(ProgramListAddress)} : QStringList{});
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_EQ(links_.opened,
+              OpenProgramListOnExit ? QStringList{utf8Text(ProgramListAddress)} : QStringList{});
   }
 }
 
 TEST_F(MainWindowTest, ClosingInPolishOpensNothing) {
-  ChooseLanguage(Language::Polish);
-  Window->close();
-  EXPECT_TRUE(Links.Opened.isEmpty());
+  chooseLanguage(Language::Polish);
+  window_->close();
+  EXPECT_TRUE(links_.opened.isEmpty());
 }
 
 TEST_F(MainWindowTest, LogoOpensTheHomepage) {
-  QTest::mouseClick(Find<ClickableLabel>("logoLink"), Qt::LeftButton);
-  EXPECT_EQ(Links.Opened, QStringList{Text(HomepageAddress)});
+  QTest::mouseClick(find<ClickableLabel>("logoLink"), Qt::LeftButton);
+  EXPECT_EQ(links_.opened, QStringList{utf8Text(HomepageAddress)});
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace {
 
 class ModernPositionsTest : public MainWindowTest {
  protected:
-  QAction* Item() const { return Find<QAction>("modernPositionsAction"); }
-  QPoint SaturnIcon() const { return Find("saturnIcon")->pos(); }
+  QAction* item() const { return find<QAction>("modernPositionsAction"); }
+  QPoint saturnIcon() const { return find("saturnIcon")->pos(); }
 };
 
 // Far from 1997 the fixed orbits drift: by 2300 Saturn runs some 22 degrees
@@ -21,22 +21,22 @@ class ModernPositionsTest : public MainWindowTest {
 // 18.7 pixels to the AU, Saturn's 9.5 AU put it about 178 pixels from the
 // Sun, so 22 degrees move its icon by some 67 pixels.
 TEST_F(ModernPositionsTest, MovesSaturnByItsDriftIn2300) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
-  StartUpView();
-  Find<QScrollBar>("zoomBar")->setValue(30);
-  TypeInto("yearField", "2300");
-  QTest::keyClick(Find("yearField"), Qt::Key_Tab);
-  const QPoint fixed = SaturnIcon();
-  const QString julianDayLine = JulianDayLine();
-  Item()->trigger();
-  ASSERT_TRUE(Item()->isChecked());
-  const QPoint modern = SaturnIcon();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  startUpView();
+  find<QScrollBar>("zoomBar")->setValue(30);
+  typeInto("yearField", "2300");
+  QTest::keyClick(find("yearField"), Qt::Key_Tab);
+  const QPoint fixed = saturnIcon();
+  const QString lineBefore = julianDayLine();
+  item()->trigger();
+  ASSERT_TRUE(item()->isChecked());
+  const QPoint modern = saturnIcon();
   const double moved = std::hypot(modern.x() - fixed.x(), modern.y() - fixed.y());
   EXPECT_GT(moved, 55) << "from " << fixed.x() << "," << fixed.y();
   EXPECT_LT(moved, 80) << "to " << modern.x() << "," << modern.y();
-  EXPECT_EQ(JulianDayLine(), julianDayLine);  // the instant is the same
-  Item()->trigger();
-  EXPECT_EQ(SaturnIcon(), fixed);
+  EXPECT_EQ(julianDayLine(), lineBefore);  // the instant is the same
+  item()->trigger();
+  EXPECT_EQ(saturnIcon(), fixed);
 }
 
 // What the surface shows is the frame of the modern model for the controls.
@@ -44,22 +44,22 @@ TEST_F(ModernPositionsTest, MovesSaturnByItsDriftIn2300) {
 // positions are held to published ones in tests/ephemeris/modern_test.cpp,
 // and the frame's calls for them in tests/view/scene_test.cpp.
 TEST_F(ModernPositionsTest, DrawsTheModernFrame) {
-  StartUpView();
-  Item()->trigger();
+  startUpView();
+  item()->trigger();
   SceneControls controls;  // the window's settings at start, clock at 2011-11-17
   controls.Positions = PositionModel::Modern;
   ImageCanvas expected(BackgroundPicture());
   DrawScene(expected, controls, SettleInstant(controls, false, 0));
-  EXPECT_EQ(Find("surface")->grab().toImage().convertToFormat(expected.Image().format()),
+  EXPECT_EQ(find("surface")->grab().toImage().convertToFormat(expected.Image().format()),
             expected.Image());
 }
 
 // Switching counts as a redraw: with the clock running it adds one step.
 TEST_F(ModernPositionsTest, SwitchingRedrawsOnce) {
-  Click("playButton");
-  const double before = Window->julianDay();
-  Item()->trigger();
-  EXPECT_EQ(Window->julianDay(), before + 1);
+  click("playButton");
+  const double before = window_->julianDay();
+  item()->trigger();
+  EXPECT_EQ(window_->julianDay(), before + 1);
 }
 
 }  // namespace

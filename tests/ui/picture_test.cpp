@@ -23,16 +23,16 @@ namespace {
 // messages instead of showing them.
 class AnsweringDialogs : public PictureDialogs {
  public:
-  QString AskSavePath(QWidget*, const QString& SuggestedPath) override {
-    Offered << SuggestedPath;
-    if (WhileOpen) WhileOpen();
-    return Answers.isEmpty() ? QString() : Answers.takeFirst();
+  QString askSavePath(QWidget*, const QString& suggestedPath) override {
+    offered << suggestedPath;
+    if (whileOpen) whileOpen();
+    return answers.isEmpty() ? QString() : answers.takeFirst();
   }
-  void ShowFailure(QWidget*, const QString& Message) override { Failures << Message; }
+  void showFailure(QWidget*, const QString& message) override { failures << message; }
 
-  QStringList Answers;
-  std::function<void()> WhileOpen;
-  QStringList Offered, Failures;
+  QStringList answers;
+  std::function<void()> whileOpen;
+  QStringList offered, failures;
 };
 
 // A home folder of the test's own, with a pictures folder (Pictures) unless
@@ -40,9 +40,9 @@ class AnsweringDialogs : public PictureDialogs {
 class HomeFolder {
  public:
   HomeFolder() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
-    qputenv("HOME", Folder.path().toLocal8Bit());
+    qputenv("HOME", folder.path().toLocal8Bit());
     qunsetenv("XDG_CONFIG_HOME");  // no user-dirs.dirs: the pictures folder is ~/Pictures
-    QDir(Folder.path()).mkdir("Pictures");
+    QDir(folder.path()).mkdir("Pictures");
   }
   ~HomeFolder() {
     qputenv("HOME", home_);
@@ -51,9 +51,9 @@ class HomeFolder {
     else
       qputenv("XDG_CONFIG_HOME", config_);
   }
-  QString path(const QString& relative) const { return QDir::cleanPath(Folder.filePath(relative)); }
+  QString path(const QString& relative) const { return QDir::cleanPath(folder.filePath(relative)); }
 
-  QTemporaryDir Folder;
+  QTemporaryDir folder;
 
  private:
   QByteArray home_, config_;
@@ -61,14 +61,14 @@ class HomeFolder {
 
 // The scene as the window shows it: the panel's surface region cut from a
 // grab of the whole client area, icons, labels and text lines included.
-QImage ShownScene(const MainWindow& window) {
-  const QWidget* panel = FindIn(window, "scenePanel");
+QImage shownScene(const MainWindow& window) {
+  const QWidget* panel = findIn(window, "scenePanel");
   const QRect surface(panel->mapTo(window.centralWidget(), test::SurfaceInPanel.topLeft()),
                       test::SurfaceInPanel.size());
   return window.centralWidget()->grab(surface).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Loaded(const QString& path) {
+QImage loaded(const QString& path) {
   QImage image(path);
   return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -77,52 +77,52 @@ class PictureTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    ASSERT_TRUE(Folder.isValid());
-    Window->setPictureDialogs(&Dialogs);
-    StartUpView();
+    ASSERT_TRUE(folder_.isValid());
+    window_->setPictureDialogs(&dialogs_);
+    startUpView();
   }
 
   // A new window, as the program makes it, for the next case.
-  void Restart() {
-    Window->hide();
-    Window.reset();
+  void restart() {
+    window_->hide();
+    window_.reset();
     PictureTest::SetUp();
   }
 
  public:
   // Types an instant into the five date and time fields.
-  void TypeInstant(const char* year, const char* month, const char* day, const char* hour,
+  void typeInstant(const char* year, const char* month, const char* day, const char* hour,
                    const char* minute) const {
     const char* fields[] = {"yearField", "monthField", "dayField", "hourField", "minuteField"};
     const char* values[] = {year, month, day, hour, minute};
-    for (int i = 0; i < 5; ++i) TypeInto(fields[i], values[i]);
+    for (int i = 0; i < 5; ++i) typeInto(fields[i], values[i]);
   }
 
  protected:
   // Save picture as a person asks for it: Ctrl+S.
-  void PressSave() const { QTest::keyClick(Window.get(), Qt::Key_S, Qt::ControlModifier); }
-  QStringList FilesInFolder() const {
-    return QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+  void pressSave() const { QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier); }
+  QStringList filesInFolder() const {
+    return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
   }
 
-  HomeFolder Home;
-  QTemporaryDir Folder;
-  AnsweringDialogs Dialogs;
+  HomeFolder home_;
+  QTemporaryDir folder_;
+  AnsweringDialogs dialogs_;
 };
 
 TEST_F(PictureTest, SaveWritesThePanelAsShownUnderTheSuggestedName) {
-  const QString answer = Folder.filePath("sky.png");
-  Dialogs.Answers = {answer};
-  PressSave();
-  ASSERT_EQ(Dialogs.Offered.size(), 1);
-  EXPECT_EQ(Dialogs.Offered[0].toStdString(),
-            Home.path("Pictures/orvalen-2011-11-17-0000.png").toStdString());
-  EXPECT_TRUE(Dialogs.Failures.isEmpty()) << Dialogs.Failures.join('\n').toStdString();
-  EXPECT_EQ(FilesInFolder(), QStringList{"sky.png"});  // and no temporary file beside it
+  const QString answer = folder_.filePath("sky.png");
+  dialogs_.answers = {answer};
+  pressSave();
+  ASSERT_EQ(dialogs_.offered.size(), 1);
+  EXPECT_EQ(dialogs_.offered[0].toStdString(),
+            home_.path("Pictures/orvalen-2011-11-17-0000.png").toStdString());
+  EXPECT_TRUE(dialogs_.failures.isEmpty()) << dialogs_.failures.join('\n').toStdString();
+  EXPECT_EQ(filesInFolder(), QStringList{"sky.png"});  // and no temporary file beside it
   EXPECT_EQ(QImageReader(answer).format(), "png");
-  const QImage saved = Loaded(answer);
+  const QImage saved = loaded(answer);
   EXPECT_EQ(saved.size(), QSize(500, 500));
-  EXPECT_EQ(saved, ShownScene(*Window));
+  EXPECT_EQ(saved, shownScene(*window_));
 }
 
 TEST_F(PictureTest, SuggestedNameFollowsTheShownInstant) {
@@ -135,31 +135,31 @@ TEST_F(PictureTest, SuggestedNameFollowsTheShownInstant) {
     const char* name;
   } cases[] = {{"1987", "3", "17", "7", "5", "/orvalen-1987-03-17-0705.png"},
                {"2026", "12", "16", "7", "32", "/orvalen-2026-12-16-0732.png"}};
-  Dialogs.Answers.clear();  // cancelled: nothing is written
+  dialogs_.answers.clear();  // cancelled: nothing is written
   for (const auto& c : cases) {
-    TypeInstant(c.year, c.month, c.day, c.hour, c.minute);
-    Dialogs.Offered.clear();
-    PressSave();
-    ASSERT_EQ(Dialogs.Offered.size(), 1);
-    EXPECT_TRUE(Dialogs.Offered[0].endsWith(c.name)) << Dialogs.Offered[0].toStdString();
+    typeInstant(c.year, c.month, c.day, c.hour, c.minute);
+    dialogs_.offered.clear();
+    pressSave();
+    ASSERT_EQ(dialogs_.offered.size(), 1);
+    EXPECT_TRUE(dialogs_.offered[0].endsWith(c.name)) << dialogs_.offered[0].toStdString();
   }
-  EXPECT_TRUE(FilesInFolder().isEmpty());
-  EXPECT_TRUE(Dialogs.Failures.isEmpty());
+  EXPECT_TRUE(filesInFolder().isEmpty());
+  EXPECT_TRUE(dialogs_.failures.isEmpty());
 }
 
 // The clock keeps running while the dialog is open; the file holds the frame
 // shown when Save was asked for.
 TEST_F(PictureTest, WhileTheClockRunsTheSavedFrameIsTheOneShownAtTheCommand) {
-  Click("playButton");
-  Ticks(3);
-  const QImage atCommand = ShownScene(*Window);
-  Dialogs.Answers = {Folder.filePath("running.png")};
-  Dialogs.WhileOpen = [this] { Ticks(40); };
-  PressSave();
-  ASSERT_NE(ShownScene(*Window), atCommand);  // the scene moved on meanwhile
-  EXPECT_EQ(Loaded(Folder.filePath("running.png")), atCommand);
-  EXPECT_TRUE(Dialogs.Offered.value(0).endsWith("/orvalen-2011-11-20-0000.png"))
-      << Dialogs.Offered.value(0).toStdString();
+  click("playButton");
+  ticks(3);
+  const QImage atCommand = shownScene(*window_);
+  dialogs_.answers = {folder_.filePath("running.png")};
+  dialogs_.whileOpen = [this] { ticks(40); };
+  pressSave();
+  ASSERT_NE(shownScene(*window_), atCommand);  // the scene moved on meanwhile
+  EXPECT_EQ(loaded(folder_.filePath("running.png")), atCommand);
+  EXPECT_TRUE(dialogs_.offered.value(0).endsWith("/orvalen-2011-11-20-0000.png"))
+      << dialogs_.offered.value(0).toStdString();
 }
 
 struct NameCase {
@@ -175,32 +175,32 @@ TEST_F(PictureTest, TheNameChoosesTheFormat) {
                             {"d", "d.png", "png"}};
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Dialogs.Answers = {Folder.filePath(c.name)};
-    PressSave();
-    EXPECT_TRUE(QFile::exists(Folder.filePath(c.file)));
-    EXPECT_EQ(QImageReader(Folder.filePath(c.file)).format(), c.format);
-    EXPECT_EQ(QImage(Folder.filePath(c.file)).size(), QSize(500, 500));
+    dialogs_.answers = {folder_.filePath(c.name)};
+    pressSave();
+    EXPECT_TRUE(QFile::exists(folder_.filePath(c.file)));
+    EXPECT_EQ(QImageReader(folder_.filePath(c.file)).format(), c.format);
+    EXPECT_EQ(QImage(folder_.filePath(c.file)).size(), QSize(500, 500));
   }
-  EXPECT_EQ(FilesInFolder().size(), 4);
-  EXPECT_TRUE(Dialogs.Failures.isEmpty()) << Dialogs.Failures.join('\n').toStdString();
+  EXPECT_EQ(filesInFolder().size(), 4);
+  EXPECT_TRUE(dialogs_.failures.isEmpty()) << dialogs_.failures.join('\n').toStdString();
 }
 
 // A path that cannot be written: a message with the reason, and no file,
 // whole or partial, anywhere.
 TEST_F(PictureTest, AFailureIsToldAndLeavesNoFile) {
-  QFile plain(Folder.filePath("plain"));
+  QFile plain(folder_.filePath("plain"));
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
   const char* names[] = {"missing/sky.png", "plain/sky.png", "sky.gif"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
-    Dialogs.Failures.clear();
-    Dialogs.Answers = {Folder.filePath(name)};  // and then cancel
-    PressSave();
-    ASSERT_EQ(Dialogs.Failures.size(), 1);
-    EXPECT_TRUE(Dialogs.Failures[0].contains(QDir::toNativeSeparators(Folder.filePath(name))))
-        << Dialogs.Failures[0].toStdString();
-    EXPECT_EQ(FilesInFolder(), QStringList{"plain"});
+    dialogs_.failures.clear();
+    dialogs_.answers = {folder_.filePath(name)};  // and then cancel
+    pressSave();
+    ASSERT_EQ(dialogs_.failures.size(), 1);
+    EXPECT_TRUE(dialogs_.failures[0].contains(QDir::toNativeSeparators(folder_.filePath(name))))
+        << dialogs_.failures[0].toStdString();
+    EXPECT_EQ(filesInFolder(), QStringList{"plain"});
   }
 }
 
@@ -236,27 +236,27 @@ TEST_F(PictureTest, TheDialogOpensWhereTheLastPictureWasSaved) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Restart();
-    QDir home(Home.Folder.path());
+    restart();
+    QDir home(home_.folder.path());
     if (!c.picturesFolder) {
       ASSERT_TRUE(home.rmdir("Pictures"));
     }
     ASSERT_TRUE(home.mkpath("shots/deeper"));
-    QFile plain(Home.path("plain"));
+    QFile plain(home_.path("plain"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     int n = 0;
     for (const Command& command : c.commands) {
       SCOPED_TRACE(++n);
-      if (command.newWindow) Restart();
-      Dialogs.Offered.clear();
-      Dialogs.Answers.clear();
-      for (const QString& answer : command.answers) Dialogs.Answers << Home.path(answer);
-      PressSave();
-      ASSERT_FALSE(Dialogs.Offered.isEmpty());
-      EXPECT_EQ(QFileInfo(Dialogs.Offered[0]).path().toStdString(),
-                Home.path(command.openedIn).toStdString());
-      EXPECT_EQ(QFileInfo(Dialogs.Offered[0]).fileName().toStdString(),
+      if (command.newWindow) restart();
+      dialogs_.offered.clear();
+      dialogs_.answers.clear();
+      for (const QString& answer : command.answers) dialogs_.answers << home_.path(answer);
+      pressSave();
+      ASSERT_FALSE(dialogs_.offered.isEmpty());
+      EXPECT_EQ(QFileInfo(dialogs_.offered[0]).path().toStdString(),
+                home_.path(command.openedIn).toStdString());
+      EXPECT_EQ(QFileInfo(dialogs_.offered[0]).fileName().toStdString(),
                 "orvalen-2011-11-17-0000.png");
     }
   }
@@ -299,43 +299,43 @@ TEST_F(PictureTest, AfterAFailureTheDialogOpensAgainWithTheSameName) {
        2,
        {"c.png"}},
   };
-  QDir home(Home.Folder.path());
-  QFile plain(Home.path("plain"));
+  QDir home(home_.folder.path());
+  QFile plain(home_.path("plain"));
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Restart();
-    ASSERT_TRUE(QDir(Home.path("shots")).removeRecursively());
+    restart();
+    ASSERT_TRUE(QDir(home_.path("shots")).removeRecursively());
     ASSERT_TRUE(home.mkdir("shots"));
-    Dialogs.Offered.clear();
-    Dialogs.Failures.clear();
-    Dialogs.Answers.clear();
-    for (const QString& answer : c.answers) Dialogs.Answers << Home.path(answer);
-    PressSave();
+    dialogs_.offered.clear();
+    dialogs_.failures.clear();
+    dialogs_.answers.clear();
+    for (const QString& answer : c.answers) dialogs_.answers << home_.path(answer);
+    pressSave();
     QStringList offered;
-    for (const QString& path : c.offered) offered << Home.path(path);
-    EXPECT_EQ(Dialogs.Offered.join('\n').toStdString(), offered.join('\n').toStdString());
-    EXPECT_EQ(Dialogs.Failures.size(), c.failures) << Dialogs.Failures.join('\n').toStdString();
-    EXPECT_EQ(QDir(Home.path("shots")).entryList(QDir::Files).join(' ').toStdString(),
+    for (const QString& path : c.offered) offered << home_.path(path);
+    EXPECT_EQ(dialogs_.offered.join('\n').toStdString(), offered.join('\n').toStdString());
+    EXPECT_EQ(dialogs_.failures.size(), c.failures) << dialogs_.failures.join('\n').toStdString();
+    EXPECT_EQ(QDir(home_.path("shots")).entryList(QDir::Files).join(' ').toStdString(),
               c.saved.join(' ').toStdString());
   }
 }
 
 TEST_F(PictureTest, CopyPutsThePanelAsShownOnTheClipboard) {
   QGuiApplication::clipboard()->clear();
-  QTest::keyClick(Window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-            ShownScene(*Window));
-  EXPECT_TRUE(FilesInFolder().isEmpty());
-  EXPECT_TRUE(Dialogs.Offered.isEmpty());
+            shownScene(*window_));
+  EXPECT_TRUE(filesInFolder().isEmpty());
+  EXPECT_TRUE(dialogs_.offered.isEmpty());
 }
 
 class RenderTest : public PictureTest {
  public:
-  void Set(const char* bar, int value) const { Find<QScrollBar>(bar)->setValue(value); }
-  void Toggle(const char* box) const { Click(box); }
-  void Choose(const char* menuItem) const { Find<QAction>(menuItem)->trigger(); }
+  void set(const char* bar, int value) const { find<QScrollBar>(bar)->setValue(value); }
+  void toggle(const char* box) const { click(box); }
+  void choose(const char* menuItem) const { find<QAction>(menuItem)->trigger(); }
 };
 
 // The window's settings as --render options, and the same settings made
@@ -346,57 +346,57 @@ struct RenderCase {
   std::function<void(RenderTest&)> setWindow;
 };
 
-RenderScene Parsed(const QStringList& options) {
+RenderScene parsed(const QStringList& options) {
   const CommandLineRequest request =
-      ParseCommandLine(QStringList{"orvalen", "--render", "x.png"} + options);
+      parseCommandLine(QStringList{"orvalen", "--render", "x.png"} + options);
   if (const auto* error = std::get_if<UsageError>(&request))
     ADD_FAILURE() << error->message.toStdString();
   const auto* render = std::get_if<RenderScene>(&request);
   return render ? *render : RenderScene{};
 }
 
-const std::vector<RenderCase>& RenderCases() {
-  static const std::vector<RenderCase> cases = {
+const std::vector<RenderCase>& renderCases() {
+  static const std::vector<RenderCase> Cases = {
       {"defaults at the window's instant", {}, [](RenderTest&) {}},
       {"zoomed, an instant, names and date line off",
        {"--date", "1987-03-09T07:05", "--zoom", "23", "--hide", "names,date"},
        [](RenderTest& r) {
-         r.TypeInstant("1987", "3", "9", "7", "5");
-         r.Set("zoomBar", 23);
-         r.Toggle("namesBox");
-         r.Toggle("dateLineBox");
+         r.typeInstant("1987", "3", "9", "7", "5");
+         r.set("zoomBar", 23);
+         r.toggle("namesBox");
+         r.toggle("dateLineBox");
        }},
       {"rotated with everything on, some planets",
        {"--date", "2030-12-31T23:59", "--zoom", "9", "--rotation", "200,35,140", "--show",
         "distances,axes", "--planets", "Mercury,earth,jupiter,pluto"},
        [](RenderTest& r) {
-         r.TypeInstant("2030", "12", "31", "23", "59");
-         r.Set("zoomBar", 9);
-         r.Set("eclipticBar", 200);
-         r.Set("xAxisBar", 35);
-         r.Set("yAxisBar", 230);
-         r.Toggle("sunDistanceBox");
-         r.Toggle("axesBox");
+         r.typeInstant("2030", "12", "31", "23", "59");
+         r.set("zoomBar", 9);
+         r.set("eclipticBar", 200);
+         r.set("xAxisBar", 35);
+         r.set("yAxisBar", 230);
+         r.toggle("sunDistanceBox");
+         r.toggle("axesBox");
          for (const char* box : {"venusBox", "marsBox", "saturnBox", "uranusBox", "neptuneBox"})
-           r.Toggle(box);
+           r.toggle(box);
        }},
       {"modern positions in 1950",
        {"--date", "1950-06-01T00:00", "--zoom", "20", "--modern"},
        [](RenderTest& r) {
-         r.TypeInstant("1950", "6", "1", "0", "0");
-         r.Set("zoomBar", 20);
-         r.Choose("modernPositionsAction");
+         r.typeInstant("1950", "6", "1", "0", "0");
+         r.set("zoomBar", 20);
+         r.choose("modernPositionsAction");
        }},
       {"everything hidden",
        {"--hide", "names,orbits,date,jd", "--rotation", "0,180,0"},
        [](RenderTest& r) {
          for (const char* box : {"namesBox", "orbitsBox", "dateLineBox", "julianDayBox"})
-           r.Toggle(box);
-         r.Set("xAxisBar", 180);
-         r.Set("yAxisBar", 90);
+           r.toggle(box);
+         r.set("xAxisBar", 180);
+         r.set("yAxisBar", 90);
        }},
   };
-  return cases;
+  return Cases;
 }
 
 // --render and the window against each other: this checks the wiring, that
@@ -405,14 +405,14 @@ const std::vector<RenderCase>& RenderCases() {
 // labels' places to written-out offsets (tests/view/scene_test.cpp) and to
 // published positions (main_window_test.cpp).
 TEST_F(RenderTest, RenderedPictureIsTheWindowsPanelForTheSameSettings) {
-  for (const RenderCase& c : RenderCases()) {
+  for (const RenderCase& c : renderCases()) {
     SCOPED_TRACE(c.name);
-    Restart();
+    restart();
     c.setWindow(*this);
-    const QImage shown = ShownScene(*Window);
+    const QImage shown = shownScene(*window_);
     const QWidgetList windows = QApplication::topLevelWidgets();
     const QSet<QWidget*> before(windows.cbegin(), windows.cend());
-    EXPECT_EQ(RenderScenePicture(Parsed(c.options), Clock.Now), shown);
+    EXPECT_EQ(renderScenePicture(parsed(c.options), clock_.now), shown);
     // Drawn without a window of its own, shown or left behind.
     const QWidgetList after = QApplication::topLevelWidgets();
     EXPECT_EQ(QSet<QWidget*>(after.cbegin(), after.cend()), before);
@@ -422,15 +422,15 @@ TEST_F(RenderTest, RenderedPictureIsTheWindowsPanelForTheSameSettings) {
 #ifdef ORVALEN_PROGRAM
 // The whole program, started as a person starts it, without a display.
 TEST_F(RenderTest, ProgramWritesTheWindowsPanelWithoutADisplay) {
-  for (const RenderCase& c : RenderCases()) {
+  for (const RenderCase& c : renderCases()) {
     SCOPED_TRACE(c.name);
-    Restart();
+    restart();
     c.setWindow(*this);
     QStringList options = c.options;
     if (!options.contains("--date"))
       options << "--date"
               << "2011-11-17T00:00";
-    const QString file = Folder.filePath("rendered.png");
+    const QString file = folder_.filePath("rendered.png");
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
@@ -439,7 +439,7 @@ TEST_F(RenderTest, ProgramWritesTheWindowsPanelWithoutADisplay) {
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    EXPECT_EQ(Loaded(file), ShownScene(*Window));
+    EXPECT_EQ(loaded(file), shownScene(*window_));
     QFile::remove(file);
   }
 }

@@ -38,208 +38,208 @@ class AnsweringTableDialogs : public TableDialogs {
   QStringList offered, failures;
 };
 
-constexpr int Col(PlanetColumn column) { return static_cast<int>(column); }
+constexpr int col(PlanetColumn column) { return static_cast<int>(column); }
 
 class PlanetTableTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    Window->setTableDialogs(&Dialogs);
-    StartUpView();
+    window_->setTableDialogs(&dialogs_);
+    startUpView();
   }
 
   // Types the instant into the five date and time fields, then leaves them.
-  void TypeInstant(const char* year, const char* month, const char* day, const char* hour,
+  void typeInstant(const char* year, const char* month, const char* day, const char* hour,
                    const char* minute) const {
     const char* fields[] = {"yearField", "monthField", "dayField", "hourField", "minuteField"};
     const char* values[] = {year, month, day, hour, minute};
-    for (int i = 0; i < 5; ++i) TypeInto(fields[i], values[i]);
-    QTest::keyClick(Find("minuteField"), Qt::Key_Tab);
+    for (int i = 0; i < 5; ++i) typeInto(fields[i], values[i]);
+    QTest::keyClick(find("minuteField"), Qt::Key_Tab);
   }
-  void MarsCloseApproach() const { TypeInstant("2003", "8", "27", "9", "51"); }
+  void marsCloseApproach() const { typeInstant("2003", "8", "27", "9", "51"); }
 
   // Program > Planet table, as a person picks it, or Ctrl+T.
-  void OpenTable() const { Find<QAction>("planetTableAction")->trigger(); }
-  void PressCtrlT() const { QTest::keyClick(Window.get(), Qt::Key_T, Qt::ControlModifier); }
+  void openTable() const { find<QAction>("planetTableAction")->trigger(); }
+  void pressCtrlT() const { QTest::keyClick(window_.get(), Qt::Key_T, Qt::ControlModifier); }
 
-  QWidget* TableWindow() const { return Find("planetTableWindow"); }
-  QTableView* View() const { return Find<QTableView>("planetTable", TableWindow()); }
-  QAbstractItemModel* Shown() const { return View()->model(); }
+  QWidget* tableWindow() const { return find("planetTableWindow"); }
+  QTableView* view() const { return find<QTableView>("planetTable", tableWindow()); }
+  QAbstractItemModel* shown() const { return view()->model(); }
 
   // The text of a cell as shown, by row as shown and column.
-  QString Cell(int row, PlanetColumn column) const {
-    return Shown()->index(row, Col(column)).data().toString();
+  QString cell(int row, PlanetColumn column) const {
+    return shown()->index(row, col(column)).data().toString();
   }
   // The row showing planet (by its name as shown), or -1.
-  int RowOf(const QString& planet) const {
-    for (int row = 0; row < Shown()->rowCount(); ++row)
-      if (Cell(row, PlanetColumn::Planet) == planet) return row;
+  int rowOf(const QString& planet) const {
+    for (int row = 0; row < shown()->rowCount(); ++row)
+      if (cell(row, PlanetColumn::Planet) == planet) return row;
     return -1;
   }
-  QStringList PlanetsShown() const {
+  QStringList planetsShown() const {
     QStringList names;
-    for (int row = 0; row < Shown()->rowCount(); ++row) names << Cell(row, PlanetColumn::Planet);
+    for (int row = 0; row < shown()->rowCount(); ++row) names << cell(row, PlanetColumn::Planet);
     return names;
   }
-  QString Header(PlanetColumn column) const {
-    return Shown()->headerData(Col(column), Qt::Horizontal).toString();
+  QString header(PlanetColumn column) const {
+    return shown()->headerData(col(column), Qt::Horizontal).toString();
   }
-  QString InstantLabel() const { return Find<QLabel>("instantLabel", TableWindow())->text(); }
+  QString instantLabel() const { return find<QLabel>("instantLabel", tableWindow())->text(); }
 
   // A click on a row, with modifiers, as a person selects it.
-  void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
-    const QRect cell = View()->visualRect(Shown()->index(row, Col(PlanetColumn::Planet)));
-    QTest::mouseClick(View()->viewport(), Qt::LeftButton, modifiers, cell.center());
+  void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+    const QRect cell = view()->visualRect(shown()->index(row, col(PlanetColumn::Planet)));
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, modifiers, cell.center());
   }
 
-  AnsweringTableDialogs Dialogs;
+  AnsweringTableDialogs dialogs_;
 };
 
 // A number as a cell shows it, with either separator.
-double Number(QString text) { return text.replace(',', '.').toDouble(); }
+double number(QString text) { return text.replace(',', '.').toDouble(); }
 
 TEST_F(PlanetTableTest, IsMadeOnlyWhenAskedFor) {
-  EXPECT_EQ(Window->findChild<QWidget*>("planetTableWindow"), nullptr);
-  EXPECT_EQ(Find<QAction>("planetTableAction")->shortcut(), QKeySequence("Ctrl+T"));
-  PressCtrlT();
-  ASSERT_TRUE(TableWindow()->isVisible());
-  EXPECT_TRUE(TableWindow()->isWindow());
-  EXPECT_EQ(TableWindow()->windowModality(), Qt::NonModal);
-  EXPECT_EQ(TableWindow()->windowTitle(), "Planet table");
+  EXPECT_EQ(window_->findChild<QWidget*>("planetTableWindow"), nullptr);
+  EXPECT_EQ(find<QAction>("planetTableAction")->shortcut(), QKeySequence("Ctrl+T"));
+  pressCtrlT();
+  ASSERT_TRUE(tableWindow()->isVisible());
+  EXPECT_TRUE(tableWindow()->isWindow());
+  EXPECT_EQ(tableWindow()->windowModality(), Qt::NonModal);
+  EXPECT_EQ(tableWindow()->windowTitle(), "Planet table");
   // On the main window's screen, whole.
-  EXPECT_TRUE(Window->screen()->availableGeometry().contains(TableWindow()->frameGeometry()))
-      << TableWindow()->frameGeometry().x() << "," << TableWindow()->frameGeometry().y() << " "
-      << TableWindow()->frameGeometry().width() << "x" << TableWindow()->frameGeometry().height();
+  EXPECT_TRUE(window_->screen()->availableGeometry().contains(tableWindow()->frameGeometry()))
+      << tableWindow()->frameGeometry().x() << "," << tableWindow()->frameGeometry().y() << " "
+      << tableWindow()->frameGeometry().width() << "x" << tableWindow()->frameGeometry().height();
   // The main window still answers: a tick of a box reaches the table.
-  Click("plutoBox");
-  EXPECT_EQ(RowOf("Pluto"), -1);
+  click("plutoBox");
+  EXPECT_EQ(rowOf("Pluto"), -1);
 }
 
 // Mars at its closest approach of 2003, through the window: the fields
 // typed, Modern positions and Planet table picked from the menu.
 TEST_F(PlanetTableTest, ShowsMarsAtItsClosestApproachOf2003) {
-  MarsCloseApproach();
-  Find<QAction>("modernPositionsAction")->trigger();
-  OpenTable();
-  EXPECT_EQ(InstantLabel(), QString::fromUtf8("2003-08-27 09:51 UT — modern positions"));
-  const int mars = RowOf("Mars");
+  marsCloseApproach();
+  find<QAction>("modernPositionsAction")->trigger();
+  openTable();
+  EXPECT_EQ(instantLabel(), QString::fromUtf8("2003-08-27 09:51 UT — modern positions"));
+  const int mars = rowOf("Mars");
   ASSERT_GE(mars, 0);
-  EXPECT_NEAR(Number(Cell(mars, PlanetColumn::EarthDistance)), 0.372719, 1e-5);
-  EXPECT_NEAR(Number(Cell(mars, PlanetColumn::EarthDistanceMillionKm)), 55.758006, 0.0015);
-  EXPECT_NEAR(Number(Cell(mars, PlanetColumn::LightTime)), 0.372719 * 499.004784 / 60, 0.006);
+  EXPECT_NEAR(number(cell(mars, PlanetColumn::EarthDistance)), 0.372719, 1e-5);
+  EXPECT_NEAR(number(cell(mars, PlanetColumn::EarthDistanceMillionKm)), 55.758006, 0.0015);
+  EXPECT_NEAR(number(cell(mars, PlanetColumn::LightTime)), 0.372719 * 499.004784 / 60, 0.006);
   // Before the opposition: west of the Sun, in the morning sky.
-  EXPECT_TRUE(Cell(mars, PlanetColumn::Elongation).endsWith(" W"))
-      << Cell(mars, PlanetColumn::Elongation).toStdString();
-  EXPECT_EQ(Cell(mars, PlanetColumn::Constellation), "Aquarius");
+  EXPECT_TRUE(cell(mars, PlanetColumn::Elongation).endsWith(" W"))
+      << cell(mars, PlanetColumn::Elongation).toStdString();
+  EXPECT_EQ(cell(mars, PlanetColumn::Constellation), "Aquarius");
   // The cells' forms.
   EXPECT_TRUE(QRegularExpression("^[0-2][0-9] [0-5][0-9] [0-5][0-9]\\.[0-9]$")
-                  .match(Cell(mars, PlanetColumn::RightAscensionJ2000))
+                  .match(cell(mars, PlanetColumn::RightAscensionJ2000))
                   .hasMatch())
-      << Cell(mars, PlanetColumn::RightAscensionJ2000).toStdString();
+      << cell(mars, PlanetColumn::RightAscensionJ2000).toStdString();
   EXPECT_TRUE(QRegularExpression(QString::fromUtf8("^[-+][0-9][0-9]° [0-5][0-9]′ [0-5][0-9]″$"))
-                  .match(Cell(mars, PlanetColumn::DeclinationOfDate))
+                  .match(cell(mars, PlanetColumn::DeclinationOfDate))
                   .hasMatch())
-      << Cell(mars, PlanetColumn::DeclinationOfDate).toStdString();
+      << cell(mars, PlanetColumn::DeclinationOfDate).toStdString();
 }
 
 // With the fixed 1997 orbits six years on, Mars' distance is off by a few
 // ten-thousandths of an AU (measured: 0.000665).
 TEST_F(PlanetTableTest, FixedOrbitsAreNearThePublishedDistance) {
-  MarsCloseApproach();
-  OpenTable();
-  EXPECT_EQ(InstantLabel(), QString::fromUtf8("2003-08-27 09:51 UT — fixed 1997 orbits"));
-  EXPECT_NEAR(Number(Cell(RowOf("Mars"), PlanetColumn::EarthDistance)), 0.372719, 0.0008);
+  marsCloseApproach();
+  openTable();
+  EXPECT_EQ(instantLabel(), QString::fromUtf8("2003-08-27 09:51 UT — fixed 1997 orbits"));
+  EXPECT_NEAR(number(cell(rowOf("Mars"), PlanetColumn::EarthDistance)), 0.372719, 0.0008);
 }
 
 TEST_F(PlanetTableTest, RowsAreTheTickedPlanets) {
-  OpenTable();
-  EXPECT_EQ(PlanetsShown(), QStringList({"Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn",
+  openTable();
+  EXPECT_EQ(planetsShown(), QStringList({"Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn",
                                          "Uranus", "Neptune", "Pluto"}));
-  Click("jupiterBox");
-  Click("mercuryBox");
-  EXPECT_EQ(PlanetsShown(),
+  click("jupiterBox");
+  click("mercuryBox");
+  EXPECT_EQ(planetsShown(),
             QStringList({"Venus", "Earth", "Mars", "Saturn", "Uranus", "Neptune", "Pluto"}));
-  Click("jupiterBox");
-  EXPECT_EQ(RowOf("Jupiter"), 3);
+  click("jupiterBox");
+  EXPECT_EQ(rowOf("Jupiter"), 3);
 }
 
 TEST_F(PlanetTableTest, EarthRowLeavesWhatIsSeenFromTheEarthEmpty) {
-  OpenTable();
-  const int earth = RowOf("Earth");
+  openTable();
+  const int earth = rowOf("Earth");
   ASSERT_GE(earth, 0);
   for (int c = 1; c < PlanetColumnCount; ++c) {
     const auto column = static_cast<PlanetColumn>(c);
-    SCOPED_TRACE(Header(column).toStdString());
+    SCOPED_TRACE(header(column).toStdString());
     const bool geocentric = column != PlanetColumn::HeliocentricLongitude &&
                             column != PlanetColumn::HeliocentricLatitude &&
                             column != PlanetColumn::SunDistance;
-    EXPECT_EQ(Cell(earth, column).isEmpty(), geocentric);
-    EXPECT_FALSE(Cell(RowOf("Mars"), column).isEmpty());
+    EXPECT_EQ(cell(earth, column).isEmpty(), geocentric);
+    EXPECT_FALSE(cell(rowOf("Mars"), column).isEmpty());
   }
   // The Earth's distance from the Sun on 17 November: a little under 1 AU.
-  EXPECT_NEAR(Number(Cell(earth, PlanetColumn::SunDistance)), 0.989, 0.002);
+  EXPECT_NEAR(number(cell(earth, PlanetColumn::SunDistance)), 0.989, 0.002);
 }
 
 // While the clock runs the table shows each tick's instant.
 TEST_F(PlanetTableTest, FollowsTheRunningClock) {
-  OpenTable();
-  const QString before = Cell(RowOf("Mars"), PlanetColumn::EarthDistance);
-  EXPECT_EQ(InstantLabel(), QString::fromUtf8("2011-11-17 00:00 UT — fixed 1997 orbits"));
-  Click("playButton");
-  Ticks(1);
-  EXPECT_EQ(InstantLabel(), QString::fromUtf8("2011-11-18 00:00 UT — fixed 1997 orbits"));
-  Ticks(2);
-  EXPECT_EQ(InstantLabel(), QString::fromUtf8("2011-11-20 00:00 UT — fixed 1997 orbits"));
-  EXPECT_NE(Cell(RowOf("Mars"), PlanetColumn::EarthDistance), before);
+  openTable();
+  const QString before = cell(rowOf("Mars"), PlanetColumn::EarthDistance);
+  EXPECT_EQ(instantLabel(), QString::fromUtf8("2011-11-17 00:00 UT — fixed 1997 orbits"));
+  click("playButton");
+  ticks(1);
+  EXPECT_EQ(instantLabel(), QString::fromUtf8("2011-11-18 00:00 UT — fixed 1997 orbits"));
+  ticks(2);
+  EXPECT_EQ(instantLabel(), QString::fromUtf8("2011-11-20 00:00 UT — fixed 1997 orbits"));
+  EXPECT_NE(cell(rowOf("Mars"), PlanetColumn::EarthDistance), before);
   // Switching the model follows at once (and, the clock running, a step on).
-  Find<QAction>("modernPositionsAction")->trigger();
-  EXPECT_EQ(InstantLabel(), QString::fromUtf8("2011-11-21 00:00 UT — modern positions"));
-  Click("stopButton");
-  EXPECT_EQ(InstantLabel(), QString::fromUtf8("2011-11-21 00:00 UT — modern positions"));
+  find<QAction>("modernPositionsAction")->trigger();
+  EXPECT_EQ(instantLabel(), QString::fromUtf8("2011-11-21 00:00 UT — modern positions"));
+  click("stopButton");
+  EXPECT_EQ(instantLabel(), QString::fromUtf8("2011-11-21 00:00 UT — modern positions"));
 }
 
 // A selection survives the ticks: the same planets stay selected while the
 // clock runs.
 TEST_F(PlanetTableTest, CopyGivesTheSelectedRowsAsTabSeparatedText) {
-  MarsCloseApproach();
-  OpenTable();
-  ClickRow(RowOf("Mars"));
-  ClickRow(RowOf("Venus"), Qt::ControlModifier);
-  Click("playButton");
-  Ticks(2);
-  Click("stopButton");
+  marsCloseApproach();
+  openTable();
+  clickRow(rowOf("Mars"));
+  clickRow(rowOf("Venus"), Qt::ControlModifier);
+  click("playButton");
+  ticks(2);
+  click("stopButton");
   QGuiApplication::clipboard()->clear();
-  QTest::keyClick(View(), Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
   const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
   ASSERT_EQ(lines.size(), 4) << QGuiApplication::clipboard()->text().toStdString();
   EXPECT_EQ(lines[3], "");  // the last line ends in a newline
   const QStringList header = lines[0].split('\t');
   ASSERT_EQ(header.size(), PlanetColumnCount);
   EXPECT_EQ(header[0], "Planet");
-  EXPECT_EQ(header[Col(PlanetColumn::EarthDistance)], "From the Earth (AU)");
+  EXPECT_EQ(header[col(PlanetColumn::EarthDistance)], "From the Earth (AU)");
   // In the order shown; each row's cells as the table shows them.
   const QStringList venus = lines[1].split('\t'), mars = lines[2].split('\t');
   ASSERT_EQ(venus.size(), PlanetColumnCount);
   ASSERT_EQ(mars.size(), PlanetColumnCount);
   EXPECT_EQ(venus[0], "Venus");
   EXPECT_EQ(mars[0], "Mars");
-  EXPECT_EQ(mars[Col(PlanetColumn::EarthDistance)],
-            Cell(RowOf("Mars"), PlanetColumn::EarthDistance));
-  EXPECT_EQ(mars[Col(PlanetColumn::Constellation)], "Aquarius");
+  EXPECT_EQ(mars[col(PlanetColumn::EarthDistance)],
+            cell(rowOf("Mars"), PlanetColumn::EarthDistance));
+  EXPECT_EQ(mars[col(PlanetColumn::Constellation)], "Aquarius");
 }
 
 TEST_F(PlanetTableTest, SaveWritesTheRowsShownAsCsv) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  MarsCloseApproach();
-  OpenTable();
-  Click("saturnBox");
-  Dialogs.answer = folder.filePath("planets");  // no ending: ".csv" is added
-  QTest::mouseClick(Find<QPushButton>("saveButton", TableWindow()), Qt::LeftButton);
-  ASSERT_EQ(Dialogs.offered.size(), 1);
-  EXPECT_TRUE(Dialogs.offered[0].endsWith("/orvalen-planets-2003-08-27-0951.csv"))
-      << Dialogs.offered[0].toStdString();
-  EXPECT_TRUE(Dialogs.failures.isEmpty());
+  marsCloseApproach();
+  openTable();
+  click("saturnBox");
+  dialogs_.answer = folder.filePath("planets");  // no ending: ".csv" is added
+  QTest::mouseClick(find<QPushButton>("saveButton", tableWindow()), Qt::LeftButton);
+  ASSERT_EQ(dialogs_.offered.size(), 1);
+  EXPECT_TRUE(dialogs_.offered[0].endsWith("/orvalen-planets-2003-08-27-0951.csv"))
+      << dialogs_.offered[0].toStdString();
+  EXPECT_TRUE(dialogs_.failures.isEmpty());
   QFile file(folder.filePath("planets.csv"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
@@ -261,38 +261,38 @@ TEST_F(PlanetTableTest, SaveWritesTheRowsShownAsCsv) {
 
 TEST_F(PlanetTableTest, SaveTellsWhyNothingWasWrittenOrWritesNothingWhenCancelled) {
   QTemporaryDir folder;
-  OpenTable();
-  Dialogs.answer = folder.filePath("no such folder/planets.csv");
-  QTest::mouseClick(Find<QPushButton>("saveButton", TableWindow()), Qt::LeftButton);
-  ASSERT_EQ(Dialogs.failures.size(), 1);
-  EXPECT_TRUE(Dialogs.failures[0].startsWith("The table was not saved as " +
-                                             QDir::toNativeSeparators(Dialogs.answer) + ": "))
-      << Dialogs.failures[0].toStdString();
-  Dialogs.answer.clear();
-  QTest::mouseClick(Find<QPushButton>("saveButton", TableWindow()), Qt::LeftButton);
-  EXPECT_EQ(Dialogs.failures.size(), 1);
+  openTable();
+  dialogs_.answer = folder.filePath("no such folder/planets.csv");
+  QTest::mouseClick(find<QPushButton>("saveButton", tableWindow()), Qt::LeftButton);
+  ASSERT_EQ(dialogs_.failures.size(), 1);
+  EXPECT_TRUE(dialogs_.failures[0].startsWith("The table was not saved as " +
+                                             QDir::toNativeSeparators(dialogs_.answer) + ": "))
+      << dialogs_.failures[0].toStdString();
+  dialogs_.answer.clear();
+  QTest::mouseClick(find<QPushButton>("saveButton", tableWindow()), Qt::LeftButton);
+  EXPECT_EQ(dialogs_.failures.size(), 1);
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 // A click on a heading sorts by its column: by the distance from the Earth,
 // Mars first at its closest approach; the Earth, which has none, last.
 TEST_F(PlanetTableTest, SortsByTheColumnClicked) {
-  MarsCloseApproach();
-  OpenTable();
-  QHeaderView* header = View()->horizontalHeader();
-  const int column = Col(PlanetColumn::EarthDistance);
+  marsCloseApproach();
+  openTable();
+  QHeaderView* header = view()->horizontalHeader();
+  const int column = col(PlanetColumn::EarthDistance);
   const QPoint heading(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                        header->height() / 2);
   QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, heading);
-  const QStringList nearest = PlanetsShown();
+  const QStringList nearest = planetsShown();
   EXPECT_EQ(nearest.first(), "Mars");
   EXPECT_EQ(nearest.last(), "Earth");
   EXPECT_EQ(nearest.mid(5, 3), QStringList({"Uranus", "Neptune", "Pluto"}));
   // Back to the planets' order by their column.
-  const int planets = Col(PlanetColumn::Planet);
+  const int planets = col(PlanetColumn::Planet);
   QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
                     QPoint(header->sectionViewportPosition(planets) + 5, header->height() / 2));
-  EXPECT_EQ(PlanetsShown().first(), "Mercury");
+  EXPECT_EQ(planetsShown().first(), "Mercury");
 }
 
 // The headers, texts and decimal separator of each language, written out.
@@ -312,27 +312,27 @@ class PlanetTableLanguageTest : public PlanetTableTest,
 
 TEST_P(PlanetTableLanguageTest, SpeaksTheWindowsLanguage) {
   const LanguageCase& c = GetParam();
-  OpenTable();
-  ChooseLanguage(c.language);  // through the picker, the table open
-  EXPECT_EQ(TableWindow()->windowTitle(), QString::fromUtf8(c.title));
-  EXPECT_EQ(Header(PlanetColumn::HeliocentricLongitude), QString::fromUtf8(c.longitude));
-  EXPECT_EQ(Find<QPushButton>("saveButton", TableWindow())->text(), QString::fromUtf8(c.save));
-  EXPECT_EQ(InstantLabel(), QString::fromUtf8(c.label));
-  const QString distance = Cell(RowOf(PlanetName(3)), PlanetColumn::SunDistance);
+  openTable();
+  chooseLanguage(c.language);  // through the picker, the table open
+  EXPECT_EQ(tableWindow()->windowTitle(), QString::fromUtf8(c.title));
+  EXPECT_EQ(header(PlanetColumn::HeliocentricLongitude), QString::fromUtf8(c.longitude));
+  EXPECT_EQ(find<QPushButton>("saveButton", tableWindow())->text(), QString::fromUtf8(c.save));
+  EXPECT_EQ(instantLabel(), QString::fromUtf8(c.label));
+  const QString distance = cell(rowOf(planetName(3)), PlanetColumn::SunDistance);
   EXPECT_EQ(distance.mid(1, 1), QString(c.point)) << distance.toStdString();
   // The planets' names as the main window's boxes have them; the
   // constellations' Latin names in every language (Mars, which passed
   // Regulus on 10 November 2011, in Leo).
-  EXPECT_EQ(Cell(0, PlanetColumn::Planet), Find<QCheckBox>("mercuryBox")->text());
-  EXPECT_EQ(Cell(RowOf(PlanetName(3)), PlanetColumn::Constellation), "Leo");
+  EXPECT_EQ(cell(0, PlanetColumn::Planet), find<QCheckBox>("mercuryBox")->text());
+  EXPECT_EQ(cell(rowOf(planetName(3)), PlanetColumn::Constellation), "Leo");
   // A table opened in the language already chosen speaks it at once.
-  Window->hide();
-  Window.reset();
+  window_->hide();
+  window_.reset();
   PlanetTableTest::SetUp();
   if (c.language != Language::English) {
-    ChooseLanguage(c.language);
-    OpenTable();
-    EXPECT_EQ(Header(PlanetColumn::HeliocentricLongitude), QString::fromUtf8(c.longitude));
+    chooseLanguage(c.language);
+    openTable();
+    EXPECT_EQ(header(PlanetColumn::HeliocentricLongitude), QString::fromUtf8(c.longitude));
   }
 }
 
@@ -356,15 +356,15 @@ INSTANTIATE_TEST_SUITE_P(
 class PlanetTooltipTest : public PlanetTableTest {
  protected:
   // What hovering the icon shows.
-  QString Hover(const char* icon) const {
-    QWidget* w = Find(icon);
+  QString hover(const char* icon) const {
+    QWidget* w = find(icon);
     QHelpEvent event(QEvent::ToolTip, w->rect().center(), w->mapToGlobal(w->rect().center()));
     QApplication::sendEvent(w, &event);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
   }
   // What a screen reader is told.
-  QString Told(const char* icon, QAccessible::Text text) const {
-    return QAccessible::queryAccessibleInterface(Find(icon))->text(text);
+  QString told(const char* icon, QAccessible::Text text) const {
+    return QAccessible::queryAccessibleInterface(find(icon))->text(text);
   }
 };
 
@@ -372,9 +372,9 @@ class PlanetTooltipTest : public PlanetTableTest {
 // as the scene writes numbers (five decimals), the light-time and the side of
 // the Sun before its opposition.
 TEST_F(PlanetTooltipTest, TellsMarsAtItsClosestApproach) {
-  MarsCloseApproach();
-  Find<QAction>("modernPositionsAction")->trigger();
-  const QString tip = Hover("marsIcon");
+  marsCloseApproach();
+  find<QAction>("modernPositionsAction")->trigger();
+  const QString tip = hover("marsIcon");
   const QRegularExpressionMatch m =
       QRegularExpression(QString::fromUtf8("^Mars\nFrom the Sun: ([0-9.]+) AU\nFrom the Earth: "
                                            "([0-9.]+) AU\nLight-time: ([0-9.]+) min\n"
@@ -386,13 +386,13 @@ TEST_F(PlanetTooltipTest, TellsMarsAtItsClosestApproach) {
   EXPECT_NEAR(m.captured(3).toDouble(), 0.372719 * 499.004784 / 60, 0.006);
   EXPECT_GT(m.captured(4).toDouble(), 170);
   // Screen readers: the same text as the description, the name unchanged.
-  EXPECT_EQ(Told("marsIcon", QAccessible::Description), tip);
-  EXPECT_EQ(Told("marsIcon", QAccessible::Name), "Mars");
+  EXPECT_EQ(told("marsIcon", QAccessible::Description), tip);
+  EXPECT_EQ(told("marsIcon", QAccessible::Name), "Mars");
   QToolTip::hideText();
 }
 
 TEST_F(PlanetTooltipTest, EarthTellsItsDistanceFromTheSun) {
-  const QString tip = Hover("earthIcon");
+  const QString tip = hover("earthIcon");
   EXPECT_TRUE(QRegularExpression("^Earth\nFrom the Sun: 0\\.98[0-9]{3} AU$").match(tip).hasMatch())
       << tip.toStdString();
   QToolTip::hideText();
@@ -401,21 +401,21 @@ TEST_F(PlanetTooltipTest, EarthTellsItsDistanceFromTheSun) {
 // Each frame writes the description anew, and the tooltip showing with it:
 // the clock started, the pointer rests on Venus while it ticks.
 TEST_F(PlanetTooltipTest, FollowsEachFrame) {
-  Click("playButton");
-  const QString first = Hover("venusIcon");
+  click("playButton");
+  const QString first = hover("venusIcon");
   ASSERT_FALSE(first.isEmpty());
-  Ticks(1);
-  const QString next = Told("venusIcon", QAccessible::Description);
+  ticks(1);
+  const QString next = told("venusIcon", QAccessible::Description);
   EXPECT_NE(next, first);
   ASSERT_TRUE(QToolTip::isVisible());
   EXPECT_EQ(QToolTip::text(), next);
-  Click("stopButton");
+  click("stopButton");
   QToolTip::hideText();
 }
 
 TEST_F(PlanetTooltipTest, SpeaksTheWindowsLanguage) {
-  ChooseLanguage(Language::German);
-  const QString tip = Hover("jupiterIcon");
+  chooseLanguage(Language::German);
+  const QString tip = hover("jupiterIcon");
   EXPECT_TRUE(tip.startsWith("Jupiter\nVon der Sonne: ")) << tip.toStdString();
   EXPECT_TRUE(tip.contains("\nVon der Erde: ")) << tip.toStdString();
   QToolTip::hideText();

@@ -13,25 +13,25 @@ struct AngleCase {
 };
 
 // Hours + minutes / 60 + seconds / 3600.
-constexpr double Hours(double h, double m, double s) { return h + m / 60 + s / 3600; }
+constexpr double hours(double h, double m, double s) { return h + m / 60 + s / 3600; }
 
 TEST(PlanetTableTextTest, RightAscensionAsHoursMinutesSeconds) {
   const AngleCase cases[] = {
-      {Hours(21, 4, 41.454), "21 04 41.5"},  // Meeus' Venus of example 33.a
-      {Hours(0, 0, 0), "00 00 00.0"},
-      {Hours(5, 7, 3.04), "05 07 03.0"},
-      {Hours(5, 7, 3.06), "05 07 03.1"},
-      {Hours(12, 59, 59.95), "13 00 00.0"},   // the seconds carry into the hour
-      {Hours(23, 59, 59.96), "00 00 00.0"},   // and the hours wrap at 24
-      {Hours(23, 59, 59.94), "23 59 59.9"},
+      {hours(21, 4, 41.454), "21 04 41.5"},  // Meeus' Venus of example 33.a
+      {hours(0, 0, 0), "00 00 00.0"},
+      {hours(5, 7, 3.04), "05 07 03.0"},
+      {hours(5, 7, 3.06), "05 07 03.1"},
+      {hours(12, 59, 59.95), "13 00 00.0"},   // the seconds carry into the hour
+      {hours(23, 59, 59.96), "00 00 00.0"},   // and the hours wrap at 24
+      {hours(23, 59, 59.94), "23 59 59.9"},
       {24.0, "00 00 00.0"},
-      {-Hours(0, 0, 1), "23 59 59.0"},        // any finite angle, modulo 24 hours
+      {-hours(0, 0, 1), "23 59 59.0"},        // any finite angle, modulo 24 hours
   };
   for (const AngleCase& c : cases) {
     SCOPED_TRACE(c.value);
-    EXPECT_EQ(RightAscensionText(c.value).toStdString(), c.text);
+    EXPECT_EQ(rightAscensionText(c.value).toStdString(), c.text);
   }
-  EXPECT_EQ(RightAscensionText(Hours(21, 4, 41.454), QLatin1Char(',')).toStdString(),
+  EXPECT_EQ(rightAscensionText(hours(21, 4, 41.454), QLatin1Char(',')).toStdString(),
             "21 04 41,5");
 }
 
@@ -49,7 +49,7 @@ TEST(PlanetTableTextTest, DeclinationAsDegreesMinutesSeconds) {
   };
   for (const AngleCase& c : cases) {
     SCOPED_TRACE(c.value);
-    EXPECT_EQ(DeclinationText(c.value).toStdString(), c.text);
+    EXPECT_EQ(declinationText(c.value).toStdString(), c.text);
   }
 }
 
@@ -68,7 +68,7 @@ TEST(PlanetTableTextTest, FixedDecimals) {
   };
   for (const FixedCase& c : cases) {
     SCOPED_TRACE(c.value);
-    EXPECT_EQ(FixedText(c.value, c.decimals, QLatin1Char(c.point)).toStdString(), c.text);
+    EXPECT_EQ(fixedText(c.value, c.decimals, QLatin1Char(c.point)).toStdString(), c.text);
   }
 }
 
@@ -82,10 +82,10 @@ TEST(PlanetTableTextTest, EarthRowHasNoGeocentricCells) {
   for (int c = 0; c < PlanetColumnCount; ++c) {
     const auto column = static_cast<PlanetColumn>(c);
     SCOPED_TRACE(c);
-    EXPECT_EQ(NumberCell(earth, column).isEmpty(),
-              SeenFromEarth(column) || column == PlanetColumn::Planet);
+    EXPECT_EQ(numberCell(earth, column).isEmpty(),
+              seenFromEarth(column) || column == PlanetColumn::Planet);
   }
-  EXPECT_EQ(NumberCell(earth, PlanetColumn::SunDistance, QLatin1Char(',')).toStdString(),
+  EXPECT_EQ(numberCell(earth, PlanetColumn::SunDistance, QLatin1Char(',')).toStdString(),
             "1,016700");
 }
 

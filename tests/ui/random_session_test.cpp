@@ -29,19 +29,19 @@
 namespace orvalen {
 namespace {
 
-constexpr int kActions = 10'000;
-constexpr uint64_t kDefaultSeed = 20111117;
+constexpr int ActionCount = 10'000;
+constexpr uint64_t DefaultSeed = 20111117;
 
-uint64_t SessionSeed() {
+uint64_t sessionSeed() {
   bool ok = false;
   const qulonglong seed = qEnvironmentVariable("ORVALEN_SEED").toULongLong(&ok);
-  return ok ? seed : kDefaultSeed;
+  return ok ? seed : DefaultSeed;
 }
 
 // What may be typed or pasted: the characters a field takes, some it
 // refuses, letters of other alphabets, and long numbers.
-const QString kTypedCharacters = QStringLiteral("0123456789+-.,eE x%/ \u0105\u00df\u20ac\u00e9");
-const char* const kPastedTexts[] = {
+const QString TypedCharacters = QStringLiteral("0123456789+-.,eE x%/ \u0105\u00df\u20ac\u00e9");
+const char* const PastedTexts[] = {
     "2011", "-1",  "+17", "99999999999", "2147483647",   "-2147483648", "2147483648", "007",
     "1,5",  "12a", "",    "+-",          "\xe2\x82\xac", "  3",         "24",         "60"};
 
@@ -49,79 +49,79 @@ class RandomSessionTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    Random.seed(Seed);
+    random_.seed(seed_);
     // The clock timer really runs while the clock does; its ticks are counted, so
     // that one delivered during a dialog's event loop is accounted for.
-    QObject::connect(Find<QTimer>("clockTimer"), &QTimer::timeout, [this] { ++TimerTicks; });
+    QObject::connect(find<QTimer>("clockTimer"), &QTimer::timeout, [this] { ++timerTicks_; });
   }
 
-  int Pick(int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(Random); }
-  bool Chance(double p) { return std::bernoulli_distribution(p)(Random); }
+  int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
-  std::vector<SpinField*> Fields() const {
-    return {Find<SpinField>("yearField"), Find<SpinField>("monthField"),
-            Find<SpinField>("dayField"), Find<SpinField>("hourField"),
-            Find<SpinField>("minuteField")};
+  std::vector<SpinField*> fields() const {
+    return {find<SpinField>("yearField"), find<SpinField>("monthField"),
+            find<SpinField>("dayField"), find<SpinField>("hourField"),
+            find<SpinField>("minuteField")};
   }
-  std::vector<QScrollBar*> Bars() const {
-    return {Find<QScrollBar>("zoomBar"), Find<QScrollBar>("eclipticBar"),
-            Find<QScrollBar>("xAxisBar"), Find<QScrollBar>("yAxisBar")};
+  std::vector<QScrollBar*> bars() const {
+    return {find<QScrollBar>("zoomBar"), find<QScrollBar>("eclipticBar"),
+            find<QScrollBar>("xAxisBar"), find<QScrollBar>("yAxisBar")};
   }
-  std::vector<QCheckBox*> Options() const {
+  std::vector<QCheckBox*> options() const {
     std::vector<QCheckBox*> boxes = {
-        Find<QCheckBox>("namesBox"),       Find<QCheckBox>("orbitsBox"),
-        Find<QCheckBox>("sunDistanceBox"), Find<QCheckBox>("dateLineBox"),
-        Find<QCheckBox>("axesBox"),        Find<QCheckBox>("julianDayBox")};
+        find<QCheckBox>("namesBox"),       find<QCheckBox>("orbitsBox"),
+        find<QCheckBox>("sunDistanceBox"), find<QCheckBox>("dateLineBox"),
+        find<QCheckBox>("axesBox"),        find<QCheckBox>("julianDayBox")};
     for (int i = 0; i < PlanetCount; ++i)
-      boxes.push_back(Find<QCheckBox>(PlanetObjectName(i, "Box")));
+      boxes.push_back(find<QCheckBox>(planetObjectName(i, "Box")));
     return boxes;
   }
-  std::vector<QRadioButton*> Steps() const {
-    return {Find<QRadioButton>("yearStepButton"), Find<QRadioButton>("monthStepButton"),
-            Find<QRadioButton>("dayStepButton"), Find<QRadioButton>("hourStepButton"),
-            Find<QRadioButton>("minuteStepButton")};
+  std::vector<QRadioButton*> steps() const {
+    return {find<QRadioButton>("yearStepButton"), find<QRadioButton>("monthStepButton"),
+            find<QRadioButton>("dayStepButton"), find<QRadioButton>("hourStepButton"),
+            find<QRadioButton>("minuteStepButton")};
   }
   template <typename T>
-  T OneOf(const std::vector<T>& items) {
-    return items[static_cast<size_t>(Pick(0, static_cast<int>(items.size()) - 1))];
+  T oneOf(const std::vector<T>& items) {
+    return items[static_cast<size_t>(pick(0, static_cast<int>(items.size()) - 1))];
   }
 
-  SpinField* EnabledField() {
+  SpinField* enabledField() {
     std::vector<SpinField*> enabled;
-    for (SpinField* f : Fields())
+    for (SpinField* f : fields())
       if (f->isEnabled()) enabled.push_back(f);
-    return enabled.empty() ? nullptr : OneOf(enabled);
+    return enabled.empty() ? nullptr : oneOf(enabled);
   }
 
   // The days a redraw adds while the clock runs, by the chosen step.
-  double StepOfSelectedButton() const {
+  double stepOfSelectedButton() const {
     const double days[] = {test::YearStepDays, test::MonthStepDays, test::DayStepDays,
                            test::HourStepDays, test::MinuteStepDays};
-    const auto buttons = Steps();
+    const auto buttons = steps();
     for (size_t i = 0; i < buttons.size(); ++i)
       if (buttons[i]->isChecked()) return days[i];
     return test::DayStepDays;
   }
 
-  double JulianDayOfFields() const {
-    return DateToJulianDay(Find<SpinField>("yearField")->Value(),
-                           static_cast<uint16_t>(Find<SpinField>("monthField")->Value()),
-                           static_cast<uint16_t>(Find<SpinField>("dayField")->Value()),
-                           static_cast<uint16_t>(Find<SpinField>("hourField")->Value()),
-                           static_cast<uint16_t>(Find<SpinField>("minuteField")->Value()), 0, 0);
+  double julianDayOfFields() const {
+    return DateToJulianDay(find<SpinField>("yearField")->value(),
+                           static_cast<uint16_t>(find<SpinField>("monthField")->value()),
+                           static_cast<uint16_t>(find<SpinField>("dayField")->value()),
+                           static_cast<uint16_t>(find<SpinField>("hourField")->value()),
+                           static_cast<uint16_t>(find<SpinField>("minuteField")->value()), 0, 0);
   }
 
-  // ---- actions: each returns what it did and sets Redraws to the redraws
+  // ---- actions: each returns what it did and sets redraws to the redraws
   // it brings about, each of which adds a step while the clock runs ----
 
-  std::string TypeText(int& Redraws) {
-    SpinField* field = EnabledField();
+  std::string typeText(int& redraws) {
+    SpinField* field = enabledField();
     if (!field) return "type: no enabled field";
     field->setFocus(Qt::MouseFocusReason);
-    if (Chance(0.5)) field->selectAll();
+    if (chance(0.5)) field->selectAll();
     QString typed;
-    for (int n = Pick(1, 12); n > 0; --n)
-      typed += kTypedCharacters[Pick(0, kTypedCharacters.size() - 1)];
+    for (int n = pick(1, 12); n > 0; --n)
+      typed += TypedCharacters[pick(0, TypedCharacters.size() - 1)];
     for (const QChar c : typed) {
       const Qt::Key key = c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
                           : c == u'+' ? Qt::Key_Plus
@@ -129,24 +129,24 @@ class RandomSessionTest : public MainWindowTest {
                                       : Qt::Key_unknown;
       QTest::sendKeyEvent(QTest::Click, field, key, QString(c), Qt::NoModifier);
     }
-    Redraws = 0;  // the fields are disabled while the clock runs
+    redraws = 0;  // the fields are disabled while the clock runs
     return "type \"" + typed.toStdString() + "\" into " + field->objectName().toStdString();
   }
 
-  std::string Paste(int& Redraws) {
-    SpinField* field = EnabledField();
+  std::string paste(int& redraws) {
+    SpinField* field = enabledField();
     if (!field) return "paste: no enabled field";
     field->setFocus(Qt::MouseFocusReason);
-    if (Chance(0.5)) field->selectAll();
-    const QString text = QString::fromUtf8(kPastedTexts[Pick(0, std::size(kPastedTexts) - 1)]);
+    if (chance(0.5)) field->selectAll();
+    const QString text = QString::fromUtf8(PastedTexts[pick(0, std::size(PastedTexts) - 1)]);
     QApplication::clipboard()->setText(text);
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    Redraws = 0;
+    redraws = 0;
     return "paste \"" + text.toStdString() + "\" into " + field->objectName().toStdString();
   }
 
-  std::string PressKey(int& Redraws) {
-    SpinField* field = EnabledField();
+  std::string pressKey(int& redraws) {
+    SpinField* field = enabledField();
     if (!field) return "key: no enabled field";
     field->setFocus(Qt::OtherFocusReason);
     const struct {
@@ -165,47 +165,47 @@ class RandomSessionTest : public MainWindowTest {
                 {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
                 {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
                 {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"}};
-    const auto& k = keys[Pick(0, std::size(keys) - 1)];
+    const auto& k = keys[pick(0, std::size(keys) - 1)];
     QTest::keyClick(field, k.key, k.modifiers);
-    Redraws = 0;
+    redraws = 0;
     return std::string("key ") + k.name + " in " + field->objectName().toStdString();
   }
 
-  std::string Arrow(int& Redraws) {
-    SpinField* field = EnabledField();
+  std::string arrow(int& redraws) {
+    SpinField* field = enabledField();
     if (!field) return "arrow: no enabled field";
-    const bool up = Chance(0.5);
+    const bool up = chance(0.5);
     if (up)
       field->stepUp();
     else
       field->stepDown();
-    Redraws = 0;
+    redraws = 0;
     return std::string(up ? "up" : "down") + " arrow of " + field->objectName().toStdString();
   }
 
-  std::string MoveFocus(int& Redraws) {
-    Redraws = 0;
-    if (Chance(0.3)) {
+  std::string moveFocus(int& redraws) {
+    redraws = 0;
+    if (chance(0.3)) {
       QWidget* focused = QApplication::focusWidget();
-      QTest::keyClick(focused ? focused : Window.get(),
-                      Chance(0.5) ? Qt::Key_Tab : Qt::Key_Backtab);
+      QTest::keyClick(focused ? focused : window_.get(),
+                      chance(0.5) ? Qt::Key_Tab : Qt::Key_Backtab);
       return "tab";
     }
     std::vector<QWidget*> targets = {
-        Find<QPushButton>("nowButton"), Find<QPushButton>("playButton"),
-        Find<QPushButton>("stopButton"), Find<QScrollBar>("zoomBar"), Find<QCheckBox>("namesBox")};
-    for (SpinField* f : Fields()) targets.push_back(f);
-    QWidget* target = OneOf(targets);
+        find<QPushButton>("nowButton"), find<QPushButton>("playButton"),
+        find<QPushButton>("stopButton"), find<QScrollBar>("zoomBar"), find<QCheckBox>("namesBox")};
+    for (SpinField* f : fields()) targets.push_back(f);
+    QWidget* target = oneOf(targets);
     target->setFocus(Qt::MouseFocusReason);
     return "focus " + target->objectName().toStdString();
   }
 
-  std::string MoveBar(int& Redraws) {
-    QScrollBar* bar = OneOf(Bars());
+  std::string moveBar(int& redraws) {
+    QScrollBar* bar = oneOf(bars());
     const int before = bar->value();
     std::string what;
-    if (Chance(0.5)) {
-      const int value = Pick(bar->minimum() - 20, bar->maximum() + 20);
+    if (chance(0.5)) {
+      const int value = pick(bar->minimum() - 20, bar->maximum() + 20);
       bar->setValue(value);
       what = "set " + bar->objectName().toStdString() + " to " + std::to_string(value);
     } else {
@@ -213,122 +213,123 @@ class RandomSessionTest : public MainWindowTest {
           QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
           QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
           QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum};
-      const auto action = actions[Pick(0, std::size(actions) - 1)];
+      const auto action = actions[pick(0, std::size(actions) - 1)];
       bar->triggerAction(action);
       what = "action " + std::to_string(action) + " on " + bar->objectName().toStdString();
     }
-    Redraws = bar->value() != before ? 1 : 0;
+    redraws = bar->value() != before ? 1 : 0;
     return what;
   }
 
   // A click on the box itself, where a person would click.
-  std::string ClickOption(int& Redraws) {
-    QCheckBox* box = OneOf(Options());
+  std::string clickOption(int& redraws) {
+    QCheckBox* box = oneOf(options());
     const bool before = box->isChecked();
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
-    Redraws = box->isChecked() != before ? 1 : 0;
+    redraws = box->isChecked() != before ? 1 : 0;
     return "click " + box->objectName().toStdString();
   }
 
-  std::string ChooseStep(int& Redraws) {
-    QRadioButton* button = OneOf(Steps());
+  std::string chooseStep(int& redraws) {
+    QRadioButton* button = oneOf(steps());
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
-    Redraws = 0;
+    redraws = 0;
     return "choose " + button->objectName().toStdString();
   }
 
-  std::string PressNow(int& Redraws) {
-    const QDate date = QDate(1800, 1, 1).addDays(Pick(0, 600 * 366));
-    Clock.Now = QDateTime(date, QTime(Pick(0, 23), Pick(0, 59), Pick(0, 59)), Qt::UTC);
+  std::string pressNow(int& redraws) {
+    const QDate date = QDate(1800, 1, 1).addDays(pick(0, 600 * 366));
+    clock_.now = QDateTime(date, QTime(pick(0, 23), pick(0, 59), pick(0, 59)), Qt::UTC);
     std::vector<int> before;
-    for (SpinField* f : Fields()) before.push_back(f->Value());
-    QTest::mouseClick(Find<QPushButton>("nowButton"), Qt::LeftButton);
-    Redraws = 0;
-    for (size_t i = 0; i < before.size(); ++i) Redraws += Fields()[i]->Value() != before[i];
-    return "Now at " + Clock.Now.toString(Qt::ISODate).toStdString();
+    for (SpinField* f : fields()) before.push_back(f->value());
+    QTest::mouseClick(find<QPushButton>("nowButton"), Qt::LeftButton);
+    redraws = 0;
+    for (size_t i = 0; i < before.size(); ++i) redraws += fields()[i]->value() != before[i];
+    return "Now at " + clock_.now.toString(Qt::ISODate).toStdString();
   }
 
   // The clock timer ticks only while the clock runs.
-  std::string Tick(int& Redraws) {
-    Redraws = 0;
-    if (!Window->clockRunning()) return "tick: clock stopped";
-    Window->advanceClock();
-    Redraws = 1;
+  std::string tick(int& redraws) {
+    redraws = 0;
+    if (!window_->clockRunning()) return "tick: clock stopped";
+    window_->advanceClock();
+    redraws = 1;
     return "tick";
   }
 
-  std::string ChangeLanguage(int& Redraws) {
-    const Language language = OneOf(std::vector<Language>{Language::English, Language::Polish,
-                                                           Language::German, Language::French});
-    ChooseLanguage(language);
-    QApplication::setActiveWindow(Window.get());
-    Redraws = 0;
+  std::string changeLanguage(int& redraws) {
+    const Language language = oneOf(std::vector<Language>{Language::English, Language::Polish,
+                                                          Language::German, Language::French});
+    chooseLanguage(language);
+    QApplication::setActiveWindow(window_.get());
+    redraws = 0;
     return "language " + std::string(LanguageCode(language));
   }
 
   // Opens a dialog; from inside its loop the clock may tick and a language
   // may be picked, then the dialog is closed as a person would.
-  std::string OpenDialog(int& Redraws) {
-    const bool about = Chance(0.5);
-    const int ticks = Window->clockRunning() ? Pick(0, 2) : 0;
-    const int flag = Pick(-1, 3);
-    const bool link = Chance(0.2);
+  std::string openDialog(int& redraws) {
+    const bool about = chance(0.5);
+    const int ticks = window_->clockRunning() ? pick(0, 2) : 0;
+    const int flag = pick(-1, 3);
+    const bool link = chance(0.2);
     QTimer::singleShot(0, [&] {
-      for (int i = 0; i < ticks; ++i) Window->advanceClock();
+      for (int i = 0; i < ticks; ++i) window_->advanceClock();
       if (about) {
-        if (link) QTest::mouseClick(Find<ClickableLabel>("homepageLink", About), Qt::LeftButton);
-        QTest::mouseClick(Find<QPushButton>("okButton", About), Qt::LeftButton);
+        if (link) QTest::mouseClick(find<ClickableLabel>("homepageLink", about_), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("okButton", about_), Qt::LeftButton);
       } else {
-        ClickableLabel* flags[] = {
-            Find<ClickableLabel>("englishFlag", Picker), Find<ClickableLabel>("polishFlag", Picker),
-            Find<ClickableLabel>("germanFlag", Picker), Find<ClickableLabel>("frenchFlag", Picker)};
+        ClickableLabel* flags[] = {find<ClickableLabel>("englishFlag", picker_),
+                                   find<ClickableLabel>("polishFlag", picker_),
+                                   find<ClickableLabel>("germanFlag", picker_),
+                                   find<ClickableLabel>("frenchFlag", picker_)};
         if (flag >= 0) QTest::mouseClick(flags[flag], Qt::LeftButton);
-        QTest::mouseClick(Find<QPushButton>("okButton", Picker), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("okButton", picker_), Qt::LeftButton);
       }
       if (QWidget* still = QApplication::activeModalWidget()) still->close();
     });
     if (about)
-      Find<QAction>("aboutAction")->trigger();
+      find<QAction>("aboutAction")->trigger();
     else
-      Find<QAction>("languageAction")->trigger();
-    QApplication::setActiveWindow(Window.get());
-    Redraws = ticks;
+      find<QAction>("languageAction")->trigger();
+    QApplication::setActiveWindow(window_.get());
+    redraws = ticks;
     return about ? "About box" : "language picker";
   }
 
-  std::string ClickLogo(int& Redraws) {
-    QTest::mouseClick(Find<ClickableLabel>("logoLink"), Qt::LeftButton);
-    Redraws = 0;
+  std::string clickLogo(int& redraws) {
+    QTest::mouseClick(find<ClickableLabel>("logoLink"), Qt::LeftButton);
+    redraws = 0;
     return "logo";
   }
 
   // Play or Stop now and then, so that the clock runs about half the time;
   // otherwise one of the actions above, the likelier ones more often.
-  std::string RandomAction(int& Redraws) {
-    if (Chance(0.04)) {
-      const bool running = Window->clockRunning();
+  std::string randomAction(int& redraws) {
+    if (chance(0.04)) {
+      const bool running = window_->clockRunning();
       // Put the instant elsewhere first: Play must take it from the fields.
-      if (!running) Window->PutInstant(JulianDayOfFields() + 1000.25);
-      QTest::mouseClick(running ? Find<QPushButton>("stopButton") : Find<QPushButton>("playButton"),
+      if (!running) window_->putInstant(julianDayOfFields() + 1000.25);
+      QTest::mouseClick(running ? find<QPushButton>("stopButton") : find<QPushButton>("playButton"),
                         Qt::LeftButton);
-      Redraws = 0;
+      redraws = 0;
       return running ? "Stop" : "Play";
     }
     using Action = std::string (RandomSessionTest::*)(int&);
     static const struct {
       Action action;
       double weight;
-    } actions[] = {{&RandomSessionTest::TypeText, 12},      {&RandomSessionTest::Paste, 5},
-                   {&RandomSessionTest::PressKey, 8},       {&RandomSessionTest::Arrow, 6},
-                   {&RandomSessionTest::MoveFocus, 8},      {&RandomSessionTest::MoveBar, 12},
-                   {&RandomSessionTest::ClickOption, 10},   {&RandomSessionTest::ChooseStep, 4},
-                   {&RandomSessionTest::PressNow, 4},       {&RandomSessionTest::Tick, 20},
-                   {&RandomSessionTest::ChangeLanguage, 3}, {&RandomSessionTest::OpenDialog, 1},
-                   {&RandomSessionTest::ClickLogo, 1}};
+    } Actions[] = {{&RandomSessionTest::typeText, 12},      {&RandomSessionTest::paste, 5},
+                   {&RandomSessionTest::pressKey, 8},       {&RandomSessionTest::arrow, 6},
+                   {&RandomSessionTest::moveFocus, 8},      {&RandomSessionTest::moveBar, 12},
+                   {&RandomSessionTest::clickOption, 10},   {&RandomSessionTest::chooseStep, 4},
+                   {&RandomSessionTest::pressNow, 4},       {&RandomSessionTest::tick, 20},
+                   {&RandomSessionTest::changeLanguage, 3}, {&RandomSessionTest::openDialog, 1},
+                   {&RandomSessionTest::clickLogo, 1}};
     std::vector<double> weights;
-    for (const auto& a : actions) weights.push_back(a.weight);
+    for (const auto& a : Actions) weights.push_back(a.weight);
     std::discrete_distribution<size_t> choose(weights.begin(), weights.end());
-    return (this->*actions[choose(Random)].action)(Redraws);
+    return (this->*Actions[choose(random_)].action)(redraws);
   }
 
   // ---- invariants ----
@@ -337,39 +338,39 @@ class RandomSessionTest : public MainWindowTest {
   // date lines: here they check that the window keeps fields, clock and date
   // line together.
 
-  void CheckFieldsInBounds() {
-    for (SpinField* f : Fields()) {
-      if (f->hasFocus() || f->MinValue() == f->MaxValue()) continue;
-      EXPECT_GE(f->Value(), f->MinValue())
+  void checkFieldsInBounds() {
+    for (SpinField* f : fields()) {
+      if (f->hasFocus() || f->minValue() == f->maxValue()) continue;
+      EXPECT_GE(f->value(), f->minValue())
           << f->objectName().toStdString() << " " << f->text().toStdString();
-      EXPECT_LE(f->Value(), f->MaxValue())
+      EXPECT_LE(f->value(), f->maxValue())
           << f->objectName().toStdString() << " " << f->text().toStdString();
     }
   }
 
-  void CheckClockControls() {
-    const bool running = Window->clockRunning();
-    EXPECT_EQ(Find<QTimer>("clockTimer")->isActive(), running);
-    EXPECT_EQ(Find<QPushButton>("playButton")->isEnabled(), !running);
-    EXPECT_EQ(Find<QPushButton>("stopButton")->isEnabled(), running);
-    for (SpinField* f : Fields()) EXPECT_EQ(f->isEnabled(), !running);
+  void checkClockControls() {
+    const bool running = window_->clockRunning();
+    EXPECT_EQ(find<QTimer>("clockTimer")->isActive(), running);
+    EXPECT_EQ(find<QPushButton>("playButton")->isEnabled(), !running);
+    EXPECT_EQ(find<QPushButton>("stopButton")->isEnabled(), running);
+    for (SpinField* f : fields()) EXPECT_EQ(f->isEnabled(), !running);
   }
 
   // Stopped: the scene shows the fields' instant and their date line.
-  void CheckStoppedInstant() {
-    EXPECT_EQ(Window->julianDay(), JulianDayOfFields());
+  void checkStoppedInstant() {
+    EXPECT_EQ(window_->julianDay(), julianDayOfFields());
     EXPECT_EQ(
-        DateLine().toStdString(),
-        DateText(Find<SpinField>("yearField")->Value(), Find<SpinField>("monthField")->Value(),
-                 Find<SpinField>("dayField")->Value(), Find<SpinField>("hourField")->Value(),
-                 Find<SpinField>("minuteField")->Value()));
+        dateLine().toStdString(),
+        DateText(find<SpinField>("yearField")->value(), find<SpinField>("monthField")->value(),
+                 find<SpinField>("dayField")->value(), find<SpinField>("hourField")->value(),
+                 find<SpinField>("minuteField")->value()));
   }
 
   // Running: each redraw added exactly one step, by one double addition.
-  void CheckRunningInstant(double Before, int Redraws, double Step) {
-    double expected = Before;
-    for (int i = 0; i < Redraws; ++i) expected += Step;
-    EXPECT_EQ(Window->julianDay(), expected) << Redraws << " redraws of " << Step;
+  void checkRunningInstant(double before, int redraws, double step) {
+    double expected = before;
+    for (int i = 0; i < redraws; ++i) expected += step;
+    EXPECT_EQ(window_->julianDay(), expected) << redraws << " redraws of " << step;
   }
 
   // Readouts, the Julian-day line and every icon and name label agree with
@@ -380,32 +381,32 @@ class RandomSessionTest : public MainWindowTest {
   // tests/ephemeris and to worked pixels in tests/view/projection_test.cpp;
   // the offsets and the zooms at which a planet shows are the written-out
   // ones of tests/support/expected_planet_display.h.
-  void CheckScene() {
-    EXPECT_EQ(Find<QLabel>("eclipticReadout")->text().toInt(),
-              Find<QScrollBar>("eclipticBar")->value());
-    EXPECT_EQ(Find<QLabel>("xAxisReadout")->text().toInt(), Find<QScrollBar>("xAxisBar")->value());
-    EXPECT_EQ(Find<QLabel>("yAxisReadout")->text().toInt(),
-              Find<QScrollBar>("yAxisBar")->value() - 90);
-    EXPECT_EQ(JulianDayLine(), "JD " + QString::number(Window->julianDay(), 'f', 5));
-    EXPECT_EQ(Find<QLabel>("dateLine")->isHidden(), !Find<QCheckBox>("dateLineBox")->isChecked());
-    EXPECT_EQ(Find<ClickableLabel>("julianDayLine")->isHidden(),
-              !Find<QCheckBox>("julianDayBox")->isChecked());
+  void checkScene() {
+    EXPECT_EQ(find<QLabel>("eclipticReadout")->text().toInt(),
+              find<QScrollBar>("eclipticBar")->value());
+    EXPECT_EQ(find<QLabel>("xAxisReadout")->text().toInt(), find<QScrollBar>("xAxisBar")->value());
+    EXPECT_EQ(find<QLabel>("yAxisReadout")->text().toInt(),
+              find<QScrollBar>("yAxisBar")->value() - 90);
+    EXPECT_EQ(julianDayLine(), "JD " + QString::number(window_->julianDay(), 'f', 5));
+    EXPECT_EQ(find<QLabel>("dateLine")->isHidden(), !find<QCheckBox>("dateLineBox")->isChecked());
+    EXPECT_EQ(find<ClickableLabel>("julianDayLine")->isHidden(),
+              !find<QCheckBox>("julianDayBox")->isChecked());
 
-    const int zoom = Find<QScrollBar>("zoomBar")->value();
-    const ViewState view{Find<QScrollBar>("eclipticBar")->value() + 270,
-                         Find<QScrollBar>("xAxisBar")->value(),
-                         Find<QScrollBar>("yAxisBar")->value() + 90, zoom};
-    const double day = Window->julianDay() - ElementEpoch;
+    const int zoom = find<QScrollBar>("zoomBar")->value();
+    const ViewState view{find<QScrollBar>("eclipticBar")->value() + 270,
+                         find<QScrollBar>("xAxisBar")->value(),
+                         find<QScrollBar>("yAxisBar")->value() + 90, zoom};
+    const double day = window_->julianDay() - ElementEpoch;
     for (int i = 0; i < PlanetCount; ++i) {
       SCOPED_TRACE("planet " + std::to_string(i));
       const test::ExpectedPlanetDisplay& expected = test::ExpectedPlanetDisplays[i];
-      const bool shown = Find<QCheckBox>(PlanetObjectName(i, "Box"))->isChecked() &&
+      const bool shown = find<QCheckBox>(planetObjectName(i, "Box"))->isChecked() &&
                          zoom <= expected.LastZoomShown;
-      QWidget* icon = Find<QLabel>(PlanetObjectName(i, "Icon"));
-      QWidget* label = Find<QLabel>(PlanetObjectName(i, "Label"));
+      QWidget* icon = find<QLabel>(planetObjectName(i, "Icon"));
+      QWidget* label = find<QLabel>(planetObjectName(i, "Label"));
       EXPECT_EQ(!icon->isHidden(), shown);
-      EXPECT_EQ(!label->isHidden(), shown && Find<QCheckBox>("namesBox")->isChecked());
-      if (!Find<QCheckBox>(PlanetObjectName(i, "Box"))->isChecked()) continue;
+      EXPECT_EQ(!label->isHidden(), shown && find<QCheckBox>("namesBox")->isChecked());
+      if (!find<QCheckBox>(planetObjectName(i, "Box"))->isChecked()) continue;
       const THeliocentricPosition p = PlanetPosition(PlanetElements[i], day);
       const ScenePoint s = ProjectPoint(view, p.X, p.Y, p.Z);
       EXPECT_EQ(icon->pos(), QPoint(s.x + expected.IconX, s.y + expected.IconY));
@@ -413,54 +414,54 @@ class RandomSessionTest : public MainWindowTest {
     }
   }
 
-  const uint64_t Seed = SessionSeed();
-  std::mt19937_64 Random;
-  int TimerTicks = 0;
+  const uint64_t seed_ = sessionSeed();
+  std::mt19937_64 random_;
+  int timerTicks_ = 0;
 };
 
 TEST_F(RandomSessionTest, EveryActionLeavesTheWindowShowingWhatTheRulesSay) {
-  ASSERT_TRUE(Window->isActiveWindow());
+  ASSERT_TRUE(window_->isActiveWindow());
   int runningActions = 0;
-  for (int index = 0; index < kActions; ++index) {
-    const bool wasRunning = Window->clockRunning();
-    const double before = Window->julianDay();
-    const double step = StepOfSelectedButton();
-    TimerTicks = 0;
+  for (int index = 0; index < ActionCount; ++index) {
+    const bool wasRunning = window_->clockRunning();
+    const double before = window_->julianDay();
+    const double step = stepOfSelectedButton();
+    timerTicks_ = 0;
     int redraws = 0;
-    const std::string what = RandomAction(redraws);
+    const std::string what = randomAction(redraws);
     QCoreApplication::sendPostedEvents();  // a turn of the event loop, timers aside
-    SCOPED_TRACE("seed " + std::to_string(Seed) + ", action " + std::to_string(index) + ": " +
+    SCOPED_TRACE("seed " + std::to_string(seed_) + ", action " + std::to_string(index) + ": " +
                  what);
     runningActions += wasRunning;
 
-    CheckClockControls();
-    if (!Window->clockRunning()) {
-      CheckStoppedInstant();
+    checkClockControls();
+    if (!window_->clockRunning()) {
+      checkStoppedInstant();
       if (wasRunning) {
         // Stop wrote the clock's date and time into the fields.
         const TCalendarTime t = JulianDayToDate(before);
         EXPECT_EQ(
-            Find<SpinField>("yearField")->Value(),
-            std::clamp<int32_t>(t.Year, test::YearFieldBounds.Min, test::YearFieldBounds.Max));
-        EXPECT_EQ(Find<SpinField>("monthField")->Value(), t.Month);
-        EXPECT_EQ(Find<SpinField>("dayField")->Value(), t.Day);
-        EXPECT_EQ(Find<SpinField>("hourField")->Value(), t.Hour);
-        EXPECT_EQ(Find<SpinField>("minuteField")->Value(), t.Minute);
+            find<SpinField>("yearField")->value(),
+            std::clamp<int32_t>(t.Year, test::YearFieldBounds.min, test::YearFieldBounds.max));
+        EXPECT_EQ(find<SpinField>("monthField")->value(), t.Month);
+        EXPECT_EQ(find<SpinField>("dayField")->value(), t.Day);
+        EXPECT_EQ(find<SpinField>("hourField")->value(), t.Hour);
+        EXPECT_EQ(find<SpinField>("minuteField")->value(), t.Minute);
       }
     } else if (!wasRunning) {
-      EXPECT_EQ(Window->julianDay(), JulianDayOfFields());  // Play, no redraw yet
+      EXPECT_EQ(window_->julianDay(), julianDayOfFields());  // Play, no redraw yet
     } else {
-      CheckRunningInstant(before, redraws + TimerTicks, step);
+      checkRunningInstant(before, redraws + timerTicks_, step);
       if (what == "tick") {
-        const TCalendarTime t = JulianDayToDate(Window->julianDay());
-        EXPECT_EQ(DateLine().toStdString(), DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute));
+        const TCalendarTime t = JulianDayToDate(window_->julianDay());
+        EXPECT_EQ(dateLine().toStdString(), DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute));
       }
     }
-    CheckFieldsInBounds();
-    CheckScene();
+    checkFieldsInBounds();
+    checkScene();
     if (HasFailure()) break;
   }
-  for (const QString& opened : Links.Opened) EXPECT_EQ(opened.toStdString(), HomepageAddress);
+  for (const QString& opened : links_.opened) EXPECT_EQ(opened.toStdString(), HomepageAddress);
   RecordProperty("RunningActions", runningActions);
 }
 

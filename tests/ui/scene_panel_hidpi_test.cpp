@@ -24,7 +24,7 @@ namespace orvalen {
 namespace {
 
 // Every option on, turned and zoomed: the scene of a golden picture.
-SceneControls Everything() { return test::RotatedWithEverythingScene(); }
+SceneControls everything() { return test::RotatedWithEverythingScene(); }
 
 // The frame drawn on the panel's canvas is the drawing's frame at ratio 2:
 // this checks the wiring (that the panel draws and shows at its screen's
@@ -43,10 +43,10 @@ TEST(ScenePanelAtTwiceTheResolution, PaintsTheSurfaceAtTheScreensPixels) {
             BackgroundPicture(2).convertToFormat(QImage::Format_RGB32));
 
   // A frame drawn on the panel's canvas is the frame at ratio 2.
-  const SceneInstant instant = SettleInstant(Everything(), false, 0);
-  panel.applyFrame(DrawScene(panel.canvas(), Everything(), instant, panel.cache()));
+  const SceneInstant instant = SettleInstant(everything(), false, 0);
+  panel.applyFrame(DrawScene(panel.canvas(), everything(), instant, panel.cache()));
   ImageCanvas expected(BackgroundPicture(2), 2);
-  DrawScene(expected, Everything(), instant);
+  DrawScene(expected, everything(), instant);
   EXPECT_EQ(panel.findChild<QWidget*>("surface")->grab().toImage().convertToFormat(QImage::Format_RGB32),
             expected.Image().convertToFormat(QImage::Format_RGB32));
 }
@@ -56,8 +56,8 @@ TEST(ScenePanelAtTwiceTheResolution, PaintsTheSurfaceAtTheScreensPixels) {
 TEST(ScenePanelAtTwiceTheResolution, PictureHasTheScreensPixels) {
   ScenePanel panel(nullptr);
   panel.show();
-  panel.applyFrame(
-      DrawScene(panel.canvas(), Everything(), SettleInstant(Everything(), false, 0), panel.cache()));
+  panel.applyFrame(DrawScene(panel.canvas(), everything(), SettleInstant(everything(), false, 0),
+                             panel.cache()));
   const QImage picture = panel.picture();
   EXPECT_EQ(picture.size(), QSize(1000, 1000));
   EXPECT_EQ(picture.devicePixelRatio(), 2.0);
@@ -65,7 +65,7 @@ TEST(ScenePanelAtTwiceTheResolution, PictureHasTheScreensPixels) {
             panel.grab(test::SurfaceInPanel).toImage().convertToFormat(QImage::Format_RGB32));
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  ASSERT_EQ(WritePicture(picture, folder.filePath("sky.png")), QString());
+  ASSERT_EQ(writePicture(picture, folder.filePath("sky.png")), QString());
   EXPECT_EQ(QImage(folder.filePath("sky.png")).size(), QSize(1000, 1000));
 }
 
@@ -76,20 +76,20 @@ TEST(ScenePanelAtTwiceTheResolution, AScreenChangeRedrawsTheSameInstant) {
   FakeClock clock;
   RecordingLinks links;
   MainWindow window(clock, links);
-  FindIn<QTimer>(window, "introTimer")->stop();
-  FindIn<QTimer>(window, "languagePromptTimer")->stop();
+  findIn<QTimer>(window, "introTimer")->stop();
+  findIn<QTimer>(window, "languagePromptTimer")->stop();
   window.show();
-  FindIn<QPushButton>(window, "playButton")->click();
-  FindIn<QTimer>(window, "clockTimer")->stop();  // ticks by hand
+  findIn<QPushButton>(window, "playButton")->click();
+  findIn<QTimer>(window, "clockTimer")->stop();  // ticks by hand
   for (int tick = 0; tick < 3; ++tick) window.advanceClock();
   const double shown = window.julianDay();
   EXPECT_EQ(shown, 2455882.5 + 3);  // 2011-11-17 00:00 and three days
 
   // As if the window had been on a plain screen: the next paint on this one
   // brings the surface back to twice the pixels.
-  FindIn<ScenePanel>(window, "scenePanel")->canvas().SetRatio(1, BackgroundPicture(1));
+  findIn<ScenePanel>(window, "scenePanel")->canvas().SetRatio(1, BackgroundPicture(1));
   const QImage painted =
-      FindIn<QWidget>(window, "surface")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      findIn<QWidget>(window, "surface")->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(window.julianDay(), shown);
   SceneControls controls;  // the window's start-up options, the intro's first angles
   controls.EclipticBar = 180, controls.XBar = 0, controls.YBar = 90;
@@ -105,7 +105,7 @@ TEST(ScenePanelAtTwiceTheResolution, ShowsTheFinerIconsAtTheSameSizes) {
     const test::ExpectedPlanetDisplay& expected = test::ExpectedPlanetDisplays[i];
     SCOPED_TRACE(expected.Name);
     const QSize size(expected.IconWidth, expected.IconHeight);
-    const QLabel* shown = panel.findChild<QLabel*>(PlanetObjectName(i, "Icon"));
+    const QLabel* shown = panel.findChild<QLabel*>(planetObjectName(i, "Icon"));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->size(), size);
     const QPixmap icon = shown->pixmap();

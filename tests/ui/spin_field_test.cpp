@@ -18,7 +18,7 @@ namespace orvalen {
 namespace {
 
 struct FieldSettings {
-  int Min, Max, Length, Value;
+  int min, max, length, value;
 };
 // The year, month and hour fields of the main window.
 constexpr FieldSettings Year{1900, 2300, 4, 2011};
@@ -35,89 +35,89 @@ class ProbedField : public SpinField {
 class SpinFieldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto* Layout = new QHBoxLayout(&Window);
-    Layout->addWidget(&Field);
-    Layout->addWidget(&Other);
-    Field.setLocale(QLocale::c());
-    Window.show();
-    QApplication::setActiveWindow(&Window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    auto* layout = new QHBoxLayout(&window_);
+    layout->addWidget(&field_);
+    layout->addWidget(&other_);
+    field_.setLocale(QLocale::c());
+    window_.show();
+    QApplication::setActiveWindow(&window_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   }
 
   // Applies the settings, puts the focus in the field and starts counting
-  // Changed() and Refused() from there.
-  void Use(const FieldSettings& Settings) {
-    Field.SetMinValue(Settings.Min);
-    Field.SetMaxValue(Settings.Max);
-    Field.SetMaxLength(Settings.Length);
-    Field.SetValue(Settings.Value);
-    Field.setFocus();
-    ASSERT_TRUE(Field.hasFocus());
-    ResetSpies();
+  // changed() and refused() from there.
+  void use(const FieldSettings& settings) {
+    field_.setMinValue(settings.min);
+    field_.setMaxValue(settings.max);
+    field_.setMaxLength(settings.length);
+    field_.setValue(settings.value);
+    field_.setFocus();
+    ASSERT_TRUE(field_.hasFocus());
+    resetSpies();
   }
 
-  void ResetSpies() {
-    ChangedSpy = std::make_unique<QSignalSpy>(&Field, &SpinField::Changed);
-    RefusedSpy = std::make_unique<QSignalSpy>(&Field, &SpinField::Refused);
+  void resetSpies() {
+    changedSpy_ = std::make_unique<QSignalSpy>(&field_, &SpinField::changed);
+    refusedSpy_ = std::make_unique<QSignalSpy>(&field_, &SpinField::refused);
   }
 
   // Replaces the whole text by typing, as a user would.
-  void Retype(const QString& Text) {
-    QTest::keyClick(&Field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&Field, Qt::Key_Backspace);
-    QTest::keyClicks(&Field, Text);
+  void retype(const QString& text) {
+    QTest::keyClick(&field_, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&field_, Qt::Key_Backspace);
+    QTest::keyClicks(&field_, text);
   }
 
-  void LeaveField() {
-    Other.setFocus();
-    ASSERT_FALSE(Field.hasFocus());
+  void leaveField() {
+    other_.setFocus();
+    ASSERT_FALSE(field_.hasFocus());
   }
 
-  std::vector<int> Emitted() const {
-    std::vector<int> Values;
-    for (const auto& Arguments : *ChangedSpy) Values.push_back(Arguments.at(0).toInt());
-    return Values;
+  std::vector<int> emitted() const {
+    std::vector<int> values;
+    for (const auto& arguments : *changedSpy_) values.push_back(arguments.at(0).toInt());
+    return values;
   }
 
-  QWidget Window;
-  ProbedField Field;
-  QLineEdit Other;
-  std::unique_ptr<QSignalSpy> ChangedSpy, RefusedSpy;
+  QWidget window_;
+  ProbedField field_;
+  QLineEdit other_;
+  std::unique_ptr<QSignalSpy> changedSpy_, refusedSpy_;
 };
 
 TEST_F(SpinFieldTest, TypedNumberIsReadAsTypedAndClampedWhenTheFocusLeaves) {
   const struct {
-    FieldSettings Settings;
-    QString Typed;
-    int Read;           // Value() while the field has the focus
-    QString TextAfter;  // once the focus has left
-  } Cases[] = {
+    FieldSettings settings;
+    QString typed;
+    int read;           // value() while the field has the focus
+    QString textAfter;  // once the focus has left
+  } cases[] = {
       {Year, "2999", 2999, "2300"}, {Year, "1850", 1850, "1900"}, {Year, "2100", 2100, "2100"},
       {Year, "", 1900, ""},         {Year, "-", 1900, "-"},       {Hour, "30", 30, "23"},
       {Hour, "-5", -5, "0"},        {Month, "40", 40, "40"},      {Month, "-3", -3, "-3"},
   };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Typed.toStdString());
-    Use(Case.Settings);
-    Retype(Case.Typed);
-    EXPECT_EQ(Case.Typed, Field.text());
-    EXPECT_EQ(Case.Read, Field.Value());
-    ResetSpies();
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.typed.toStdString());
+    use(example.settings);
+    retype(example.typed);
+    EXPECT_EQ(example.typed, field_.text());
+    EXPECT_EQ(example.read, field_.value());
+    resetSpies();
 
-    LeaveField();
-    EXPECT_EQ(Case.TextAfter, Field.text());
-    if (Case.TextAfter == Case.Typed)
-      EXPECT_EQ(std::vector<int>{}, Emitted());
+    leaveField();
+    EXPECT_EQ(example.textAfter, field_.text());
+    if (example.textAfter == example.typed)
+      EXPECT_EQ(std::vector<int>{}, emitted());
     else
-      EXPECT_EQ(std::vector<int>{Case.TextAfter.toInt()}, Emitted());
+      EXPECT_EQ(std::vector<int>{example.textAfter.toInt()}, emitted());
   }
 }
 
 TEST_F(SpinFieldTest, TextThatIsNoWholeNumberReadsAsMinValue) {
   const struct {
-    QString Text;
-    int Read;
-  } Cases[] = {
+    QString text;
+    int read;
+  } cases[] = {
       {"", 1900},
       {"-", 1900},
       {"+", 1900},
@@ -133,34 +133,34 @@ TEST_F(SpinFieldTest, TextThatIsNoWholeNumberReadsAsMinValue) {
       {"+0", 0},
       {"-0", 0},
   };
-  Use({1900, 2300, 0, 2011});
-  for (const auto& Case : Cases) {
-    Retype(Case.Text);
-    EXPECT_EQ(Case.Text, Field.text());
-    EXPECT_EQ(Case.Read, Field.Value()) << Case.Text.toStdString();
+  use({1900, 2300, 0, 2011});
+  for (const auto& example : cases) {
+    retype(example.text);
+    EXPECT_EQ(example.text, field_.text());
+    EXPECT_EQ(example.read, field_.value()) << example.text.toStdString();
   }
 }
 
 TEST_F(SpinFieldTest, UnboundedFieldTakesAnyWholeNumber) {
-  Use(Month);
-  for (const int Value : {0, 13, 40, -3, INT_MIN, INT_MAX}) {
-    Field.SetValue(Value);
-    EXPECT_EQ(Value, Field.Value());
-    Retype(QString::number(Value));
-    LeaveField();
-    EXPECT_EQ(Value, Field.Value());
-    Field.setFocus();
+  use(Month);
+  for (const int value : {0, 13, 40, -3, INT_MIN, INT_MAX}) {
+    field_.setValue(value);
+    EXPECT_EQ(value, field_.value());
+    retype(QString::number(value));
+    leaveField();
+    EXPECT_EQ(value, field_.value());
+    field_.setFocus();
   }
 }
 
 TEST_F(SpinFieldTest, ArrowKeysStepByOneWithinTheBounds) {
   const struct {
-    FieldSettings Settings;
-    QString Typed;
-    Qt::Key Key;
-    QString TextAfter;
-    std::vector<int> Emitted;
-  } Cases[] = {
+    FieldSettings settings;
+    QString typed;
+    Qt::Key key;
+    QString textAfter;
+    std::vector<int> emitted;
+  } cases[] = {
       {Hour, "22", Qt::Key_Up, "23", {23}},
       {Hour, "23", Qt::Key_Up, "23", {}},
       {Hour, "0", Qt::Key_Down, "0", {}},
@@ -174,40 +174,41 @@ TEST_F(SpinFieldTest, ArrowKeysStepByOneWithinTheBounds) {
       {Month, "2147483647", Qt::Key_Up, "2147483647", {}},
       {Month, "-2147483648", Qt::Key_Down, "-2147483648", {}},
   };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Typed.toStdString());
-    Use(Case.Settings);
-    Retype(Case.Typed);
-    ResetSpies();
-    QTest::keyClick(&Field, Case.Key);
-    EXPECT_EQ(Case.TextAfter, Field.text());
-    EXPECT_EQ(Case.Emitted, Emitted());
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.typed.toStdString());
+    use(example.settings);
+    retype(example.typed);
+    resetSpies();
+    QTest::keyClick(&field_, example.key);
+    EXPECT_EQ(example.textAfter, field_.text());
+    EXPECT_EQ(example.emitted, emitted());
   }
 }
 
 TEST_F(SpinFieldTest, ArrowButtonsStepLikeTheKeys) {
-  const auto ClickArrow = [this](QStyle::SubControl Arrow) {
-    QStyleOptionSpinBox Option;
-    Field.initStyleOption(&Option);
-    const QRect Button = Field.style()->subControlRect(QStyle::CC_SpinBox, &Option, Arrow, &Field);
-    QTest::mouseClick(&Field, Qt::LeftButton, {}, Button.center());
+  const auto clickArrow = [this](QStyle::SubControl arrow) {
+    QStyleOptionSpinBox option;
+    field_.initStyleOption(&option);
+    const QRect button =
+        field_.style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, &field_);
+    QTest::mouseClick(&field_, Qt::LeftButton, {}, button.center());
   };
-  Use(Hour);
-  ClickArrow(QStyle::SC_SpinBoxDown);
-  EXPECT_EQ(0, Field.Value());
-  ClickArrow(QStyle::SC_SpinBoxUp);
-  ClickArrow(QStyle::SC_SpinBoxUp);
-  EXPECT_EQ(2, Field.Value());
-  EXPECT_EQ((std::vector<int>{1, 2}), Emitted());
+  use(Hour);
+  clickArrow(QStyle::SC_SpinBoxDown);
+  EXPECT_EQ(0, field_.value());
+  clickArrow(QStyle::SC_SpinBoxUp);
+  clickArrow(QStyle::SC_SpinBoxUp);
+  EXPECT_EQ(2, field_.value());
+  EXPECT_EQ((std::vector<int>{1, 2}), emitted());
 }
 
 TEST_F(SpinFieldTest, RefusesCharactersThatCannotBeTypedWithABeep) {
   const struct {
-    QLocale Locale;
-    Qt::Key Key;
-    char Character;  // 0: the key has no text
-    bool Taken;
-  } Cases[] = {
+    QLocale locale;
+    Qt::Key key;
+    char character;  // 0: the key has no text
+    bool taken;
+  } cases[] = {
       {QLocale::c(), Qt::Key_A, 'a', false},
       {QLocale::c(), Qt::Key_Z, 'Z', false},
       {QLocale::c(), Qt::Key_Asterisk, '*', false},
@@ -222,126 +223,126 @@ TEST_F(SpinFieldTest, RefusesCharactersThatCannotBeTypedWithABeep) {
       {QLocale::c(), Qt::Key_Minus, '-', true},
       {QLocale::c(), Qt::Key_7, '7', true},
   };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Character ? std::string(1, Case.Character) : "Enter");
-    Use(Month);
-    Field.setLocale(Case.Locale);
-    QTest::keyClick(&Field, Qt::Key_End);
-    if (Case.Character)
-      QTest::keyClick(&Field, Case.Character);
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.character ? std::string(1, example.character) : "Enter");
+    use(Month);
+    field_.setLocale(example.locale);
+    QTest::keyClick(&field_, Qt::Key_End);
+    if (example.character)
+      QTest::keyClick(&field_, example.character);
     else
-      QTest::keyClick(&Field, Case.Key);
-    EXPECT_EQ(Case.Taken ? "11" + QString(QChar(Case.Character)) : "11", Field.text());
-    EXPECT_EQ(Case.Taken ? 0 : 1, RefusedSpy->count());
+      QTest::keyClick(&field_, example.key);
+    EXPECT_EQ(example.taken ? "11" + QString(QChar(example.character)) : "11", field_.text());
+    EXPECT_EQ(example.taken ? 0 : 1, refusedSpy_->count());
   }
 }
 
 TEST_F(SpinFieldTest, EditingKeysAndShortcutsStillWork) {
-  Use(Year);
-  QTest::keyClick(&Field, Qt::Key_End);
-  QTest::keyClick(&Field, Qt::Key_Backspace);
-  EXPECT_EQ("201", Field.text());
-  QTest::keyClick(&Field, Qt::Key_Home);
-  QTest::keyClick(&Field, Qt::Key_Delete);
-  EXPECT_EQ("01", Field.text());
-  QTest::keyClick(&Field, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ("201", Field.text());
-  EXPECT_EQ(0, RefusedSpy->count());
+  use(Year);
+  QTest::keyClick(&field_, Qt::Key_End);
+  QTest::keyClick(&field_, Qt::Key_Backspace);
+  EXPECT_EQ("201", field_.text());
+  QTest::keyClick(&field_, Qt::Key_Home);
+  QTest::keyClick(&field_, Qt::Key_Delete);
+  EXPECT_EQ("01", field_.text());
+  QTest::keyClick(&field_, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ("201", field_.text());
+  EXPECT_EQ(0, refusedSpy_->count());
 }
 
 TEST_F(SpinFieldTest, PasteIsTakenWholeOrRefused) {
   const struct {
-    FieldSettings Settings;
-    QString Clipboard;
-    QString TextAfter;
-    bool Beeps;
-  } Cases[] =
+    FieldSettings settings;
+    QString clipboard;
+    QString textAfter;
+    bool beeps;
+  } cases[] =
       {
           {Month, "1234", "1234", false}, {Month, "-40", "-40", false},
           {Month, "12ab", "11", true},    {Month, "1 2", "11", true},
           {Year, "20111", "2011", false},  // too long: refused by the length limit
       };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Clipboard.toStdString());
-    Use(Case.Settings);
-    QApplication::clipboard()->setText(Case.Clipboard);
-    QTest::keyClick(&Field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&Field, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Case.TextAfter, Field.text());
-    EXPECT_EQ(Case.Beeps ? 1 : 0, RefusedSpy->count());
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.clipboard.toStdString());
+    use(example.settings);
+    QApplication::clipboard()->setText(example.clipboard);
+    QTest::keyClick(&field_, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&field_, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(example.textAfter, field_.text());
+    EXPECT_EQ(example.beeps ? 1 : 0, refusedSpy_->count());
   }
 }
 
 TEST_F(SpinFieldTest, MaxLengthLimitsTypedTextOnly) {
-  Use(Year);
-  Retype("20115");
-  EXPECT_EQ("2011", Field.text());
+  use(Year);
+  retype("20115");
+  EXPECT_EQ("2011", field_.text());
 
-  Use(Month);
-  Retype("1234567890");
-  EXPECT_EQ("1234567890", Field.text());
+  use(Month);
+  retype("1234567890");
+  EXPECT_EQ("1234567890", field_.text());
 
-  Use({-1000, 1000, 2, 0});
-  Field.SetValue(-999);
-  EXPECT_EQ("-999", Field.text());
-  QTest::keyClick(&Field, Qt::Key_End);
-  QTest::keyClick(&Field, Qt::Key_1);
-  EXPECT_EQ("-999", Field.text());
+  use({-1000, 1000, 2, 0});
+  field_.setValue(-999);
+  EXPECT_EQ("-999", field_.text());
+  QTest::keyClick(&field_, Qt::Key_End);
+  QTest::keyClick(&field_, Qt::Key_1);
+  EXPECT_EQ("-999", field_.text());
 }
 
 TEST_F(SpinFieldTest, ValueSetByTheProgramEmitsOnlyWhenItChanges) {
   const struct {
-    FieldSettings Settings;
-    int Set;
-    QString TextAfter;
-    std::vector<int> Emitted;
-  } Cases[] = {
+    FieldSettings settings;
+    int set;
+    QString textAfter;
+    std::vector<int> emitted;
+  } cases[] = {
       {Year, 2011, "2011", {}},   {Year, 2012, "2012", {2012}}, {Year, 5000, "2300", {2300}},
       {Year, -7, "1900", {1900}}, {Hour, 0, "0", {}},           {Hour, 24, "23", {23}},
       {Month, 40, "40", {40}},    {Month, -3, "-3", {-3}},      {Month, 11, "11", {}},
   };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Set);
-    Use(Case.Settings);
-    Field.SetValue(Case.Set);
-    EXPECT_EQ(Case.TextAfter, Field.text());
-    EXPECT_EQ(Case.Emitted, Emitted());
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.set);
+    use(example.settings);
+    field_.setValue(example.set);
+    EXPECT_EQ(example.textAfter, field_.text());
+    EXPECT_EQ(example.emitted, emitted());
   }
 
-  Use(Year);
-  Field.SetValue(2300);
-  ResetSpies();
-  Field.SetValue(2400);  // clamps to what is already shown
-  EXPECT_EQ(std::vector<int>{}, Emitted());
+  use(Year);
+  field_.setValue(2300);
+  resetSpies();
+  field_.setValue(2400);  // clamps to what is already shown
+  EXPECT_EQ(std::vector<int>{}, emitted());
 }
 
 TEST_F(SpinFieldTest, TypingEmitsOncePerChangeOfTheValue) {
   const struct {
-    FieldSettings Settings;
-    QString Typed;  // after emptying the field
-    std::vector<int> Emitted;
-  } Cases[] = {
+    FieldSettings settings;
+    QString typed;  // after emptying the field
+    std::vector<int> emitted;
+  } cases[] = {
       {Year, "2011", {1900, 2, 20, 201, 2011}},
       {Year, "1900", {1900, 1, 19, 190, 1900}},
       {Month, "05", {0, 5}},  // "" and "0" both read 0
       {Month, "-3", {0, -3}},
       {Hour, "+", {}},  // empty, then a lone sign: 0 all along
   };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Typed.toStdString());
-    Use(Case.Settings);
-    Retype(Case.Typed);
-    EXPECT_EQ(Case.Emitted, Emitted());
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.typed.toStdString());
+    use(example.settings);
+    retype(example.typed);
+    EXPECT_EQ(example.emitted, emitted());
   }
 }
 
 TEST_F(SpinFieldTest, ChangingTheBoundsRereadsAnUnparsableText) {
-  Use(Year);
-  Retype("");
-  ResetSpies();
-  Field.SetMinValue(1800);
-  EXPECT_EQ(1800, Field.Value());
-  EXPECT_EQ(std::vector<int>{1800}, Emitted());
+  use(Year);
+  retype("");
+  resetSpies();
+  field_.setMinValue(1800);
+  EXPECT_EQ(1800, field_.value());
+  EXPECT_EQ(std::vector<int>{1800}, emitted());
 }
 
 }  // namespace

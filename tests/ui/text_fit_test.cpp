@@ -16,38 +16,38 @@ namespace {
 // its frame leaves; a group box its width less where the style puts the
 // title; a label its contents.
 struct Fit {
-  QString Text;
-  int Need = 0;
-  int Room = 0;
+  QString text;
+  int need = 0;
+  int room = 0;
 };
 
-Fit Measure(const QWidget& Control) {
-  const QStyle& style = *Control.style();
-  const QFontMetrics metrics = Control.fontMetrics();
+Fit measure(const QWidget& control) {
+  const QStyle& style = *control.style();
+  const QFontMetrics metrics = control.fontMetrics();
   Fit fit;
-  if (const auto* button = qobject_cast<const QAbstractButton*>(&Control)) {
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
     QStyleOptionButton option;
     option.initFrom(button);
-    option.text = fit.Text = button->text();
+    option.text = fit.text = button->text();
     const QStyle::SubElement contents =
         qobject_cast<const QCheckBox*>(button)      ? QStyle::SE_CheckBoxContents
         : qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
                                                     : QStyle::SE_PushButtonContents;
-    fit.Room = style.subElementRect(contents, &option, button).width();
-  } else if (const auto* group = qobject_cast<const QGroupBox*>(&Control)) {
+    fit.room = style.subElementRect(contents, &option, button).width();
+  } else if (const auto* group = qobject_cast<const QGroupBox*>(&control)) {
     QStyleOptionGroupBox option;
     option.initFrom(group);
-    option.text = fit.Text = group->title();
+    option.text = fit.text = group->title();
     option.textAlignment = group->alignment();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     const QRect title =
         style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-    fit.Room = group->width() - title.left();
-  } else if (const auto* label = qobject_cast<const QLabel*>(&Control)) {
-    fit.Text = label->text();
-    fit.Room = label->contentsRect().width();
+    fit.room = group->width() - title.left();
+  } else if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+    fit.text = label->text();
+    fit.room = label->contentsRect().width();
   }
-  fit.Need = metrics.horizontalAdvance(fit.Text);
+  fit.need = metrics.horizontalAdvance(fit.text);
   return fit;
 }
 
@@ -55,8 +55,8 @@ enum class Owner { Window, About, Picker };
 
 // Every control with a caption, translated or not.
 const struct {
-  Owner In;
-  const char* Control;
+  Owner in;
+  const char* control;
 } Captioned[] = {
     {Owner::Window, "dateLabel"},       {Owner::Window, "timeLabel"},
     {Owner::Window, "utLabel"},         {Owner::Window, "nowButton"},
@@ -85,20 +85,20 @@ const struct {
 
 TEST_F(MainWindowTest, EveryCaptionShowsWholeInEveryLanguage) {
   // The readouts at their widest: three digits.
-  Find<QScrollBar>("eclipticBar")->setValue(360);
-  Find<QScrollBar>("xAxisBar")->setValue(180);
-  Find<QScrollBar>("yAxisBar")->setValue(270);
+  find<QScrollBar>("eclipticBar")->setValue(360);
+  find<QScrollBar>("xAxisBar")->setValue(180);
+  find<QScrollBar>("yAxisBar")->setValue(270);
   for (Language language :
        {Language::English, Language::Polish, Language::German, Language::French}) {
-    ChooseLanguage(language);
+    chooseLanguage(language);
     for (const auto& c : Captioned) {
-      const QObject* root = c.In == Owner::About    ? static_cast<QObject*>(About)
-                            : c.In == Owner::Picker ? static_cast<QObject*>(Picker)
+      const QObject* root = c.in == Owner::About    ? static_cast<QObject*>(about_)
+                            : c.in == Owner::Picker ? static_cast<QObject*>(picker_)
                                                     : nullptr;
-      const Fit fit = Measure(*Find(c.Control, root));
-      EXPECT_FALSE(fit.Text.isEmpty()) << c.Control;
-      EXPECT_LE(fit.Need, fit.Room)
-          << LanguageCode(language) << " " << c.Control << " \"" << fit.Text.toStdString() << "\"";
+      const Fit fit = measure(*find(c.control, root));
+      EXPECT_FALSE(fit.text.isEmpty()) << c.control;
+      EXPECT_LE(fit.need, fit.room)
+          << LanguageCode(language) << " " << c.control << " \"" << fit.text.toStdString() << "\"";
     }
   }
 }
@@ -106,12 +106,12 @@ TEST_F(MainWindowTest, EveryCaptionShowsWholeInEveryLanguage) {
 // Long lines wrap at the box's width: with the box's own font and with a wide
 // sans-serif that a desktop lacking it may put in its place.
 TEST_F(MainWindowTest, AboutTextWrapsAtTheBoxWidthWithoutAHorizontalBar) {
-  auto* text = Find<QPlainTextEdit>("aboutText", About);
+  auto* text = find<QPlainTextEdit>("aboutText", about_);
   QFont wide("DejaVu Sans");
   wide.setPixelSize(11);
   for (const QFont& font : {text->font(), wide}) {
     text->setFont(font);
-    About->show();
+    about_->show();
     QApplication::processEvents();
     EXPECT_EQ(text->toPlainText(),
               QString::fromStdString(test::ExpectedAboutText(HomepageAddress)));
@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, AboutTextWrapsAtTheBoxWidthWithoutAHorizontalBar) {
     EXPECT_FALSE(text->horizontalScrollBar()->isVisible()) << font.family().toStdString();
     // Nothing lies beyond the right edge.
     EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << font.family().toStdString();
-    About->hide();
+    about_->hide();
   }
 }
 

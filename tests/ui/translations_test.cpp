@@ -17,12 +17,12 @@ class Translation {
  public:
   explicit Translation(Language language) {
     const std::string_view code = LanguageCode(language);
-    loaded_ = translator_.load(":/i18n/orvalen_" + Text(code) + ".qm");
+    loaded_ = translator_.load(":/i18n/orvalen_" + utf8Text(code) + ".qm");
   }
-  bool Loaded() const { return loaded_; }
+  bool loaded() const { return loaded_; }
   // The translation of an English text of the main window (or of a planet's
   // name); empty when there is none.
-  QString Of(std::string_view english, bool planet) const {
+  QString of(std::string_view english, bool planet) const {
     const std::string source(english);
     return translator_.translate(planet ? "orvalen::PlanetNames" : "orvalen::MainWindow",
                                  source.c_str());
@@ -33,7 +33,7 @@ class Translation {
   bool loaded_ = false;
 };
 
-bool IsPlanetRow(std::string_view control) {
+bool isPlanetRow(std::string_view control) {
   for (std::string_view planet : {"mercuryBox", "venusBox", "earthBox", "marsBox", "jupiterBox",
                                   "saturnBox", "uranusBox", "neptuneBox", "plutoBox"})
     if (control == planet) return true;
@@ -46,12 +46,12 @@ bool IsPlanetRow(std::string_view control) {
 TEST(Translations, EveryTextReadsExactlyAsWritten) {
   for (Language language : {Language::Polish, Language::German, Language::French}) {
     const Translation translation(language);
-    ASSERT_TRUE(translation.Loaded()) << LanguageCode(language);
+    ASSERT_TRUE(translation.loaded()) << LanguageCode(language);
     // Row 0 is the title, which no language changes.
     for (std::size_t row = 1; row < test::ExpectedLanguageTexts.size(); ++row) {
       const test::ExpectedLanguageRow& expected = test::ExpectedLanguageTexts[row];
-      EXPECT_EQ(translation.Of(expected.English, IsPlanetRow(expected.Control)),
-                Text(test::ExpectedText(expected.Control, language)))
+      EXPECT_EQ(translation.of(expected.English, isPlanetRow(expected.Control)),
+                utf8Text(test::ExpectedText(expected.Control, language)))
           << LanguageCode(language) << " " << expected.Control;
     }
   }
@@ -61,9 +61,9 @@ TEST(Translations, EveryTextReadsExactlyAsWritten) {
 // person tells: it reads as the Polish one in Polish alone.
 TEST(Translations, OnlyPolishDateLabelReadsData) {
   const std::string_view english = test::ExpectedText("dateLabel", Language::English);
-  const QString polish = Text(test::ExpectedText("dateLabel", Language::Polish));
+  const QString polish = utf8Text(test::ExpectedText("dateLabel", Language::Polish));
   for (Language language : {Language::Polish, Language::German, Language::French})
-    EXPECT_EQ(Translation(language).Of(english, false) == polish, language == Language::Polish)
+    EXPECT_EQ(Translation(language).of(english, false) == polish, language == Language::Polish)
         << LanguageCode(language);
 }
 
@@ -77,7 +77,7 @@ TEST(Translations, SavePictureDialogInEveryLanguage) {
                {Language::French, "Enregistrer l'image"}};
   for (const auto& c : cases) {
     QTranslator translator;
-    ASSERT_TRUE(translator.load(":/i18n/orvalen_" + Text(LanguageCode(c.language)) + ".qm"));
+    ASSERT_TRUE(translator.load(":/i18n/orvalen_" + utf8Text(LanguageCode(c.language)) + ".qm"));
     EXPECT_EQ(translator.translate("orvalen::PictureDialogs", "Save picture"), c.title);
   }
 }

@@ -23,7 +23,7 @@ namespace {
 class SandboxedHome {
  public:
   SandboxedHome() {
-    for (const char* name : kVariables) {
+    for (const char* name : Variables) {
       saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
       const QString path = root_.filePath(QString::fromLatin1(name).toLower());
       QDir().mkpath(path);
@@ -40,10 +40,10 @@ class SandboxedHome {
     }
   }
 
-  bool IsValid() const { return root_.isValid(); }
+  bool isValid() const { return root_.isValid(); }
 
   // Everything below the folders made above.
-  QStringList Written() const {
+  QStringList written() const {
     QStringList entries;
     QDirIterator it(root_.path(),
                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -57,9 +57,9 @@ class SandboxedHome {
   }
 
  private:
-  static constexpr const char* kVariables[] = {"HOME",           "XDG_CONFIG_HOME",
-                                               "XDG_DATA_HOME",  "XDG_CACHE_HOME",
-                                               "XDG_STATE_HOME", "XDG_RUNTIME_DIR"};
+  static constexpr const char* Variables[] = {"HOME",           "XDG_CONFIG_HOME",
+                                              "XDG_DATA_HOME",  "XDG_CACHE_HOME",
+                                              "XDG_STATE_HOME", "XDG_RUNTIME_DIR"};
   struct Saved {
     const char* name;
     bool wasSet;
@@ -69,15 +69,15 @@ class SandboxedHome {
   std::vector<Saved> saved_;
 };
 
-// Runs Steps inside the modal dialog about to open, which Steps closes.
-void WhileModal(std::function<void()> Steps) {
-  QTimer::singleShot(0, [Steps = std::move(Steps)] {
-    Steps();
+// Runs steps inside the modal dialog about to open, which steps closes.
+void whileModal(std::function<void()> steps) {
+  QTimer::singleShot(0, [steps = std::move(steps)] {
+    steps();
     if (QWidget* still = QApplication::activeModalWidget()) still->close();
   });
 }
 
-QStringList EntriesOfWorkingFolder() {
+QStringList entriesOfWorkingFolder() {
   return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
@@ -93,66 +93,66 @@ class WholeSession : public ::testing::TestWithParam<SessionCase> {};
 TEST_P(WholeSession, AsksOnlyForTheMakersPagesAndWritesNothing) {
   const SessionCase& c = GetParam();
   SandboxedHome home;
-  ASSERT_TRUE(home.IsValid());
-  const QStringList workingFolder = EntriesOfWorkingFolder();
-  FakeClock Clock;
-  RecordingLinks Links;
+  ASSERT_TRUE(home.isValid());
+  const QStringList workingFolder = entriesOfWorkingFolder();
+  FakeClock clock;
+  RecordingLinks links;
   {
     // Start-up: the main window, then the About box and the picker; the
     // event loop shows the main window, which applies English.
-    auto Window = std::make_unique<MainWindow>(Clock, Links);
-    auto* About = new AboutBox(*Window, Links);
-    auto* Picker = new LanguagePicker(*Window);
-    Window->setDialogs(About, Picker);
-    EXPECT_TRUE(FindIn<QTimer>(*Window, "introTimer")->isActive());
-    EXPECT_TRUE(FindIn<QTimer>(*Window, "languagePromptTimer")->isActive());
-    Window->show();
-    QApplication::setActiveWindow(Window.get());
-    EXPECT_EQ(DateLabelAndNow(*Window), ExpectedDateLabelAndNow(Language::English));
+    auto window = std::make_unique<MainWindow>(clock, links);
+    auto* about = new AboutBox(*window, links);
+    auto* picker = new LanguagePicker(*window);
+    window->setDialogs(about, picker);
+    EXPECT_TRUE(findIn<QTimer>(*window, "introTimer")->isActive());
+    EXPECT_TRUE(findIn<QTimer>(*window, "languagePromptTimer")->isActive());
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    EXPECT_EQ(dateLabelAndNow(*window), expectedDateLabelAndNow(Language::English));
 
     // The intro turns the view; a second in, the language prompt opens over
     // it and a language is picked there.
     int introTicks = 0;
-    while (FindIn<QTimer>(*Window, "introTimer")->isActive() && introTicks < 30) {
-      Window->turnIntroView();
+    while (findIn<QTimer>(*window, "introTimer")->isActive() && introTicks < 30) {
+      window->turnIntroView();
       if (++introTicks == 10) {
-        WhileModal([&] {
-          QTest::mouseClick(FindIn<ClickableLabel>(*Picker, c.flag), Qt::LeftButton);
-          QTest::mouseClick(FindIn<QPushButton>(*Picker, "okButton"), Qt::LeftButton);
+        whileModal([&] {
+          QTest::mouseClick(findIn<ClickableLabel>(*picker, c.flag), Qt::LeftButton);
+          QTest::mouseClick(findIn<QPushButton>(*picker, "okButton"), Qt::LeftButton);
         });
-        Window->promptForLanguage();
+        window->promptForLanguage();
       }
     }
-    EXPECT_EQ(DateLabelAndNow(*Window), ExpectedDateLabelAndNow(c.language));
+    EXPECT_EQ(dateLabelAndNow(*window), expectedDateLabelAndNow(c.language));
     EXPECT_LE(introTicks, 18);
-    EXPECT_FALSE(FindIn<QTimer>(*Window, "languagePromptTimer")->isActive());
-    EXPECT_EQ(FindIn<QScrollBar>(*Window, "eclipticBar")->value(), 0);
-    EXPECT_EQ(FindIn<QScrollBar>(*Window, "xAxisBar")->value(), 90);
-    EXPECT_EQ(FindIn<QScrollBar>(*Window, "yAxisBar")->value(), 180);
+    EXPECT_FALSE(findIn<QTimer>(*window, "languagePromptTimer")->isActive());
+    EXPECT_EQ(findIn<QScrollBar>(*window, "eclipticBar")->value(), 0);
+    EXPECT_EQ(findIn<QScrollBar>(*window, "xAxisBar")->value(), 90);
+    EXPECT_EQ(findIn<QScrollBar>(*window, "yAxisBar")->value(), 180);
 
     // The menu: the About box with its link and logo, the picker once more
     // (closed without a choice); then the main window's logo, and Exit.
-    WhileModal([&] {
-      QTest::mouseClick(FindIn<ClickableLabel>(*About, "homepageLink"), Qt::LeftButton);
-      QTest::mouseClick(FindIn<ClickableLabel>(*About, "logoLink"), Qt::LeftButton);
-      QTest::mouseClick(FindIn<QPushButton>(*About, "okButton"), Qt::LeftButton);
+    whileModal([&] {
+      QTest::mouseClick(findIn<ClickableLabel>(*about, "homepageLink"), Qt::LeftButton);
+      QTest::mouseClick(findIn<ClickableLabel>(*about, "logoLink"), Qt::LeftButton);
+      QTest::mouseClick(findIn<QPushButton>(*about, "okButton"), Qt::LeftButton);
     });
-    FindIn<QAction>(*Window, "aboutAction")->trigger();
-    WhileModal(
-        [&] { QTest::mouseClick(FindIn<QPushButton>(*Picker, "okButton"), Qt::LeftButton); });
-    FindIn<QAction>(*Window, "languageAction")->trigger();
-    QTest::mouseClick(FindIn<ClickableLabel>(*Window, "logoLink"), Qt::LeftButton);
-    FindIn<QAction>(*Window, "exitAction")->trigger();
-    EXPECT_FALSE(Window->isVisible());
+    findIn<QAction>(*window, "aboutAction")->trigger();
+    whileModal(
+        [&] { QTest::mouseClick(findIn<QPushButton>(*picker, "okButton"), Qt::LeftButton); });
+    findIn<QAction>(*window, "languageAction")->trigger();
+    QTest::mouseClick(findIn<ClickableLabel>(*window, "logoLink"), Qt::LeftButton);
+    findIn<QAction>(*window, "exitAction")->trigger();
+    EXPECT_FALSE(window->isVisible());
     // The menu's picker changed nothing.
-    EXPECT_EQ(DateLabelAndNow(*Window), ExpectedDateLabelAndNow(c.language));
+    EXPECT_EQ(dateLabelAndNow(*window), expectedDateLabelAndNow(c.language));
   }
 
-  QStringList expected(3, Text(HomepageAddress));
-  if (c.programListOnExit && OpenProgramListOnExit) expected.append(Text(ProgramListAddress));
-  EXPECT_EQ(Links.Opened, expected) << c.name;
-  EXPECT_EQ(home.Written(), QStringList{});
-  EXPECT_EQ(EntriesOfWorkingFolder(), workingFolder);
+  QStringList expected(3, utf8Text(HomepageAddress));
+  if (c.programListOnExit && OpenProgramListOnExit) expected.append(utf8Text(ProgramListAddress));
+  EXPECT_EQ(links.opened, expected) << c.name;
+  EXPECT_EQ(home.written(), QStringList{});
+  EXPECT_EQ(entriesOfWorkingFolder(), workingFolder);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -37,40 +37,40 @@ namespace orvalen {
 
 class FakeClock : public UtcClock {
  public:
-  QDateTime NowUtc() const override { return Now; }
-  QDateTime Now{QDate(2011, 11, 17), QTime(0, 0), Qt::UTC};
+  QDateTime nowUtc() const override { return now; }
+  QDateTime now{QDate(2011, 11, 17), QTime(0, 0), Qt::UTC};
 };
 
 class RecordingLinks : public WebLinkOpener {
  public:
-  void Open(const QString& Address) override { Opened.append(Address); }
-  QStringList Opened;
+  void open(const QString& address) override { opened.append(address); }
+  QStringList opened;
 };
 
-// The object of type T called Name inside Root. A missing control fails the
+// The object of type T called name inside root. A missing control fails the
 // test at once (gtest reports the exception) instead of crashing it.
 template <typename T = QWidget>
-T* FindIn(const QObject& Root, const char* Name) {
-  T* found = Root.findChild<T*>(QString::fromLatin1(Name));
-  if (!found) throw std::runtime_error(std::string("no control named ") + Name);
+T* findIn(const QObject& root, const char* name) {
+  T* found = root.findChild<T*>(QString::fromLatin1(name));
+  if (!found) throw std::runtime_error(std::string("no control named ") + name);
   return found;
 }
 template <typename T = QWidget>
-T* FindIn(const QObject& Root, const QByteArray& Name) {
-  return FindIn<T>(Root, Name.constData());
+T* findIn(const QObject& root, const QByteArray& name) {
+  return findIn<T>(root, name.constData());
 }
 
 // The date label and the Now button as window shows them: together they
 // tell the four languages apart.
-inline QString DateLabelAndNow(const QObject& window) {
-  return FindIn<QLabel>(window, "dateLabel")->text() + " " +
-         FindIn<QPushButton>(window, "nowButton")->text();
+inline QString dateLabelAndNow(const QObject& window) {
+  return findIn<QLabel>(window, "dateLabel")->text() + " " +
+         findIn<QPushButton>(window, "nowButton")->text();
 }
 
 // The same as the table of language texts has it for language.
-inline QString ExpectedDateLabelAndNow(Language language) {
-  return Text(test::ExpectedText("dateLabel", language)) + " " +
-         Text(test::ExpectedText("nowButton", language));
+inline QString expectedDateLabelAndNow(Language language) {
+  return utf8Text(test::ExpectedText("dateLabel", language)) + " " +
+         utf8Text(test::ExpectedText("nowButton", language));
 }
 
 // The main window, which a test can also put at an instant no control
@@ -78,7 +78,7 @@ inline QString ExpectedDateLabelAndNow(Language language) {
 class WindowUnderTest : public MainWindow {
  public:
   using MainWindow::MainWindow;
-  void PutInstant(double julianDay) { shownInstant_.JulianDay = julianDay; }
+  void putInstant(double julianDay) { shownInstant_.JulianDay = julianDay; }
 };
 
 // The window as the program makes it, shown, with the intro and the
@@ -86,80 +86,80 @@ class WindowUnderTest : public MainWindow {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Window = std::make_unique<WindowUnderTest>(Clock, Links);
-    About = new AboutBox(*Window, Links);
-    Picker = new LanguagePicker(*Window);
-    Window->setDialogs(About, Picker);
-    Find<QTimer>("introTimer")->stop();
-    Find<QTimer>("languagePromptTimer")->stop();
-    Window->show();
-    QApplication::setActiveWindow(Window.get());
+    window_ = std::make_unique<WindowUnderTest>(clock_, links_);
+    about_ = new AboutBox(*window_, links_);
+    picker_ = new LanguagePicker(*window_);
+    window_->setDialogs(about_, picker_);
+    find<QTimer>("introTimer")->stop();
+    find<QTimer>("languagePromptTimer")->stop();
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
   }
 
   void TearDown() override {
-    Window->hide();  // hiding is not closing: nothing is opened
+    window_->hide();  // hiding is not closing: nothing is opened
   }
 
-  // A control of the main window, or of Root (a dialog) when given.
+  // A control of the main window, or of root (a dialog) when given.
   template <typename T = QWidget, typename Name>
-  T* Find(const Name& name, const QObject* Root = nullptr) const {
-    return FindIn<T>(Root ? *Root : *Window, name);
+  T* find(const Name& name, const QObject* root = nullptr) const {
+    return findIn<T>(root ? *root : *window_, name);
   }
 
   // A left click where a person clicks a button: on the box of a check box
   // or radio button, in the middle of a push button.
-  void Click(const char* button) const {
-    QAbstractButton* b = Find<QAbstractButton>(button);
+  void click(const char* button) const {
+    QAbstractButton* b = find<QAbstractButton>(button);
     const bool box = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier,
                       box ? QPoint(6, b->height() / 2) : b->rect().center());
   }
 
-  // Types Text into a date field over whatever it shows, keeping the focus
+  // Types text into a date field over whatever it shows, keeping the focus
   // there.
-  void TypeInto(const char* field, const QString& Text) const {
-    SpinField* f = Find<SpinField>(field);
+  void typeInto(const char* field, const QString& text) const {
+    SpinField* f = find<SpinField>(field);
     f->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f, Text);
+    QTest::keyClicks(f, text);
   }
 
   // Sets the rotation bars to the view from the north ecliptic pole.
-  void StartUpView() const {
-    Find<QScrollBar>("eclipticBar")->setValue(0);
-    Find<QScrollBar>("xAxisBar")->setValue(90);
-    Find<QScrollBar>("yAxisBar")->setValue(180);
+  void startUpView() const {
+    find<QScrollBar>("eclipticBar")->setValue(0);
+    find<QScrollBar>("xAxisBar")->setValue(90);
+    find<QScrollBar>("yAxisBar")->setValue(180);
   }
 
   // Chooses a language as a person does: Program > Language, the language's
   // name in the picker, OK. The picker is modal: the clicks run in its loop.
-  void ChooseLanguage(Language language) const {
+  void chooseLanguage(Language language) const {
     static constexpr const char* Names[] = {"englishName", "polishName", "germanName",
                                             "frenchName"};
     QTimer::singleShot(0, [this, language] {
-      QTest::mouseClick(Find<ClickableLabel>(Names[static_cast<int>(language)], Picker),
+      QTest::mouseClick(find<ClickableLabel>(Names[static_cast<int>(language)], picker_),
                         Qt::LeftButton);
-      QTest::mouseClick(Find<QPushButton>("okButton", Picker), Qt::LeftButton);
+      QTest::mouseClick(find<QPushButton>("okButton", picker_), Qt::LeftButton);
     });
-    Find<QAction>("languageAction")->trigger();
+    find<QAction>("languageAction")->trigger();
   }
 
   // Ticks of the running clock, delivered by hand.
-  void Ticks(int n) const {
-    for (int i = 0; i < n; ++i) Window->advanceClock();
+  void ticks(int n) const {
+    for (int i = 0; i < n; ++i) window_->advanceClock();
   }
 
   // The date label and the Now button as the window shows them.
-  QString DateLabelAndNow() const { return orvalen::DateLabelAndNow(*Window); }
+  QString dateLabelAndNow() const { return orvalen::dateLabelAndNow(*window_); }
 
-  QString DateLine() const { return Find<QLabel>("dateLine")->text(); }
-  QString JulianDayLine() const { return Find<QLabel>("julianDayLine")->text(); }
+  QString dateLine() const { return find<QLabel>("dateLine")->text(); }
+  QString julianDayLine() const { return find<QLabel>("julianDayLine")->text(); }
 
-  FakeClock Clock;
-  RecordingLinks Links;
-  std::unique_ptr<WindowUnderTest> Window;
-  AboutBox* About = nullptr;  // owned by Window
-  LanguagePicker* Picker = nullptr;
+  FakeClock clock_;
+  RecordingLinks links_;
+  std::unique_ptr<WindowUnderTest> window_;
+  AboutBox* about_ = nullptr;  // owned by window_
+  LanguagePicker* picker_ = nullptr;
 };
 
 }  // namespace orvalen

@@ -32,10 +32,10 @@ ViewState FromBars(int zoom, int eclipticBar, int xBar, int yBar) {
 
 TEST(ProjectOffsetTest, RoundsToProjectPointBitForBit) {
   std::mt19937 random(15);
-  std::uniform_int_distribution<int> zoom(1, 150), ecliptic(0, 360), x_bar(0, 180), y_bar(90, 270);
+  std::uniform_int_distribution<int> zoom(1, 150), ecliptic(0, 360), xBar(0, 180), yBar(90, 270);
   std::uniform_real_distribution<double> au(-50, 50);
   for (int k = 0; k < 20000; ++k) {
-    const ViewState view = FromBars(zoom(random), ecliptic(random), x_bar(random), y_bar(random));
+    const ViewState view = FromBars(zoom(random), ecliptic(random), xBar(random), yBar(random));
     const double x = au(random), y = au(random), z = au(random) / 10;
     ASSERT_EQ(ScenePixel(ProjectOffset(view, x, y, z)), ProjectPoint(view, x, y, z));
   }
@@ -53,9 +53,9 @@ TEST(ProjectOffsetTest, KeepsWhatRoundingDrops) {
 
 TEST(SurfacePointTest, IsTheScenePixelAndTheFractionDropped) {
   struct Case {
-    double offset;
-    int32_t pixel;
-    double fraction;
+    double Offset;
+    int32_t Pixel;
+    double Fraction;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const Case c : {Case{2.5, 252, 0.5},
@@ -66,11 +66,11 @@ TEST(SurfacePointTest, IsTheScenePixelAndTheFractionDropped) {
                        {nan, 250, 0.0},
                        {1e300, std::numeric_limits<int32_t>::max(), 0.0},
                        {-1e300, std::numeric_limits<int32_t>::min(), 0.0}}) {
-    SCOPED_TRACE(c.offset);
-    const SurfacePoint p(SceneOffset{c.offset, c.offset});
-    EXPECT_EQ(p.Pixel, (ScenePoint{c.pixel, c.pixel}));
-    EXPECT_EQ(p.FractionX, c.fraction);
-    EXPECT_EQ(p.FractionY, c.fraction);
+    SCOPED_TRACE(c.Offset);
+    const SurfacePoint p(SceneOffset{c.Offset, c.Offset});
+    EXPECT_EQ(p.Pixel, (ScenePoint{c.Pixel, c.Pixel}));
+    EXPECT_EQ(p.FractionX, c.Fraction);
+    EXPECT_EQ(p.FractionY, c.Fraction);
   }
   // Whole pixels shift by whole pixels and keep the fraction.
   const SurfacePoint shifted = Shifted(SurfacePoint(SceneOffset{1.25, -0.75}), 5, -5);
@@ -86,10 +86,10 @@ TEST(ExactPointsTest, OrbitVerticesAreTheProjectionsOffsets) {
   RecordingCanvas canvas;
   DrawOrbit(canvas, view, PlanetElements[3], 5113.5);
   const OrbitPositions points = OrbitPoints(PlanetElements[3], 5113.5);
-  ASSERT_EQ(canvas.calls.size(), 48u);
+  ASSERT_EQ(canvas.Calls.size(), 48u);
   for (size_t k = 0; k < points.size(); ++k) {
     const SceneOffset exact = ProjectOffset(view, points[k].X, points[k].Y, points[k].Z);
-    const SurfacePoint drawn = canvas.calls[k + 2].exact.at(0);
+    const SurfacePoint drawn = canvas.Calls[k + 2].Exact.at(0);
     EXPECT_EQ(drawn, SurfacePoint(exact)) << k;
   }
 }
@@ -99,11 +99,11 @@ TEST(ExactPointsTest, CrossLettersKeepTheFractionOfTheirAxisEnds) {
   const double c = 5 / 1.2;
   RecordingCanvas canvas;
   DrawCoordinateSystem(canvas, view);
-  ASSERT_EQ(canvas.calls[5].kind, CanvasCall::Text);
-  EXPECT_EQ(canvas.calls[5].exact.at(0),
+  ASSERT_EQ(canvas.Calls[5].Type, CanvasCall::Text);
+  EXPECT_EQ(canvas.Calls[5].Exact.at(0),
             Shifted(SurfacePoint(ProjectOffset(view, 0, 0, -c)), 5, 5));
-  ASSERT_EQ(canvas.calls[8].kind, CanvasCall::Polygon);
-  EXPECT_EQ(canvas.calls[8].exact.at(1), SurfacePoint(ProjectOffset(view, 0, c, 0)));
+  ASSERT_EQ(canvas.Calls[8].Type, CanvasCall::Polygon);
+  EXPECT_EQ(canvas.Calls[8].Exact.at(1), SurfacePoint(ProjectOffset(view, 0, c, 0)));
 }
 
 TEST(ExactPointsTest, DistanceLineStartsAtThePlanetsExactPoint) {
@@ -118,9 +118,9 @@ TEST(ExactPointsTest, DistanceLineStartsAtThePlanetsExactPoint) {
   const THeliocentricPosition earth =
       PlanetPosition(PlanetElements[2], instant.JulianDay - ElementEpoch);
   const SurfacePoint exact(ProjectOffset(FromBars(4, 0, 90, 180), earth.X, earth.Y, earth.Z));
-  ASSERT_GE(canvas.calls.size(), 4u);
-  EXPECT_EQ(canvas.calls[2].exact.at(0), exact);                   // move to the planet
-  EXPECT_EQ(canvas.calls[3].exact.at(0), SurfacePoint(250, 250));  // line to the Sun
+  ASSERT_GE(canvas.Calls.size(), 4u);
+  EXPECT_EQ(canvas.Calls[2].Exact.at(0), exact);                   // move to the planet
+  EXPECT_EQ(canvas.Calls[3].Exact.at(0), SurfacePoint(250, 250));  // line to the Sun
   EXPECT_NE(exact.FractionX, 0.0);                                 // a point worth placing finer
 }
 
@@ -163,8 +163,8 @@ TEST(DoubleRatioCanvasTest, IsTwiceTheSizeWithTheRatioAsDevicePixelRatio) {
 // Each point goes to the device pixel whose centre lies nearest its exact
 // centre, ties to even; a line leaves that end pixel unpainted.
 struct DeviceLineCase {
-  SurfacePoint from, to;
-  std::vector<ScenePoint> painted;
+  SurfacePoint From, To;
+  std::vector<ScenePoint> Painted;
 };
 
 class DoubleRatioLineTest : public testing::TestWithParam<DeviceLineCase> {};
@@ -173,9 +173,9 @@ TEST_P(DoubleRatioLineTest, PaintsOneDevicePixelWideFromTheNearestDevicePixels) 
   ImageCanvas canvas(Black(1000), 2);
   canvas.DrawBackground();
   canvas.SetPenColor(White);
-  canvas.MoveTo(GetParam().from);
-  canvas.LineTo(GetParam().to);
-  EXPECT_EQ(Painted(canvas.Image(), White), GetParam().painted);
+  canvas.MoveTo(GetParam().From);
+  canvas.LineTo(GetParam().To);
+  EXPECT_EQ(Painted(canvas.Image(), White), GetParam().Painted);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -24,8 +24,8 @@ namespace orvalen {
 namespace {
 
 struct GoldenCase {
-  const char* name;
-  SceneControls controls;
+  const char* Name;
+  SceneControls Controls;
 };
 
 // image with every text box painted one flat colour.
@@ -42,8 +42,8 @@ class GoldenTest : public testing::TestWithParam<GoldenCase> {
 
 TEST_P(GoldenTest, FrameMatchesThePicture) {
   ImageCanvas canvas(BackgroundPicture());
-  DrawScene(canvas, GetParam().controls, SettleInstant(GetParam().controls, false, 0));
-  const QString path = QStringLiteral(ORVALEN_GOLDEN_DIR "/%1.png").arg(GetParam().name);
+  DrawScene(canvas, GetParam().Controls, SettleInstant(GetParam().Controls, false, 0));
+  const QString path = QStringLiteral(ORVALEN_GOLDEN_DIR "/%1.png").arg(GetParam().Name);
 
   if (qEnvironmentVariableIsSet("ORVALEN_UPDATE_GOLDEN")) {
     ASSERT_TRUE(canvas.Image().save(path)) << path.toStdString();
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, GoldenTest,
                                          GoldenCase{"rotated_everything",
                                                     test::RotatedWithEverythingScene()},
                                          GoldenCase{"zoom_1", test::Zoom1Scene()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // --- Screens at twice the resolution ------------------------------------------
 
@@ -135,8 +135,8 @@ QImage Halved(const QImage& image) {
 // exact points, the plain one between the rounded ones, so a line may pass
 // through the neighbouring pixel.)
 struct Likeness {
-  double mean;
-  double misplaced;
+  double Mean;
+  double Misplaced;
 };
 
 Likeness Compare(const SceneControls& controls) {
@@ -196,15 +196,15 @@ Likeness Compare(const SceneControls& controls) {
 }
 
 TEST_P(GoldenTest, FrameAtTwiceTheResolutionHalvedIsTheFrame) {
-  const Likeness likeness = Compare(GetParam().controls);
+  const Likeness likeness = Compare(GetParam().Controls);
   // Thresholds: a mean difference under 1.5 per channel (0.4 to 0.7
   // measured), and under 1 % of the drawn pixels with nothing drawn within a
   // pixel of them in the other frame (none measured). Lines two device
   // pixels wide, or drawing a pixel or more off, break them.
-  EXPECT_LT(likeness.mean, 1.5);
-  EXPECT_LT(likeness.misplaced, 0.01);
-  std::printf("%s: mean %.3f, misplaced %.5f\n", GetParam().name, likeness.mean,
-              likeness.misplaced);
+  EXPECT_LT(likeness.Mean, 1.5);
+  EXPECT_LT(likeness.Misplaced, 0.01);
+  std::printf("%s: mean %.3f, misplaced %.5f\n", GetParam().Name, likeness.Mean,
+              likeness.Misplaced);
 }
 
 }  // namespace

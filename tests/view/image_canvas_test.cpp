@@ -119,9 +119,9 @@ TEST(ImageCanvasBackgroundTest, RowsCopiedOnDemandMatchAFullCopy) {
 // --- Lines ---------------------------------------------------------------------------
 
 struct LineCase {
-  const char* name;
-  std::vector<ScenePoint> polyline;  // move to the first, line to the rest
-  std::vector<ScenePoint> painted;   // row by row
+  const char* Name;
+  std::vector<ScenePoint> Polyline;  // move to the first, line to the rest
+  std::vector<ScenePoint> Painted;   // row by row
 };
 
 class LinePixelTest : public testing::TestWithParam<LineCase> {};
@@ -130,10 +130,10 @@ TEST_P(LinePixelTest, PaintsEveryPixelButTheEnd) {
   ImageCanvas canvas(Filled(qRgb(0, 0, 0)));
   canvas.DrawBackground();
   canvas.SetPenColor(White);
-  const std::vector<ScenePoint>& line = GetParam().polyline;
+  const std::vector<ScenePoint>& line = GetParam().Polyline;
   canvas.MoveTo(line[0]);
   for (size_t k = 1; k < line.size(); ++k) canvas.LineTo(line[k]);
-  EXPECT_EQ(PixelsOf(canvas.Image(), White), Sorted(GetParam().painted));
+  EXPECT_EQ(PixelsOf(canvas.Image(), White), Sorted(GetParam().Painted));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ToTheRightEdge", {{497, 5}, {500, 5}}, {{497, 5}, {498, 5}, {499, 5}}},
         LineCase{"OverTheRightEdge", {{499, 5}, {503, 5}}, {{499, 5}}},
         LineCase{"FromOffTheSurface", {{-3, 0}, {2, 0}}, {{0, 0}, {1, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 __extension__ typedef __int128 Wide;
 
@@ -166,17 +166,17 @@ std::vector<ScenePoint> WalkedLine(ScenePoint a, ScenePoint b) {
   const int64_t dx = std::abs(int64_t{b.x} - a.x), dy = std::abs(int64_t{b.y} - a.y);
   const int64_t sx = b.x >= a.x ? 1 : -1, sy = b.y >= a.y ? 1 : -1;
   int64_t x = a.x, y = a.y;
-  const bool x_major = dx >= dy;
-  const int64_t major = x_major ? dx : dy, minor = x_major ? dy : dx;
+  const bool xMajor = dx >= dy;
+  const int64_t major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
   int64_t decision = 2 * minor - major;
   for (int64_t i = 0; i < major; ++i) {
     if (x >= 0 && x < Size && y >= 0 && y < Size) pixels.push_back({int32_t(x), int32_t(y)});
     if (decision > 0) {
-      (x_major ? y : x) += x_major ? sy : sx;
+      (xMajor ? y : x) += xMajor ? sy : sx;
       decision -= 2 * major;
     }
     decision += 2 * minor;
-    (x_major ? x : y) += x_major ? sx : sy;
+    (xMajor ? x : y) += xMajor ? sx : sy;
   }
   return Sorted(pixels);
 }
@@ -186,10 +186,10 @@ std::vector<ScenePoint> WalkedLine(ScenePoint a, ScenePoint b) {
 std::vector<ScenePoint> FormulaLine(ScenePoint a, ScenePoint b) {
   std::vector<ScenePoint> pixels;
   const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
-  const bool x_major = std::abs(dx) >= std::abs(dy);
-  const int64_t major = std::abs(x_major ? dx : dy), minor = std::abs(x_major ? dy : dx);
-  const int64_t su = (x_major ? dx : dy) > 0 ? 1 : -1, sv = (x_major ? dy : dx) >= 0 ? 1 : -1;
-  const int64_t u0 = x_major ? a.x : a.y, v0 = x_major ? a.y : a.x;
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  const int64_t major = std::abs(xMajor ? dx : dy), minor = std::abs(xMajor ? dy : dx);
+  const int64_t su = (xMajor ? dx : dy) > 0 ? 1 : -1, sv = (xMajor ? dy : dx) >= 0 ? 1 : -1;
+  const int64_t u0 = xMajor ? a.x : a.y, v0 = xMajor ? a.y : a.x;
   for (int64_t u = 0; u < Size; ++u) {
     const int64_t i = su * (u - u0);
     if (i < 0 || i >= major) continue;
@@ -197,8 +197,8 @@ std::vector<ScenePoint> FormulaLine(ScenePoint a, ScenePoint b) {
         static_cast<int64_t>((Wide{2} * i * minor + major - 1) / (Wide{2} * major));
     const int64_t v = v0 + sv * offset;
     if (v < 0 || v >= Size) continue;
-    pixels.push_back(x_major ? ScenePoint{int32_t(u), int32_t(v)}
-                             : ScenePoint{int32_t(v), int32_t(u)});
+    pixels.push_back(xMajor ? ScenePoint{int32_t(u), int32_t(v)}
+                            : ScenePoint{int32_t(v), int32_t(u)});
   }
   return Sorted(pixels);
 }
@@ -212,19 +212,19 @@ std::vector<ScenePoint> Drawn(ImageCanvas& canvas, ScenePoint a, ScenePoint b) {
 
 class LineClipTest : public testing::Test {
  protected:
-  void SetUp() override { canvas.SetPenColor(White); }
-  ImageCanvas canvas{Filled(qRgb(0, 0, 0))};
-  std::mt19937 random{20111117};
+  void SetUp() override { canvas_.SetPenColor(White); }
+  ImageCanvas canvas_{Filled(qRgb(0, 0, 0))};
+  std::mt19937 random_{20111117};
 };
 
 TEST_F(LineClipTest, ClippedLinesPaintWhatTheFullWalkPaints) {
   std::uniform_int_distribution<int32_t> coordinate(-1500, 2000);
   for (int n = 0; n < 600; ++n) {
-    const ScenePoint a{coordinate(random), coordinate(random)};
-    const ScenePoint b{coordinate(random), coordinate(random)};
+    const ScenePoint a{coordinate(random_), coordinate(random_)};
+    const ScenePoint b{coordinate(random_), coordinate(random_)};
     const std::vector<ScenePoint> walked = WalkedLine(a, b);
     ASSERT_EQ(FormulaLine(a, b), walked) << a << " to " << b;
-    ASSERT_EQ(Drawn(canvas, a, b), walked) << a << " to " << b;
+    ASSERT_EQ(Drawn(canvas_, a, b), walked) << a << " to " << b;
   }
 }
 
@@ -243,8 +243,8 @@ TEST_F(LineClipTest, LinesBillionsOfPixelsLongAreClippedExactly) {
     return static_cast<int32_t>(std::clamp(v, double{Min}, double{Max}));
   };
   for (int n = 0; n < 300; ++n) {
-    const double px = near(random), py = near(random), t = angle(random);
-    const double r1 = reach(random), r2 = reach(random);
+    const double px = near(random_), py = near(random_), t = angle(random_);
+    const double r1 = reach(random_), r2 = reach(random_);
     lines.push_back({{far(px + r1 * std::cos(t)), far(py + r1 * std::sin(t))},
                      {far(px - r2 * std::cos(t)), far(py - r2 * std::sin(t))}});
   }
@@ -252,7 +252,7 @@ TEST_F(LineClipTest, LinesBillionsOfPixelsLongAreClippedExactly) {
   for (const auto& [a, b] : lines) {
     const std::vector<ScenePoint> expected = FormulaLine(a, b);
     visible += !expected.empty();
-    ASSERT_EQ(Drawn(canvas, a, b), expected) << a << " to " << b;
+    ASSERT_EQ(Drawn(canvas_, a, b), expected) << a << " to " << b;
   }
   EXPECT_GT(visible, 200);
 }
@@ -262,17 +262,17 @@ TEST_F(LineClipTest, LinesBillionsOfPixelsLongAreClippedExactly) {
 class PolygonTest : public testing::Test {
  protected:
   void SetUp() override {
-    canvas.DrawBackground();
-    canvas.SetPenColor(White);
-    canvas.SetBrushColor(Red);
+    canvas_.DrawBackground();
+    canvas_.SetPenColor(White);
+    canvas_.SetBrushColor(Red);
   }
-  QRgb At(int x, int y) const { return canvas.Image().pixel(x, y); }
-  ImageCanvas canvas{Filled(qRgb(0, 0, 0))};
+  QRgb At(int x, int y) const { return canvas_.Image().pixel(x, y); }
+  ImageCanvas canvas_{Filled(qRgb(0, 0, 0))};
 };
 
 TEST_F(PolygonTest, SquareIsFilledAndOutlined) {
   const std::vector<ScenePoint> square = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
-  canvas.Polygon(square);
+  canvas_.Polygon(square);
   for (int y = 5; y <= 25; ++y) {
     for (int x = 5; x <= 25; ++x) {
       const bool inside = x >= 10 && x <= 20 && y >= 10 && y <= 20;
@@ -285,7 +285,7 @@ TEST_F(PolygonTest, SquareIsFilledAndOutlined) {
 
 TEST_F(PolygonTest, StartUpPlaneIsAFilledDiamond) {
   const std::vector<ScenePoint> diamond = {{483, 250}, {250, 17}, {17, 250}, {250, 483}};
-  canvas.Polygon(diamond);
+  canvas_.Polygon(diamond);
   for (ScenePoint corner : diamond) EXPECT_EQ(At(corner.x, corner.y), ToQRgb(White)) << corner;
   for (ScenePoint inner : {ScenePoint{250, 250}, {400, 250}, {250, 100}, {200, 300}}) {
     EXPECT_EQ(At(inner.x, inner.y), ToQRgb(Red)) << inner;
@@ -297,26 +297,26 @@ TEST_F(PolygonTest, StartUpPlaneIsAFilledDiamond) {
 
 TEST_F(PolygonTest, EdgeOnPlaneStillShowsAsALine) {
   const std::vector<ScenePoint> flat = {{250, 250}, {17, 250}, {250, 250}, {483, 250}};
-  canvas.Polygon(flat);
+  canvas_.Polygon(flat);
   std::vector<ScenePoint> row;
   for (int x = 17; x <= 483; ++x) row.push_back({x, 250});
-  EXPECT_EQ(PixelsOf(canvas.Image(), White), row);
-  EXPECT_TRUE(PixelsOf(canvas.Image(), Red).empty());
+  EXPECT_EQ(PixelsOf(canvas_.Image(), White), row);
+  EXPECT_TRUE(PixelsOf(canvas_.Image(), Red).empty());
 }
 
 TEST_F(PolygonTest, HugeTriangleFillsTheWholeSurface) {
   const std::vector<ScenePoint> triangle = {{-1'000'000'000, -1'000'000'000},
                                             {2'100'000'000, -1'000'000'000},
                                             {-1'000'000'000, 2'100'000'000}};
-  canvas.Polygon(triangle);
-  EXPECT_EQ(canvas.Image(), Filled(ToQRgb(Red)));
+  canvas_.Polygon(triangle);
+  EXPECT_EQ(canvas_.Image(), Filled(ToQRgb(Red)));
 }
 
 TEST_F(PolygonTest, LeavesTheCurrentPointAlone) {
-  canvas.MoveTo({100, 100});
+  canvas_.MoveTo({100, 100});
   const std::vector<ScenePoint> square = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
-  canvas.Polygon(square);
-  canvas.LineTo({103, 100});
+  canvas_.Polygon(square);
+  canvas_.LineTo({103, 100});
   EXPECT_EQ(At(100, 100), ToQRgb(White));
   EXPECT_EQ(At(102, 100), ToQRgb(White));
   EXPECT_EQ(At(103, 100), qRgb(0, 0, 0));
@@ -378,71 +378,71 @@ TEST(FillSpansTest, RandomPolygonsCoverWhatTheRuleSays) {
 class TextTest : public testing::Test {
  protected:
   static void SetUpTestSuite() { test::EnsureApplication(); }
-  void SetUp() override { canvas.DrawBackground(); }
+  void SetUp() override { canvas_.DrawBackground(); }
 
   // The distinct colours inside box.
   std::vector<QRgb> ColoursIn(QRect box) const {
     std::vector<QRgb> colours;
     for (int y = box.top(); y <= box.bottom(); ++y) {
       for (int x = box.left(); x <= box.right(); ++x) {
-        const QRgb c = canvas.Image().pixel(x, y);
+        const QRgb c = canvas_.Image().pixel(x, y);
         if (std::find(colours.begin(), colours.end(), c) == colours.end()) colours.push_back(c);
       }
     }
     std::sort(colours.begin(), colours.end());
     return colours;
   }
-  QImage Box(QRect box) const { return canvas.Image().copy(box); }
+  QImage Box(QRect box) const { return canvas_.Image().copy(box); }
 
-  const QImage background = Pattern();
-  ImageCanvas canvas{background};
+  const QImage background_ = Pattern();
+  ImageCanvas canvas_{background_};
 };
 
 TEST_F(TextTest, TextOnAnOpaqueBoxOfTheBrush) {
-  canvas.SetFontColor(Red);
-  canvas.SetBrushColor({0, 0, 0});
-  canvas.TextOut({100, 100}, "N");
-  const QSize extent = canvas.TextExtent("N");
+  canvas_.SetFontColor(Red);
+  canvas_.SetBrushColor({0, 0, 0});
+  canvas_.TextOut({100, 100}, "N");
+  const QSize extent = canvas_.TextExtent("N");
   ASSERT_GT(extent.width(), 3);
   ASSERT_GT(extent.height(), 8);
   const QRect box(QPoint(100, 100), extent);
-  EXPECT_EQ(canvas.TextBoxes(), std::vector<QRect>{box});
+  EXPECT_EQ(canvas_.TextBoxes(), std::vector<QRect>{box});
   // Only the two colours inside, the background all around.
   EXPECT_EQ(ColoursIn(box), (std::vector<QRgb>{qRgb(0, 0, 0), ToQRgb(Red)}));
   const QRect around = box.adjusted(-1, -1, 1, 1);
   for (int x = around.left(); x <= around.right(); ++x) {
-    EXPECT_EQ(canvas.Image().pixel(x, around.top()), background.pixel(x, around.top()));
-    EXPECT_EQ(canvas.Image().pixel(x, around.bottom()), background.pixel(x, around.bottom()));
+    EXPECT_EQ(canvas_.Image().pixel(x, around.top()), background_.pixel(x, around.top()));
+    EXPECT_EQ(canvas_.Image().pixel(x, around.bottom()), background_.pixel(x, around.bottom()));
   }
 }
 
 TEST_F(TextTest, SameTextAndColoursGiveTheSamePixels) {
   const std::string text = " 1.00000 AU ";
-  const QRect first(QPoint(10, 10), canvas.TextExtent(text));
-  const QRect second(QPoint(200, 300), canvas.TextExtent(text));
-  const QRect third(QPoint(10, 400), canvas.TextExtent(text));
-  canvas.SetFontColor({0, 0, 0});
-  canvas.SetBrushColor(Green);
-  canvas.TextOut({10, 10}, text);
-  canvas.TextOut({200, 300}, text);
+  const QRect first(QPoint(10, 10), canvas_.TextExtent(text));
+  const QRect second(QPoint(200, 300), canvas_.TextExtent(text));
+  const QRect third(QPoint(10, 400), canvas_.TextExtent(text));
+  canvas_.SetFontColor({0, 0, 0});
+  canvas_.SetBrushColor(Green);
+  canvas_.TextOut({10, 10}, text);
+  canvas_.TextOut({200, 300}, text);
   EXPECT_EQ(Box(first), Box(second));
   // Another brush is another box.
-  canvas.SetBrushColor(White);
-  canvas.TextOut({10, 400}, text);
+  canvas_.SetBrushColor(White);
+  canvas_.TextOut({10, 400}, text);
   EXPECT_EQ(ColoursIn(third), (std::vector<QRgb>{qRgb(0, 0, 0), ToQRgb(White)}));
-  EXPECT_EQ(canvas.TextBoxes().size(), 3u);
+  EXPECT_EQ(canvas_.TextBoxes().size(), 3u);
 }
 
 TEST_F(TextTest, BoxesAreClippedToTheSurface) {
   const std::string text = " 1.00000 AU ";
-  const QSize extent = canvas.TextExtent(text);
-  canvas.TextOut({-3, 495}, text);
-  canvas.TextOut({std::numeric_limits<int32_t>::max(), 0}, text);
-  canvas.TextOut({0, std::numeric_limits<int32_t>::min()}, text);
-  EXPECT_EQ(canvas.TextBoxes(), std::vector<QRect>{QRect(0, 495, extent.width() - 3, 5)});
-  canvas.DrawBackground();
-  EXPECT_TRUE(canvas.TextBoxes().empty());
-  EXPECT_EQ(canvas.Image(), background);
+  const QSize extent = canvas_.TextExtent(text);
+  canvas_.TextOut({-3, 495}, text);
+  canvas_.TextOut({std::numeric_limits<int32_t>::max(), 0}, text);
+  canvas_.TextOut({0, std::numeric_limits<int32_t>::min()}, text);
+  EXPECT_EQ(canvas_.TextBoxes(), std::vector<QRect>{QRect(0, 495, extent.width() - 3, 5)});
+  canvas_.DrawBackground();
+  EXPECT_TRUE(canvas_.TextBoxes().empty());
+  EXPECT_EQ(canvas_.Image(), background_);
 }
 
 }  // namespace

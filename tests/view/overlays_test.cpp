@@ -19,14 +19,14 @@ namespace {
 
 constexpr ScenePoint Sun{250, 250};
 
-ViewState View(int ecliptic_bar, int x_bar, int y_bar, int zoom) {
-  return {ecliptic_bar + 270, x_bar, y_bar + 90, zoom};
+ViewState View(int eclipticBar, int xBar, int yBar, int zoom) {
+  return {eclipticBar + 270, xBar, yBar + 90, zoom};
 }
 
 // --- Coordinate cross ------------------------------------------------------
 
 struct CrossCase {
-  int ecliptic_bar, x_bar, y_bar;
+  int EclipticBar, XBar, YBar;
   ScenePoint S, A, B, C, D, N;
 };
 
@@ -45,8 +45,8 @@ TEST_P(CoordinateSystemTest, DrawsSouthAxisPlaneAndNorthAxisInThisOrder) {
   for (int zoom : {1, 4, 10, 150}) {
     SCOPED_TRACE(zoom);
     RecordingCanvas canvas;
-    DrawCoordinateSystem(canvas, View(c.ecliptic_bar, c.x_bar, c.y_bar, zoom));
-    EXPECT_EQ(canvas.calls, expected);
+    DrawCoordinateSystem(canvas, View(c.EclipticBar, c.XBar, c.YBar, zoom));
+    EXPECT_EQ(canvas.Calls, expected);
   }
 }
 
@@ -67,29 +67,29 @@ class OrbitTest : public testing::TestWithParam<int> {};
 TEST_P(OrbitTest, ClosedPolylineOf46PointsThroughThePlanet) {
   const TOrbitalElements& elements = PlanetElements[GetParam()];
   for (const ViewState& view : {View(0, 90, 180, 1), View(30, 60, 120, 10)}) {
-    for (double day_number : {0.0, 5113.5, -36524.25}) {
+    for (double dayNumber : {0.0, 5113.5, -36524.25}) {
       RecordingCanvas canvas;
-      const double before = day_number;
-      DrawOrbit(canvas, view, elements, day_number);
-      EXPECT_EQ(day_number, before);
+      const double before = dayNumber;
+      DrawOrbit(canvas, view, elements, dayNumber);
+      EXPECT_EQ(dayNumber, before);
 
-      ASSERT_EQ(canvas.calls.size(), 48u);  // pen, move-to, 46 line-tos
-      EXPECT_EQ(canvas.calls[0], PenCall({0, 50, 100}));
-      ASSERT_EQ(canvas.calls[1].kind, CanvasCall::MoveTo);
+      ASSERT_EQ(canvas.Calls.size(), 48u);  // pen, move-to, 46 line-tos
+      EXPECT_EQ(canvas.Calls[0], PenCall({0, 50, 100}));
+      ASSERT_EQ(canvas.Calls[1].Type, CanvasCall::MoveTo);
       std::vector<ScenePoint> points;
-      for (size_t k = 2; k < canvas.calls.size(); ++k) {
-        ASSERT_EQ(canvas.calls[k].kind, CanvasCall::LineTo);
-        points.push_back(canvas.calls[k].points[0]);
+      for (size_t k = 2; k < canvas.Calls.size(); ++k) {
+        ASSERT_EQ(canvas.Calls[k].Type, CanvasCall::LineTo);
+        points.push_back(canvas.Calls[k].Points[0]);
       }
       // The first line has no length; the 45th point is the planet now; the
       // 46th closes on the first.
-      EXPECT_EQ(points[0], canvas.calls[1].points[0]);
-      const THeliocentricPosition now = PlanetPosition(elements, day_number);
+      EXPECT_EQ(points[0], canvas.Calls[1].Points[0]);
+      const THeliocentricPosition now = PlanetPosition(elements, dayNumber);
       EXPECT_EQ(points[44], ProjectPoint(view, now.X, now.Y, now.Z));
       EXPECT_EQ(points[45], points[0]);
       // The first point lies 8 degrees of mean motion ahead, not at the planet.
       const THeliocentricPosition ahead =
-          PlanetPosition(elements, day_number + 8 * (1 / elements.DailyMotion));
+          PlanetPosition(elements, dayNumber + 8 * (1 / elements.DailyMotion));
       EXPECT_EQ(points[0], ProjectPoint(view, ahead.X, ahead.Y, ahead.Z));
     }
   }
@@ -110,11 +110,11 @@ double Separation(const THeliocentricPosition& a, const THeliocentricPosition& b
 TEST_P(ModernOrbitTest, EachPointIsTheModernPlaceAtItsOwnTime) {
   const int planet = GetParam();
   const double step = 8 / PlanetElements[planet].DailyMotion;    // days
-  for (double julian_day : {2415020.5, 2451545.0, 2561118.5}) {  // 1900, 2000, 2300
-    SCOPED_TRACE(julian_day);
-    const OrbitPositions points = ModernOrbitPoints(planet, julian_day);
+  for (double julianDay : {2415020.5, 2451545.0, 2561118.5}) {   // 1900, 2000, 2300
+    SCOPED_TRACE(julianDay);
+    const OrbitPositions points = ModernOrbitPoints(planet, julianDay);
     for (int k = 1; k <= OrbitPointCount; ++k) {
-      const THeliocentricPosition at = ModernPlanetPosition(planet, julian_day + k * step);
+      const THeliocentricPosition at = ModernPlanetPosition(planet, julianDay + k * step);
       // Summed steps against one product: a few rounding errors of the day.
       const double tolerance = 1e-9 * at.SunDistance;
       EXPECT_NEAR(points[k - 1].X, at.X, tolerance) << "point " << k;
@@ -125,7 +125,7 @@ TEST_P(ModernOrbitTest, EachPointIsTheModernPlaceAtItsOwnTime) {
     // One mean period on, the planet is back near its place: within what the
     // catalogue's mean motion misses of the modern motion over one period
     // (measured: up to 3.8 degrees, Uranus; Pluto 2.7).
-    const THeliocentricPosition now = ModernPlanetPosition(planet, julian_day);
+    const THeliocentricPosition now = ModernPlanetPosition(planet, julianDay);
     EXPECT_LT(Separation(points[44], now), 4.5);
     EXPECT_GT(Separation(points[0], now), 4.0);  // the first point is 8 degrees of mean motion on
   }
@@ -142,15 +142,15 @@ TEST(SunDistanceTest, LineThenTextOnGreenBoxBesideThePlanet) {
       PenCall({0, 128, 0}), MoveToCall({390, 250}), LineToCall(Sun),
       FontCall({0, 0, 0}),  BrushCall({0, 128, 0}), TextCall({405, 245}, " 1.00000 AU "),
   };
-  EXPECT_EQ(canvas.calls, expected);
+  EXPECT_EQ(canvas.Calls, expected);
 }
 
 TEST(SunDistanceTest, TextNextToFarOffPointSaturatesInsteadOfOverflowing) {
   RecordingCanvas canvas;
   DrawSunDistance(canvas, INT32_MAX, INT32_MIN, 250, 250, 30.5);
-  ASSERT_EQ(canvas.calls.back().kind, CanvasCall::Text);
-  EXPECT_EQ(canvas.calls.back().points[0], (ScenePoint{INT32_MAX, INT32_MIN}));
-  EXPECT_EQ(canvas.calls.back().text, " 30.50000 AU ");
+  ASSERT_EQ(canvas.Calls.back().Type, CanvasCall::Text);
+  EXPECT_EQ(canvas.Calls.back().Points[0], (ScenePoint{INT32_MAX, INT32_MIN}));
+  EXPECT_EQ(canvas.Calls.back().String, " 30.50000 AU ");
 }
 
 // --- Numbers in the scene --------------------------------------------------------
@@ -175,18 +175,18 @@ struct CommaDecimals : std::numpunct<char> {
 };
 
 TEST(FixedFiveTest, IgnoresTheLocale) {
-  const std::locale saved_global;
+  const std::locale savedGlobal;
   std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
-  const std::string saved_c = std::setlocale(LC_ALL, nullptr);
+  const std::string savedC = std::setlocale(LC_ALL, nullptr);
   const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "de_DE");
 
   RecordingCanvas canvas;
   DrawSunDistance(canvas, 0, 0, 250, 250, 1);
-  EXPECT_EQ(canvas.calls.back().text, " 1.00000 AU ");
+  EXPECT_EQ(canvas.Calls.back().String, " 1.00000 AU ");
   EXPECT_EQ(FixedFive(2450680.5), "2450680.50000");
 
-  std::setlocale(LC_ALL, saved_c.c_str());
-  std::locale::global(saved_global);
+  std::setlocale(LC_ALL, savedC.c_str());
+  std::locale::global(savedGlobal);
   if (!german) GTEST_SKIP() << "no German C locale installed; checked the C++ locale only";
 }
 

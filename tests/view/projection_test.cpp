@@ -22,16 +22,16 @@ ViewState FromBars(int zoom, int eclipticBar, int xBar, int yBar) {
 }
 
 struct ProjectionCase {
-  int zoom, bar2, bar3, bar4;
-  double x, y, z;
-  ScenePoint expected;
+  int Zoom, Bar2, Bar3, Bar4;
+  double X, Y, Z;
+  ScenePoint Expected;
 };
 
 class ProjectPointExamples : public testing::TestWithParam<ProjectionCase> {};
 
 TEST_P(ProjectPointExamples, GivesThePixel) {
   const auto& c = GetParam();
-  EXPECT_EQ(ProjectPoint(FromBars(c.zoom, c.bar2, c.bar3, c.bar4), c.x, c.y, c.z), c.expected);
+  EXPECT_EQ(ProjectPoint(FromBars(c.Zoom, c.Bar2, c.Bar3, c.Bar4), c.X, c.Y, c.Z), c.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, ProjectPointExamples,
@@ -79,42 +79,42 @@ TEST(ProjectPoint, EclipticBarAtBothEndsGivesTheSamePicture) {
 }
 
 TEST(ProjectPoint, AbsurdInputsGiveDefinedPixels) {
-  constexpr double inf = std::numeric_limits<double>::infinity();
-  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr double Inf = std::numeric_limits<double>::infinity();
+  constexpr int32_t Highest = std::numeric_limits<int32_t>::max();
+  constexpr int32_t Lowest = std::numeric_limits<int32_t>::min();
   const ViewState top = FromBars(4, 0, 90, 180);
-  EXPECT_EQ(ProjectPoint(top, 1e300, 0, 0).x, kMax);
-  EXPECT_EQ(ProjectPoint(top, -1e300, 0, 0).x, kMin);
+  EXPECT_EQ(ProjectPoint(top, 1e300, 0, 0).x, Highest);
+  EXPECT_EQ(ProjectPoint(top, -1e300, 0, 0).x, Lowest);
   EXPECT_EQ(ProjectPoint(top, std::nan(""), 0, 0), (ScenePoint{250, 250}));
   // An infinite coordinate saturates, or meets an infinity of the other sign
   // and gives NaN, the centre: never some pixel in between.
-  const auto definedPixel = [](int32_t c) { return c == kMin || c == 250 || c == kMax; };
+  const auto definedPixel = [](int32_t c) { return c == Lowest || c == 250 || c == Highest; };
   for (const ViewState& v : {top, FromBars(4, 180, 0, 90), FromBars(10, 30, 60, 120)})
     for (const auto& [x, y, z] :
-         {std::array{inf, 0.0, 0.0}, std::array{-inf, 0.0, 0.0}, std::array{0.0, inf, 0.0},
-          std::array{0.0, 0.0, -inf}, std::array{inf, inf, inf}, std::array{-inf, inf, -inf}}) {
+         {std::array{Inf, 0.0, 0.0}, std::array{-Inf, 0.0, 0.0}, std::array{0.0, Inf, 0.0},
+          std::array{0.0, 0.0, -Inf}, std::array{Inf, Inf, Inf}, std::array{-Inf, Inf, -Inf}}) {
       const ScenePoint p = ProjectPoint(v, x, y, z);
       EXPECT_TRUE(definedPixel(p.x) && definedPixel(p.y))
           << p.x << ", " << p.y << " for " << x << ", " << y << ", " << z;
     }
   EXPECT_EQ(ProjectPoint({270, 90, 270, 0}, 0, 0, 0), (ScenePoint{250, 250}));  // 0 / 0
-  EXPECT_EQ(ProjectPoint({270, 90, 270, 0}, 1, 0, 0).x, kMax);
+  EXPECT_EQ(ProjectPoint({270, 90, 270, 0}, 1, 0, 0).x, Highest);
 }
 
 // The four steps written out afresh for every point, sines and cosines
 // included: the pixels a Projection, which works them out once, must give.
 ScenePoint Afresh(const ViewState& v, double x, double y, double z) {
-  const double E = (v.ViewAngleEcliptic / 180.0) * std::numbers::pi;
-  const double X = (v.ViewAngleX / 180.0) * std::numbers::pi;
-  const double Y = (v.ViewAngleY / 180.0) * std::numbers::pi;
-  const double Q = v.ZoomPosition / 2.0;
-  const double p1 = x * std::sin(E) - y * std::cos(E);
-  const double q1 = x * std::cos(E) + y * std::sin(E);
-  const double p2 = z * std::sin(X) - q1 * std::cos(X);
-  const double q2 = z * std::cos(X) + q1 * std::sin(X);
-  const double p3 = p1 * std::sin(Y) - p2 * std::cos(Y);
-  return {static_cast<int32_t>(250 + std::nearbyint(p3 * 280 / Q)),
-          static_cast<int32_t>(250 + std::nearbyint(q2 * 280 / Q))};
+  const double eclipticAngle = (v.ViewAngleEcliptic / 180.0) * std::numbers::pi;
+  const double xAngle = (v.ViewAngleX / 180.0) * std::numbers::pi;
+  const double yAngle = (v.ViewAngleY / 180.0) * std::numbers::pi;
+  const double q = v.ZoomPosition / 2.0;
+  const double p1 = x * std::sin(eclipticAngle) - y * std::cos(eclipticAngle);
+  const double q1 = x * std::cos(eclipticAngle) + y * std::sin(eclipticAngle);
+  const double p2 = z * std::sin(xAngle) - q1 * std::cos(xAngle);
+  const double q2 = z * std::cos(xAngle) + q1 * std::sin(xAngle);
+  const double p3 = p1 * std::sin(yAngle) - p2 * std::cos(yAngle);
+  return {static_cast<int32_t>(250 + std::nearbyint(p3 * 280 / q)),
+          static_cast<int32_t>(250 + std::nearbyint(q2 * 280 / q))};
 }
 
 TEST(Projection, GivesTheSamePixelsAsTheStepsWorkedAfresh) {

@@ -15,54 +15,54 @@ inline std::ostream& operator<<(std::ostream& out, ScenePoint p) {
 
 struct CanvasCall {
   enum Kind { Background, Pen, Brush, Font, MoveTo, LineTo, Polygon, Text };
-  Kind kind;
-  Rgb color{};                       // Pen, Brush, Font
-  std::vector<ScenePoint> points{};  // MoveTo, LineTo, Text: one; Polygon: all
-  std::string text{};                // Text
+  Kind Type;
+  Rgb Color{};                       // Pen, Brush, Font
+  std::vector<ScenePoint> Points{};  // MoveTo, LineTo, Text: one; Polygon: all
+  std::string String{};              // Text
   // The points as drawn, with the fractions a finer surface places them by.
   // Left out of the comparison: expected calls name the scene pixels.
-  std::vector<SurfacePoint> exact{};
+  std::vector<SurfacePoint> Exact{};
   friend bool operator==(const CanvasCall& a, const CanvasCall& b) {
-    return a.kind == b.kind && a.color == b.color && a.points == b.points && a.text == b.text;
+    return a.Type == b.Type && a.Color == b.Color && a.Points == b.Points && a.String == b.String;
   }
 };
 
 inline std::ostream& operator<<(std::ostream& out, const CanvasCall& call) {
-  static const char* const names[] = {"Background", "Pen",    "Brush",   "Font",
+  static const char* const Names[] = {"Background", "Pen",    "Brush",   "Font",
                                       "MoveTo",     "LineTo", "Polygon", "Text"};
-  out << names[call.kind];
-  if (call.kind == CanvasCall::Pen || call.kind == CanvasCall::Brush ||
-      call.kind == CanvasCall::Font) {
-    out << "(" << int(call.color.Red) << "," << int(call.color.Green) << "," << int(call.color.Blue)
+  out << Names[call.Type];
+  if (call.Type == CanvasCall::Pen || call.Type == CanvasCall::Brush ||
+      call.Type == CanvasCall::Font) {
+    out << "(" << int(call.Color.Red) << "," << int(call.Color.Green) << "," << int(call.Color.Blue)
         << ")";
   }
-  for (const ScenePoint& p : call.points) out << " " << p;
-  if (!call.text.empty()) out << " \"" << call.text << "\"";
+  for (const ScenePoint& p : call.Points) out << " " << p;
+  if (!call.String.empty()) out << " \"" << call.String << "\"";
   return out;
 }
 
 class RecordingCanvas : public Canvas {
  public:
-  std::vector<CanvasCall> calls;
+  std::vector<CanvasCall> Calls;
 
-  void DrawBackground() override { calls.push_back({CanvasCall::Background}); }
-  void SetPenColor(Rgb c) override { calls.push_back({CanvasCall::Pen, c}); }
-  void SetBrushColor(Rgb c) override { calls.push_back({CanvasCall::Brush, c}); }
-  void SetFontColor(Rgb c) override { calls.push_back({CanvasCall::Font, c}); }
+  void DrawBackground() override { Calls.push_back({CanvasCall::Background}); }
+  void SetPenColor(Rgb c) override { Calls.push_back({CanvasCall::Pen, c}); }
+  void SetBrushColor(Rgb c) override { Calls.push_back({CanvasCall::Brush, c}); }
+  void SetFontColor(Rgb c) override { Calls.push_back({CanvasCall::Font, c}); }
   void MoveTo(const SurfacePoint& p) override {
-    calls.push_back({CanvasCall::MoveTo, {}, {p.Pixel}, {}, {p}});
+    Calls.push_back({CanvasCall::MoveTo, {}, {p.Pixel}, {}, {p}});
   }
   void LineTo(const SurfacePoint& p) override {
-    calls.push_back({CanvasCall::LineTo, {}, {p.Pixel}, {}, {p}});
+    Calls.push_back({CanvasCall::LineTo, {}, {p.Pixel}, {}, {p}});
   }
   using Canvas::Polygon;
   void Polygon(std::span<const SurfacePoint> points) override {
     CanvasCall call{CanvasCall::Polygon, {}, {}, {}, {points.begin(), points.end()}};
-    for (const SurfacePoint& p : points) call.points.push_back(p.Pixel);
-    calls.push_back(std::move(call));
+    for (const SurfacePoint& p : points) call.Points.push_back(p.Pixel);
+    Calls.push_back(std::move(call));
   }
   void TextOut(const SurfacePoint& p, std::string_view text) override {
-    calls.push_back({CanvasCall::Text, {}, {p.Pixel}, std::string(text), {p}});
+    Calls.push_back({CanvasCall::Text, {}, {p.Pixel}, std::string(text), {p}});
   }
 };
 

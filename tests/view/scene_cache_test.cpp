@@ -32,9 +32,9 @@ bool SamePosition(const THeliocentricPosition& a, const THeliocentricPosition& b
 // --- Lookups ---------------------------------------------------------------------
 
 struct Lookup {
-  int planet;
-  double day_number;
-  double eccentricity_change;  // added to the catalogue's eccentricity
+  int Planet;
+  double DayNumber;
+  double EccentricityChange;  // added to the catalogue's eccentricity
 };
 
 TEST(SceneCacheTest, EveryLookupGivesTheComputedDoubles) {
@@ -49,13 +49,13 @@ TEST(SceneCacheTest, EveryLookupGivesTheComputedDoubles) {
   for (size_t k = 0; k < lookups.size(); ++k) {
     SCOPED_TRACE("lookup " + std::to_string(k));
     const Lookup& l = lookups[k];
-    TOrbitalElements elements = PlanetElements[l.planet];
-    elements.Eccentricity += l.eccentricity_change;
+    TOrbitalElements elements = PlanetElements[l.Planet];
+    elements.Eccentricity += l.EccentricityChange;
 
-    EXPECT_TRUE(SamePosition(cache.Position(l.planet, elements, l.day_number),
-                             PlanetPosition(elements, l.day_number)));
-    const OrbitPositions& orbit = cache.Orbit(l.planet, elements, l.day_number);
-    const OrbitPositions expected = OrbitPoints(elements, l.day_number);
+    EXPECT_TRUE(SamePosition(cache.Position(l.Planet, elements, l.DayNumber),
+                             PlanetPosition(elements, l.DayNumber)));
+    const OrbitPositions& orbit = cache.Orbit(l.Planet, elements, l.DayNumber);
+    const OrbitPositions expected = OrbitPoints(elements, l.DayNumber);
     for (int i = 0; i < OrbitPointCount; ++i) {
       EXPECT_TRUE(SamePosition(orbit[i], expected[i])) << "orbit point " << i;
     }
@@ -94,16 +94,16 @@ TEST(SceneCacheTest, ModernLookupsGiveTheirOwnDoubles) {
 
 // One redraw of a session: what the controls say, and whether the clock runs.
 struct Redraw {
-  const char* what;
-  void (*change)(SceneControls&);
-  bool running;
+  const char* What;
+  void (*Change)(SceneControls&);
+  bool Running;
 };
 
 // Everything on, then a session that turns the view at one instant (cache
 // hits), changes the instant in every way the window does (the stale cache is
 // the fault to catch), and hides parts of a frame while the day moves on.
 const std::vector<Redraw>& Session() {
-  static const std::vector<Redraw> session = {
+  static const std::vector<Redraw> Redraws = {
       {"start-up with everything",
        [](SceneControls& c) { c.Names = c.Orbits = c.SunDistance = c.CoordinateSystem = true; },
        false},
@@ -150,25 +150,25 @@ const std::vector<Redraw>& Session() {
       {"modern, stopped on the fields",
        [](SceneControls& c) { c.Positions = PositionModel::Modern; }, false},
   };
-  return session;
+  return Redraws;
 }
 
 TEST(SceneCacheTest, KeptCacheDrawsTheCallsAndPlacementsOfAFreshOne) {
   SceneControls controls;
   SceneCache kept;
-  double kept_day = 0, fresh_day = 0;
+  double keptDay = 0, freshDay = 0;
   for (const Redraw& redraw : Session()) {
-    SCOPED_TRACE(redraw.what);
-    redraw.change(controls);
-    RecordingCanvas with_kept, with_fresh;
-    const SceneInstant kept_instant = SettleInstant(controls, redraw.running, kept_day);
-    const SceneInstant fresh_instant = SettleInstant(controls, redraw.running, fresh_day);
-    kept_day = kept_instant.JulianDay, fresh_day = fresh_instant.JulianDay;
-    const SceneFrame a = DrawScene(with_kept, controls, kept_instant, kept);
-    const SceneFrame b = DrawScene(with_fresh, controls, fresh_instant);
+    SCOPED_TRACE(redraw.What);
+    redraw.Change(controls);
+    RecordingCanvas withKept, withFresh;
+    const SceneInstant keptInstant = SettleInstant(controls, redraw.Running, keptDay);
+    const SceneInstant freshInstant = SettleInstant(controls, redraw.Running, freshDay);
+    keptDay = keptInstant.JulianDay, freshDay = freshInstant.JulianDay;
+    const SceneFrame a = DrawScene(withKept, controls, keptInstant, kept);
+    const SceneFrame b = DrawScene(withFresh, controls, freshInstant);
     EXPECT_TRUE(a == b);
-    EXPECT_EQ(with_kept.calls, with_fresh.calls);
-    EXPECT_TRUE(SameBits(kept_day, fresh_day));
+    EXPECT_EQ(withKept.Calls, withFresh.Calls);
+    EXPECT_TRUE(SameBits(keptDay, freshDay));
   }
 }
 
@@ -176,20 +176,20 @@ TEST(SceneCacheTest, KeptCacheDrawsThePixelsOfAFreshOne) {
   test::EnsureApplication();
   QImage background(ImageCanvas::Size, ImageCanvas::Size, QImage::Format_RGB32);
   background.fill(qRgb(10, 20, 30));
-  ImageCanvas with_kept(background), with_fresh(background);
+  ImageCanvas withKept(background), withFresh(background);
   SceneControls controls;
   SceneCache kept;
-  double kept_day = 0, fresh_day = 0;
+  double keptDay = 0, freshDay = 0;
   for (const Redraw& redraw : Session()) {
-    SCOPED_TRACE(redraw.what);
-    redraw.change(controls);
-    const SceneInstant kept_instant = SettleInstant(controls, redraw.running, kept_day);
-    const SceneInstant fresh_instant = SettleInstant(controls, redraw.running, fresh_day);
-    kept_day = kept_instant.JulianDay, fresh_day = fresh_instant.JulianDay;
-    DrawScene(with_kept, controls, kept_instant, kept);
-    DrawScene(with_fresh, controls, fresh_instant);
-    EXPECT_TRUE(with_kept.Image() == with_fresh.Image());
-    EXPECT_EQ(with_kept.TextBoxes(), with_fresh.TextBoxes());
+    SCOPED_TRACE(redraw.What);
+    redraw.Change(controls);
+    const SceneInstant keptInstant = SettleInstant(controls, redraw.Running, keptDay);
+    const SceneInstant freshInstant = SettleInstant(controls, redraw.Running, freshDay);
+    keptDay = keptInstant.JulianDay, freshDay = freshInstant.JulianDay;
+    DrawScene(withKept, controls, keptInstant, kept);
+    DrawScene(withFresh, controls, freshInstant);
+    EXPECT_TRUE(withKept.Image() == withFresh.Image());
+    EXPECT_EQ(withKept.TextBoxes(), withFresh.TextBoxes());
   }
 }
 

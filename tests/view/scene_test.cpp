@@ -28,27 +28,27 @@ constexpr Rgb OrbitPen{0, 50, 100};
 class SceneTest : public testing::Test {
  protected:
   SceneFrame Draw(bool running = false) {
-    canvas.calls.clear();
-    const SceneInstant instant = SettleInstant(controls, running, julian_day);
-    julian_day = instant.JulianDay;
-    return DrawScene(canvas, controls, instant);
+    canvas_.Calls.clear();
+    const SceneInstant instant = SettleInstant(controls_, running, julianDay_);
+    julianDay_ = instant.JulianDay;
+    return DrawScene(canvas_, controls_, instant);
   }
   void OnlyPlanet(int planet) {
-    controls.Planets.fill(false);
-    controls.Planets[planet] = true;
+    controls_.Planets.fill(false);
+    controls_.Planets[planet] = true;
   }
 
-  SceneControls controls;
-  RecordingCanvas canvas;
-  double julian_day = 0;
+  SceneControls controls_;
+  RecordingCanvas canvas_;
+  double julianDay_ = 0;
 };
 
 // --- Visibility by zoom ----------------------------------------------------------
 
 struct VisibilityCase {
-  int planet;
-  int zoom;
-  bool shown;
+  int Planet;
+  int Zoom;
+  bool Shown;
 };
 
 // Every planet at the first zoom position, at the last one it shows at, and
@@ -68,23 +68,23 @@ class VisibilityTest : public SceneTest, public testing::WithParamInterface<Visi
 
 TEST_P(VisibilityTest, IconLabelOrbitAndDistanceShowTogether) {
   const VisibilityCase& c = GetParam();
-  OnlyPlanet(c.planet);
-  controls.ZoomPosition = c.zoom;
-  controls.SunDistance = true;
+  OnlyPlanet(c.Planet);
+  controls_.ZoomPosition = c.Zoom;
+  controls_.SunDistance = true;
   const SceneFrame frame = Draw();
-  const PlanetPlacement& p = frame.Planets[c.planet];
+  const PlanetPlacement& p = frame.Planets[c.Planet];
   EXPECT_TRUE(p.Placed);
-  EXPECT_EQ(p.IconVisible, c.shown);
-  EXPECT_EQ(p.LabelVisible, c.shown);
+  EXPECT_EQ(p.IconVisible, c.Shown);
+  EXPECT_EQ(p.LabelVisible, c.Shown);
   // Nothing but the background is drawn for a hidden planet.
-  EXPECT_EQ(canvas.calls.size() > 1, c.shown);
+  EXPECT_EQ(canvas_.Calls.size() > 1, c.Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, VisibilityTest, testing::ValuesIn(VisibilityCases()),
                          [](const testing::TestParamInfo<VisibilityCase>& info) {
                            const std::string planet =
-                               test::ExpectedPlanetDisplays[info.param.planet].Name;
-                           return planet + "AtZoom" + std::to_string(info.param.zoom);
+                               test::ExpectedPlanetDisplays[info.param.Planet].Name;
+                           return planet + "AtZoom" + std::to_string(info.param.Zoom);
                          });
 
 // --- Icons and labels --------------------------------------------------------------
@@ -94,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, VisibilityTest, testing::ValuesIn(Visibilit
 // tests/ephemeris holds to published positions and projection_test.cpp to
 // worked pixels.
 TEST_F(SceneTest, IconsAndLabelsSitAtTheirOffsetsFromThePlanet) {
-  controls.ZoomPosition = 1;  // Saturn some 5000 pixels out: still placed
+  controls_.ZoomPosition = 1;  // Saturn some 5000 pixels out: still placed
   const SceneFrame frame = Draw();
-  const double day_number = julian_day - ElementEpoch;
+  const double dayNumber = julianDay_ - ElementEpoch;
   for (int planet = 0; planet < PlanetCount; ++planet) {
     SCOPED_TRACE(planet);
-    const THeliocentricPosition p = PlanetPosition(PlanetElements[planet], day_number);
+    const THeliocentricPosition p = PlanetPosition(PlanetElements[planet], dayNumber);
     const ScenePoint s = ProjectPoint(frame.View, p.X, p.Y, p.Z);
     const test::ExpectedPlanetDisplay& expected = test::ExpectedPlanetDisplays[planet];
     EXPECT_EQ(frame.Planets[planet].Icon, (ScenePoint{s.x + expected.IconX, s.y + expected.IconY}));
@@ -109,8 +109,8 @@ TEST_F(SceneTest, IconsAndLabelsSitAtTheirOffsetsFromThePlanet) {
 }
 
 TEST_F(SceneTest, UntickedPlanetIsHiddenAndNotPlaced) {
-  controls.Planets[Venus] = false;
-  controls.Planets[Pluto] = false;
+  controls_.Planets[Venus] = false;
+  controls_.Planets[Pluto] = false;
   const SceneFrame frame = Draw();
   for (int planet = 0; planet < PlanetCount; ++planet) {
     const bool ticked = planet != Venus && planet != Pluto;
@@ -121,7 +121,7 @@ TEST_F(SceneTest, UntickedPlanetIsHiddenAndNotPlaced) {
 }
 
 TEST_F(SceneTest, NamesOffHidesLabelsButNotIcons) {
-  controls.Names = false;
+  controls_.Names = false;
   for (const PlanetPlacement& p : Draw().Planets) {
     EXPECT_TRUE(p.IconVisible);
     EXPECT_FALSE(p.LabelVisible);
@@ -129,14 +129,14 @@ TEST_F(SceneTest, NamesOffHidesLabelsButNotIcons) {
 }
 
 TEST_F(SceneTest, NothingTickedLeavesBackgroundAndCross) {
-  controls.Planets.fill(false);
-  controls.Orbits = controls.SunDistance = true;
-  controls.CoordinateSystem = false;
+  controls_.Planets.fill(false);
+  controls_.Orbits = controls_.SunDistance = true;
+  controls_.CoordinateSystem = false;
   Draw();
-  EXPECT_EQ(canvas.calls, std::vector<CanvasCall>{{CanvasCall::Background}});
-  controls.CoordinateSystem = true;
+  EXPECT_EQ(canvas_.Calls, std::vector<CanvasCall>{{CanvasCall::Background}});
+  controls_.CoordinateSystem = true;
   Draw();
-  EXPECT_EQ(canvas.calls.size(), 16u);  // background and the cross's fifteen calls
+  EXPECT_EQ(canvas_.Calls.size(), 16u);  // background and the cross's fifteen calls
 }
 
 // --- Drawing order -------------------------------------------------------------------
@@ -146,62 +146,62 @@ TEST_F(SceneTest, NothingTickedLeavesBackgroundAndCross) {
 std::vector<std::string> Landmarks(const std::vector<CanvasCall>& calls) {
   std::vector<std::string> marks;
   for (const CanvasCall& call : calls) {
-    if (call.kind == CanvasCall::Background) marks.push_back("background");
-    if (call.kind == CanvasCall::Polygon) marks.push_back("plane");
-    if (call.kind == CanvasCall::Pen && call.color == OrbitPen) marks.push_back("orbit");
-    if (call.kind == CanvasCall::Text) {
-      marks.push_back(call.text.size() == 1 ? call.text : "distance");
+    if (call.Type == CanvasCall::Background) marks.push_back("background");
+    if (call.Type == CanvasCall::Polygon) marks.push_back("plane");
+    if (call.Type == CanvasCall::Pen && call.Color == OrbitPen) marks.push_back("orbit");
+    if (call.Type == CanvasCall::Text) {
+      marks.push_back(call.String.size() == 1 ? call.String : "distance");
     }
   }
   return marks;
 }
 
 TEST_F(SceneTest, BackgroundThenCrossThenEachPlanetsOrbitAndDistance) {
-  controls.CoordinateSystem = controls.SunDistance = true;
-  controls.Planets[Mars] = false;
+  controls_.CoordinateSystem = controls_.SunDistance = true;
+  controls_.Planets[Mars] = false;
   Draw();
   std::vector<std::string> expected = {"background", "S", "plane", "N"};
   for (int planet = 0; planet < PlanetCount - 1; ++planet) {
     expected.push_back("orbit");
     expected.push_back("distance");
   }
-  EXPECT_EQ(Landmarks(canvas.calls), expected);
+  EXPECT_EQ(Landmarks(canvas_.Calls), expected);
 }
 
 TEST_F(SceneTest, DistanceLineUsesThePositionOfTheShownInstant) {
   OnlyPlanet(Earth);
-  controls.SunDistance = true;
-  controls.Year = 1997, controls.Month = 8, controls.Day = 20;
+  controls_.SunDistance = true;
+  controls_.Year = 1997, controls_.Month = 8, controls_.Day = 20;
   const SceneFrame frame = Draw();
   const THeliocentricPosition p = PlanetPosition(PlanetElements[Earth], 0);
   const ScenePoint s = ProjectPoint(frame.View, p.X, p.Y, p.Z);
-  const std::vector<CanvasCall> tail(canvas.calls.end() - 3, canvas.calls.end());
+  const std::vector<CanvasCall> tail(canvas_.Calls.end() - 3, canvas_.Calls.end());
   std::string text(" ");  // built by appending: GCC 12 warns falsely on " " + string
   text += FixedFive(p.SunDistance);
   text += " AU ";
   const std::vector<CanvasCall> expected = {FontCall({0, 0, 0}), BrushCall({0, 128, 0}),
                                             TextCall({s.x + 15, s.y - 5}, text)};
   EXPECT_EQ(tail, expected);
-  EXPECT_EQ(canvas.calls.end()[-5], MoveToCall(s));
+  EXPECT_EQ(canvas_.Calls.end()[-5], MoveToCall(s));
 }
 
 // --- Texts -----------------------------------------------------------------------------
 
 struct ReadoutCase {
-  int ecliptic_bar, x_bar, y_bar;
-  const char *ecliptic, *x, *y;
+  int EclipticBar, XBar, YBar;
+  const char *Ecliptic, *x, *y;
 };
 
 class ReadoutTest : public SceneTest, public testing::WithParamInterface<ReadoutCase> {};
 
 TEST_P(ReadoutTest, AnglesAndTheirReadouts) {
   const ReadoutCase& c = GetParam();
-  controls.EclipticBar = c.ecliptic_bar, controls.XBar = c.x_bar, controls.YBar = c.y_bar;
+  controls_.EclipticBar = c.EclipticBar, controls_.XBar = c.XBar, controls_.YBar = c.YBar;
   const SceneFrame frame = Draw();
-  EXPECT_EQ(frame.View.ViewAngleEcliptic, c.ecliptic_bar + 270);
-  EXPECT_EQ(frame.View.ViewAngleX, c.x_bar);
-  EXPECT_EQ(frame.View.ViewAngleY, c.y_bar + 90);
-  EXPECT_EQ(frame.EclipticReadout, c.ecliptic);
+  EXPECT_EQ(frame.View.ViewAngleEcliptic, c.EclipticBar + 270);
+  EXPECT_EQ(frame.View.ViewAngleX, c.XBar);
+  EXPECT_EQ(frame.View.ViewAngleY, c.YBar + 90);
+  EXPECT_EQ(frame.EclipticReadout, c.Ecliptic);
   EXPECT_EQ(frame.XReadout, c.x);
   EXPECT_EQ(frame.YReadout, c.y);
 }
@@ -215,12 +215,12 @@ INSTANTIATE_TEST_SUITE_P(Bars, ReadoutTest,
 TEST_F(SceneTest, DateAndJulianDayLinesFromTheFields) {
   const SceneFrame frame = Draw();  // 2011-11-17 00:00
   EXPECT_EQ(frame.DateLine, "2011.11.17  00:00  UT");
-  EXPECT_EQ(julian_day, DateToJulianDay(2011, 11, 17, 0, 0, 0, 0));
+  EXPECT_EQ(julianDay_, DateToJulianDay(2011, 11, 17, 0, 0, 0, 0));
 
-  controls.Year = 1997, controls.Month = 8, controls.Day = 20;
-  controls.DateLine = false;
+  controls_.Year = 1997, controls_.Month = 8, controls_.Day = 20;
+  controls_.DateLine = false;
   const SceneFrame epoch = Draw();
-  EXPECT_EQ(julian_day, 2450680.5);
+  EXPECT_EQ(julianDay_, 2450680.5);
   EXPECT_EQ(epoch.JulianDayLine, "JD 2450680.50000");
   EXPECT_EQ(epoch.DateLine, "1997.08.20  00:00  UT");  // written, though not shown
   EXPECT_FALSE(epoch.DateLineVisible);
@@ -228,9 +228,9 @@ TEST_F(SceneTest, DateAndJulianDayLinesFromTheFields) {
 }
 
 TEST_F(SceneTest, FieldsAreCutTo16BitsForTheJulianDay) {
-  controls.Month = 65536 + 3;  // reads as March
+  controls_.Month = 65536 + 3;  // reads as March
   Draw();
-  EXPECT_EQ(julian_day, DateToJulianDay(2011, 3, 17, 0, 0, 0, 0));
+  EXPECT_EQ(julianDay_, DateToJulianDay(2011, 3, 17, 0, 0, 0, 0));
 }
 
 // --- The instant apart from the drawing ------------------------------------------------
@@ -238,24 +238,24 @@ TEST_F(SceneTest, FieldsAreCutTo16BitsForTheJulianDay) {
 // DrawScene draws the instant it is given: the fields and the step are not
 // read, and drawing the same instant twice gives the same frame.
 TEST_F(SceneTest, DrawSceneDrawsTheGivenInstantOnly) {
-  controls.Year = 1500, controls.Step = SimulationStep::Year;
+  controls_.Year = 1500, controls_.Step = SimulationStep::Year;
   const SceneInstant epoch{2450680.5, "any text"};
-  const SceneFrame first = DrawScene(canvas, controls, epoch);
-  const std::vector<CanvasCall> calls = canvas.calls;
-  canvas.calls.clear();
+  const SceneFrame first = DrawScene(canvas_, controls_, epoch);
+  const std::vector<CanvasCall> calls = canvas_.Calls;
+  canvas_.Calls.clear();
   EXPECT_EQ(first.JulianDayLine, "JD 2450680.50000");
   EXPECT_EQ(first.DateLine, "any text");
-  EXPECT_TRUE(DrawScene(canvas, controls, epoch) == first);
-  EXPECT_EQ(canvas.calls, calls);
-  EXPECT_FALSE(DrawScene(canvas, controls, SceneInstant{2450680.5, std::nullopt}).DateLine);
+  EXPECT_TRUE(DrawScene(canvas_, controls_, epoch) == first);
+  EXPECT_EQ(canvas_.Calls, calls);
+  EXPECT_FALSE(DrawScene(canvas_, controls_, SceneInstant{2450680.5, std::nullopt}).DateLine);
 }
 
 struct SettleCase {
-  const char* what;
-  bool running;
-  double clock;
-  SimulationStep step;
-  SceneInstant expected;
+  const char* What;
+  bool Running;
+  double Clock;
+  SimulationStep Step;
+  SceneInstant Expected;
 };
 
 class SettleInstantTest : public testing::TestWithParam<SettleCase> {};
@@ -264,8 +264,8 @@ class SettleInstantTest : public testing::TestWithParam<SettleCase> {};
 // running, the clock one step on and no date line, whatever the fields say.
 TEST_P(SettleInstantTest, FieldsWhenStoppedTheClockAStepOnWhenRunning) {
   SceneControls controls;
-  controls.Step = GetParam().step;
-  EXPECT_EQ(SettleInstant(controls, GetParam().running, GetParam().clock), GetParam().expected);
+  controls.Step = GetParam().Step;
+  EXPECT_EQ(SettleInstant(controls, GetParam().Running, GetParam().Clock), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -279,22 +279,22 @@ INSTANTIATE_TEST_SUITE_P(
 // --- The running clock ------------------------------------------------------------------
 
 struct StepCase {
-  SimulationStep step;
-  double days;
+  SimulationStep Step;
+  double Days;
 };
 
 class RunningClockTest : public SceneTest, public testing::WithParamInterface<StepCase> {};
 
 TEST_P(RunningClockTest, EachRedrawAddsOneStepAndLeavesTheDateLine) {
-  controls.Step = GetParam().step;
-  EXPECT_EQ(StepDays(GetParam().step), GetParam().days);
-  julian_day = 2450680.5;
-  controls.Year = 1500;  // the fields are not read while running
+  controls_.Step = GetParam().Step;
+  EXPECT_EQ(StepDays(GetParam().Step), GetParam().Days);
+  julianDay_ = 2450680.5;
+  controls_.Year = 1500;  // the fields are not read while running
   double expected = 2450680.5;
   for (int redraw = 0; redraw < 3; ++redraw) {
     const SceneFrame frame = Draw(/*running=*/true);
-    expected = expected + GetParam().days;
-    EXPECT_EQ(julian_day, expected);
+    expected = expected + GetParam().Days;
+    EXPECT_EQ(julianDay_, expected);
     EXPECT_FALSE(frame.DateLine.has_value());
     EXPECT_EQ(frame.JulianDayLine, "JD " + FixedFive(expected));
   }
@@ -309,15 +309,15 @@ INSTANTIATE_TEST_SUITE_P(Steps, RunningClockTest,
 
 TEST_F(SceneTest, HourAndMinuteStepsAreTheDecimalsNotExactFractions) {
   // Counted from day 0, where the sums keep the steps' own excess and shortfall.
-  controls.Planets.fill(false);
-  controls.Step = SimulationStep::Hour;
-  julian_day = 0;
+  controls_.Planets.fill(false);
+  controls_.Step = SimulationStep::Hour;
+  julianDay_ = 0;
   for (int i = 0; i < 24; ++i) Draw(true);
-  EXPECT_GT(julian_day, 1);
-  controls.Step = SimulationStep::Minute;
-  julian_day = 0;
+  EXPECT_GT(julianDay_, 1);
+  controls_.Step = SimulationStep::Minute;
+  julianDay_ = 0;
   for (int i = 0; i < 1440; ++i) Draw(true);
-  EXPECT_LT(julian_day, 1);
+  EXPECT_LT(julianDay_, 1);
 }
 
 // --- Modern positions ------------------------------------------------------------
@@ -337,15 +337,15 @@ double InTerrestrialTime(double julianDayUT) {
 // (held to published positions in tests/ephemeris/modern_test.cpp), and
 // Saturn visibly elsewhere.
 TEST_F(SceneTest, ModernPositionsPlaceEachPlanetWhereTheModernTheoryHasIt) {
-  controls.ZoomPosition = 1;
-  controls.Year = 2250;
+  controls_.ZoomPosition = 1;
+  controls_.Year = 2250;
   const SceneFrame fixed = Draw();
-  controls.Positions = PositionModel::Modern;
+  controls_.Positions = PositionModel::Modern;
   const SceneFrame modern = Draw();
-  EXPECT_EQ(julian_day, DateToJulianDay(2250, 11, 17, 0, 0, 0, 0));
+  EXPECT_EQ(julianDay_, DateToJulianDay(2250, 11, 17, 0, 0, 0, 0));
   for (int planet = 0; planet < PlanetCount; ++planet) {
     SCOPED_TRACE(planet);
-    const THeliocentricPosition p = ModernPlanetPosition(planet, InTerrestrialTime(julian_day));
+    const THeliocentricPosition p = ModernPlanetPosition(planet, InTerrestrialTime(julianDay_));
     const ScenePoint s = ProjectPoint(modern.View, p.X, p.Y, p.Z);
     const test::ExpectedPlanetDisplay& expected = test::ExpectedPlanetDisplays[planet];
     EXPECT_EQ(modern.Planets[planet].Icon,
@@ -361,19 +361,19 @@ TEST_F(SceneTest, ModernPositionsPlaceEachPlanetWhereTheModernTheoryHasIt) {
 // Everything but the positions follows the same rules: the same calls in the
 // same order, the same texts and the same visibility.
 TEST_F(SceneTest, ModernPositionsChangeOnlyThePlaces) {
-  controls.CoordinateSystem = controls.SunDistance = true;
-  controls.Planets[Mars] = false;
-  controls.ZoomPosition = 20;  // the outer planets hidden
-  controls.Year = 1900;
+  controls_.CoordinateSystem = controls_.SunDistance = true;
+  controls_.Planets[Mars] = false;
+  controls_.ZoomPosition = 20;  // the outer planets hidden
+  controls_.Year = 1900;
   const SceneFrame fixed = Draw();
-  const std::vector<CanvasCall> fixed_calls = canvas.calls;
-  controls.Positions = PositionModel::Modern;
+  const std::vector<CanvasCall> fixedCalls = canvas_.Calls;
+  controls_.Positions = PositionModel::Modern;
   const SceneFrame modern = Draw();
-  EXPECT_EQ(Landmarks(canvas.calls), Landmarks(fixed_calls));
-  ASSERT_EQ(canvas.calls.size(), fixed_calls.size());
-  for (size_t k = 0; k < canvas.calls.size(); ++k) {
-    EXPECT_EQ(canvas.calls[k].kind, fixed_calls[k].kind) << k;
-    EXPECT_EQ(canvas.calls[k].color, fixed_calls[k].color) << k;
+  EXPECT_EQ(Landmarks(canvas_.Calls), Landmarks(fixedCalls));
+  ASSERT_EQ(canvas_.Calls.size(), fixedCalls.size());
+  for (size_t k = 0; k < canvas_.Calls.size(); ++k) {
+    EXPECT_EQ(canvas_.Calls[k].Type, fixedCalls[k].Type) << k;
+    EXPECT_EQ(canvas_.Calls[k].Color, fixedCalls[k].Color) << k;
   }
   EXPECT_EQ(modern.DateLine, fixed.DateLine);
   EXPECT_EQ(modern.JulianDayLine, fixed.JulianDayLine);
@@ -388,27 +388,27 @@ TEST_F(SceneTest, ModernPositionsChangeOnlyThePlaces) {
 
 TEST_F(SceneTest, ModernDistanceLineAndOrbitUseTheModernPlaces) {
   OnlyPlanet(Jupiter);
-  controls.SunDistance = true;
-  controls.Positions = PositionModel::Modern;
-  controls.Year = 2300, controls.Month = 1, controls.Day = 1;
+  controls_.SunDistance = true;
+  controls_.Positions = PositionModel::Modern;
+  controls_.Year = 2300, controls_.Month = 1, controls_.Day = 1;
   const SceneFrame frame = Draw();
-  const THeliocentricPosition p = ModernPlanetPosition(Jupiter, InTerrestrialTime(julian_day));
+  const THeliocentricPosition p = ModernPlanetPosition(Jupiter, InTerrestrialTime(julianDay_));
   const ScenePoint s = ProjectPoint(frame.View, p.X, p.Y, p.Z);
   std::string text(" ");
   text += FixedFive(p.SunDistance);
   text += " AU ";
-  EXPECT_EQ(canvas.calls.back(), TextCall({s.x + 15, s.y - 5}, text));
+  EXPECT_EQ(canvas_.Calls.back(), TextCall({s.x + 15, s.y - 5}, text));
 
   // The orbit: pen, then through the modern trace's points.
-  const OrbitPositions points = ModernOrbitPoints(Jupiter, InTerrestrialTime(julian_day));
-  ASSERT_GE(canvas.calls.size(), 1u + 2 + OrbitPointCount);
-  EXPECT_EQ(canvas.calls[1], PenCall(OrbitPen));
+  const OrbitPositions points = ModernOrbitPoints(Jupiter, InTerrestrialTime(julianDay_));
+  ASSERT_GE(canvas_.Calls.size(), 1u + 2 + OrbitPointCount);
+  EXPECT_EQ(canvas_.Calls[1], PenCall(OrbitPen));
   const auto project = [&](const THeliocentricPosition& q) {
     return ProjectPoint(frame.View, q.X, q.Y, q.Z);
   };
-  EXPECT_EQ(canvas.calls[2], MoveToCall(project(points[0])));
+  EXPECT_EQ(canvas_.Calls[2], MoveToCall(project(points[0])));
   for (int k = 0; k < OrbitPointCount; ++k) {
-    EXPECT_EQ(canvas.calls[3 + k], LineToCall(project(points[k]))) << k;
+    EXPECT_EQ(canvas_.Calls[3 + k], LineToCall(project(points[k]))) << k;
   }
 }
 
@@ -421,16 +421,16 @@ TEST_F(SceneTest, ModernDistanceLineAndOrbitUseTheModernPlaces) {
 class ModernSceneTest : public SceneTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ModernSceneTest, DistanceLinesReadTheSkyTablesDistances) {
-  controls.Positions = PositionModel::Modern;
-  controls.SunDistance = true;
-  controls.ZoomPosition = 1;  // every planet shown
-  controls.Year = GetParam(), controls.Month = 3, controls.Day = 20, controls.Hour = 6;
+  controls_.Positions = PositionModel::Modern;
+  controls_.SunDistance = true;
+  controls_.ZoomPosition = 1;  // every planet shown
+  controls_.Year = GetParam(), controls_.Month = 3, controls_.Day = 20, controls_.Hour = 6;
   Draw();
-  const auto table = SkyTable(julian_day, SkyModel::Modern);
+  const auto table = SkyTable(julianDay_, SkyModel::Modern);
   ASSERT_TRUE(table);
   std::vector<std::string> texts;
-  for (const CanvasCall& call : canvas.calls)
-    if (call.kind == CanvasCall::Text) texts.push_back(call.text);
+  for (const CanvasCall& call : canvas_.Calls)
+    if (call.Type == CanvasCall::Text) texts.push_back(call.String);
   for (int planet = 0; planet < PlanetCount; ++planet) {
     if (planet == Earth) continue;
     std::string expected(" ");

@@ -1,0 +1,151 @@
+# Runs the program with --render-video, with no display in the environment:
+# PNG frames are --render's pictures byte for byte (1x and 2x, day and year
+# steps); WebM and MP4 decode with ffprobe to the right frame count, rate
+# and duration, and with ffmpeg to at least MIN_PSNR dB on average against
+# the PNG frames; a GIF has its frames; bad input gives one line naming it,
+# status 2 and no file; Ctrl+C leaves no file; the program does not link
+# FFmpeg.
+#
+# cmake -D PROGRAM=... -D FFMPEG=... -D FFPROBE=... -D WORK=<folder> -P video_run.cmake
+get_filename_component(PROGRAM ${PROGRAM} ABSOLUTE)
+get_filename_component(WORK ${WORK} ABSOLUTE)
+set(MIN_PSNR 35)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(failures "")
+set(clean_env ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+              --unset=QT_SCALE_FACTOR)
+
+# run(<name> <expected status> <stderr regex> <command...>); empty regex: no output.
+function(run name status err_regex)
+  execute_process(COMMAND ${clean_env} ${ARGN} WORKING_DIRECTORY ${WORK}
+                  RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  set(problems "")
+  if(NOT got STREQUAL status)
+    string(APPEND problems "\n  exit status ${got}, expected ${status}")
+  endif()
+  if(NOT out STREQUAL "")
+    string(APPEND problems "\n  stdout should be empty")
+  endif()
+  if((err_regex STREQUAL "" AND NOT err STREQUAL "") OR NOT err MATCHES "${err_regex}")
+    string(APPEND problems "\n  stderr does not match '${err_regex}'")
+  endif()
+  if(problems)
+    set(failures "${failures}\n${name}:${problems}\n  stderr: [${err}]" PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(expect_same name one two)
+  file(SHA256 ${WORK}/${one} a)
+  file(SHA256 ${WORK}/${two} b)
+  if(NOT EXISTS ${WORK}/${one} OR NOT EXISTS ${WORK}/${two} OR NOT a STREQUAL b)
+    set(failures "${failures}\n${name}: ${one} and ${two} differ" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The window and the program do not link FFmpeg: the encoder is a plugin.
+execute_process(COMMAND ldd ${PROGRAM} OUTPUT_VARIABLE linked)
+if(linked MATCHES "lib(avcodec|avformat|swscale|avutil)")
+  string(APPEND failures "\nthe program links FFmpeg:\n${linked}")
+endif()
+
+# PNG frames against --render, frame by frame.
+set(view --zoom 9 --rotation 200,35,140 --show distances,axes)
+run(png-day 0 "" ${PROGRAM} --render-video day --from 2030-12-30T23:59 --frames 3 --step day ${view})
+run(render-day-3 0 "" ${PROGRAM} --render day3.png --date 2031-01-01T23:59 ${view})
+file(GLOB day_frames RELATIVE ${WORK}/day ${WORK}/day/*)
+if(NOT day_frames STREQUAL "frame-00001.png;frame-00002.png;frame-00003.png")
+  string(APPEND failures "\nday: frames [${day_frames}]")
+endif()
+expect_same(png-day-third day/frame-00003.png day3.png)
+# A year step is 365.25 days: 2011-11-17 00:00 goes to 2012-11-16 06:00.
+file(MAKE_DIRECTORY ${WORK}/year)  # an empty folder is used
+run(png-year-2x 0 "" ${PROGRAM} --render-video year --from 2011-11-17T00:00 --frames 2 --step year
+    --scale 2 --hide names)
+run(render-year-2x 0 "" ${CMAKE_COMMAND} -E env QT_SCALE_FACTOR=2
+    ${PROGRAM} --render year2.png --date 2012-11-16T06:00 --hide names)
+expect_same(png-year-2x-second year/frame-00002.png year2.png)
+
+# Videos: frames, rate, duration, and the picture against the PNG frames.
+run(png-ten 0 "" ${PROGRAM} --render-video ten --from 2024-04-08T18:00 --frames 10 --step day --fps 10)
+foreach(video ten.mp4 ten.webm)
+  run(${video} 0 "" ${PROGRAM} --render-video ${video} --from 2024-04-08T18:00 --to 2024-04-17T18:00
+      --step day --fps 10)
+  execute_process(COMMAND ${FFPROBE} -v error -count_frames -select_streams v:0
+                          -show_entries stream=codec_name,pix_fmt,nb_read_frames,r_frame_rate,width,height
+                          -show_entries format=duration -of default=noprint_wrappers=1 ${video}
+                  WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE probe)
+  if(video MATCHES "mp4$")
+    set(codec h264)
+  else()
+    set(codec vp9)
+  endif()
+  foreach(expected "codec_name=${codec}" "pix_fmt=yuv420p" "width=500" "height=500"
+                   "r_frame_rate=10/1" "nb_read_frames=10" "duration=1.0")
+    string(FIND "${probe}" "${expected}" at)
+    if(at LESS 0)
+      string(APPEND failures "\n${video}: no ${expected} in ffprobe's\n${probe}")
+    endif()
+  endforeach()
+  execute_process(COMMAND ${FFMPEG} -nostdin -hide_banner -i ${video} -framerate 10
+                          -i ten/frame-%05d.png
+                          -lavfi "[0:v]format=rgb24[a];[1:v]format=rgb24[b];[a][b]psnr" -f null -
+                  WORKING_DIRECTORY ${WORK} ERROR_VARIABLE psnr_out)
+  if(psnr_out MATCHES "PSNR [^\n]*average:([0-9.]+|inf)")
+    message(STATUS "${video}: average PSNR ${CMAKE_MATCH_1} dB against the PNG frames")
+    if(NOT CMAKE_MATCH_1 STREQUAL "inf" AND CMAKE_MATCH_1 LESS ${MIN_PSNR})
+      string(APPEND failures "\n${video}: average PSNR ${CMAKE_MATCH_1} dB < ${MIN_PSNR}")
+    endif()
+  else()
+    string(APPEND failures "\n${video}: no PSNR from ffmpeg:\n${psnr_out}")
+  endif()
+endforeach()
+run(gif 0 "" ${PROGRAM} --render-video ten.gif --from 2024-04-08T18:00 --frames 4 --step month)
+execute_process(COMMAND ${FFPROBE} -v error -count_frames -show_entries stream=codec_name,nb_read_frames
+                        -of default=noprint_wrappers=1 ten.gif
+                WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE probe)
+if(NOT probe MATCHES "codec_name=gif" OR NOT probe MATCHES "nb_read_frames=4")
+  string(APPEND failures "\nten.gif: ffprobe says\n${probe}")
+endif()
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+# Bad input: one line naming it, status 2, no file.
+set(hint "; try 'orvalen --help'\n$")
+set(ok --from 2011-11-17T00:00 --frames 2 --step day)
+run(type 2 "^orvalen: [^\n]*'a.avi'[^\n]*${hint}" ${PROGRAM} --render-video a.avi ${ok})
+run(no-from 2 "^orvalen: '--render-video' needs '--from'${hint}" ${PROGRAM} --render-video a.mp4 --frames 2 --step day)
+run(step 2 "^orvalen: [^\n]*'week'[^\n]*${hint}" ${PROGRAM} --render-video a.mp4 --from 2011-11-17T00:00 --frames 2 --step week)
+run(to-before 2 "^orvalen: [^\n]*'--to' 2011-11-16T00:00 is before[^\n]*${hint}"
+    ${PROGRAM} --render-video a.mp4 --from 2011-11-17T00:00 --to 2011-11-16T00:00 --step day)
+run(fps 2 "^orvalen: [^\n]*'0'[^\n]*${hint}" ${PROGRAM} --render-video a.mp4 ${ok} --fps 0)
+run(zoom 2 "^orvalen: [^\n]*'151'[^\n]*${hint}" ${PROGRAM} --render-video a.mp4 ${ok} --zoom 151)
+file(WRITE ${WORK}/full/keep "")
+run(full-folder 2 "^orvalen: cannot write 'full': [^\n]*not empty\n$" ${PROGRAM} --render-video full ${ok})
+run(missing-folder 2 "^orvalen: cannot write 'no/a.mp4': [^\n]+\n$" ${PROGRAM} --render-video no/a.mp4 ${ok})
+file(GLOB left RELATIVE ${WORK} ${WORK}/* ${WORK}/.* ${WORK}/full/*)
+if(NOT left STREQUAL "full;full/keep")
+  string(APPEND failures "\nbad input left [${left}]")
+endif()
+
+# Ctrl+C once the export writes: status 130, nothing left of the file.
+execute_process(COMMAND ${clean_env} sh -c [[
+  "$1" --render-video long.mp4 --from 2011-11-17T00:00 --frames 100000 --step hour --quiet &
+  pid=$!
+  until ls .long.mp4.*.part >/dev/null 2>&1; do kill -0 "$pid" 2>/dev/null || break; done
+  kill -INT "$pid"
+  wait "$pid"
+  echo "status $?"
+]] sh ${PROGRAM} WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+if(NOT out STREQUAL "status 130\n" OR NOT err MATCHES "^orvalen: stopped; 'long.mp4' not written\n$")
+  string(APPEND failures "\ninterrupted: [${out}] [${err}]")
+endif()
+file(GLOB left RELATIVE ${WORK} ${WORK}/* ${WORK}/.*)
+if(NOT left STREQUAL "full")
+  string(APPEND failures "\ninterrupted: left [${left}]")
+endif()
+
+file(REMOVE_RECURSE ${WORK})
+if(failures)
+  message(FATAL_ERROR "${PROGRAM}:${failures}")
+endif()

@@ -1,0 +1,52 @@
+// Writing an animation frame by frame: a video (WebM, MP4, GIF) through the
+// encoder plugin, opened on first use, or a folder of numbered PNG files.
+// Whatever is written goes to a temporary name beside the target and becomes
+// the target only when finished: a writer destroyed before finish() leaves
+// nothing behind.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace orvalen {
+
+enum class AnimationFormat {
+  WebM,       // .webm: VP9
+  Mp4,        // .mp4: H.264 (libx264, preset medium, CRF 23, yuv420p, +faststart)
+  Gif,        // .gif: one palette for the whole animation
+  PngFolder,  // no extension: a folder of frame-00001.png, frame-00002.png, …
+};
+
+// The format a name asks for by its ending (any case), or nothing for
+// another ending.
+std::optional<AnimationFormat> animationFormatOf(const QString& path);
+
+class AnimationWriter {
+ public:
+  virtual ~AnimationWriter() = default;
+  // Adds the next frame, of the size the writer was opened for. Returns the
+  // reason when it failed, or an empty string.
+  virtual QString addFrame(const QImage& frame) = 0;
+  // Finishes the file or folder and gives it its name. Returns the reason
+  // when it failed (nothing is then left), or an empty string.
+  virtual QString finish() = 0;
+};
+
+// Opens a writer for path in the format its name asks for, frames of size
+// pixels (even width and height) at fps frames a second. Refuses a folder
+// name that is a file or a folder that is not empty, and a video name that
+// is a folder. Loads the encoder plugin for the video formats (the first
+// time only). Returns null with the reason in error.
+std::unique_ptr<AnimationWriter> openAnimationWriter(const QString& path, QSize size, int fps,
+                                                     QString& error);
+
+// The file name of the encoder plugin, and the folders searched for it, in
+// order: the program's own folder (the build tree), then where the package
+// installs it.
+QString videoPluginFileName();
+QStringList videoPluginFolders();
+
+}  // namespace orvalen
