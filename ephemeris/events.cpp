@@ -14,6 +14,7 @@
 #include "ephemeris/delta_t.h"
 #include "ephemeris/modern.h"
 #include "ephemeris/orbit.h"
+#include "ephemeris/vector_state.h"
 
 namespace orvalen {
 namespace {
@@ -337,20 +338,6 @@ double GeocentricStep(int planet) {
 // Moon.
 double HeliocentricStep(int planet) { return PeriodOf(planet) / 120; }
 
-// Code built for AVX that leaves the upper halves of the vector registers
-// in use (Qt's vectorised string and memory routines, in the same thread,
-// before the search or in its progress callback) makes ERFA's plain SSE
-// code run several times slower on many x86 processors: every instruction
-// then waits on the stale upper halves. Clearing them (vzeroupper) before
-// the search and after each callback gives it its own speed back (measured:
-// a century of events 7 s instead of 0.9 s after Qt had run).
-void ClearUpperVectorHalves() {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-  static const bool Avx = __builtin_cpu_supports("avx");
-  if (Avx) asm volatile("vzeroupper");
-#endif
-}
-
 // A point of a grid or of a refinement.
 struct Point {
   double Time = 0;
@@ -374,7 +361,7 @@ class Progress {
     if (stopped_) return false;
     if (callback_ && !callback_(std::min(1.0, total_ > 0 ? done_ / total_ : 1.0)))
       stopped_ = true;
-    ClearUpperVectorHalves();
+    ClearUpperVectorHalves();  // the callback may have run Qt's code
     return !stopped_;
   }
 
@@ -649,7 +636,7 @@ EventList FindEvents(const EventSearch& search, const EventProgress& progress) {
   const double lastTime = ModelTime(to + margin + 10, search.Model);
   if (tabulated) total += NodeWork * static_cast<double>(EarthTable::NodesFor(firstTime, lastTime));
 
-  ClearUpperVectorHalves();
+  ClearUpperVectorHalves();  // Qt's code may have run before the search
   Progress tracker(progress, total);
   const auto finish = [&list, &tracker]() {
     std::sort(list.Events.begin(), list.Events.end(), [](const SkyEvent& a, const SkyEvent& b) {

@@ -16,9 +16,12 @@ namespace orvalen {
 // Earth-Moon barycentre), rotated from the J2000 equator to the J2000
 // ecliptic. Accurate to about 1.5 arcminutes in longitude over 1800-2200,
 // degrading slowly outside 1000-3000 (the result is still returned there).
-// Pluto: JPL's mean elements at J2000 with their centennial rates (Standish),
-// Kepler's equation solved to full double precision; within about an
-// arcminute over 1900-2100, a rough guide beyond.
+// Pluto from 1885 January 1 to 2100 January 1 (TT): the periodic terms of
+// Meeus, Astronomical Algorithms, chapter 37 (fitted to DE200; about 0.5" in
+// longitude and 2e-5 AU); at other dates JPL's mean elements at J2000 with
+// their centennial rates (Standish), Kepler's equation solved to full double
+// precision, a rough guide (the place steps by about 0.01 AU where the two
+// meet).
 //
 // A planet outside 0..8 or a non-finite JulianDay gives all four members NaN.
 // Days some hundred thousand years away may also give NaN for Pluto (its

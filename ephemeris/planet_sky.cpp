@@ -13,6 +13,7 @@
 #include "ephemeris/magnitude.h"
 #include "ephemeris/modern.h"
 #include "ephemeris/orbit.h"
+#include "ephemeris/vector_state.h"
 
 namespace orvalen {
 namespace {
@@ -250,11 +251,15 @@ bool Refused(double julianDayUT) {
 
 std::optional<PlanetSky> PlanetSkyAt(int planet, double julianDayUT, SkyModel model) {
   if (planet < 0 || planet >= PlanetCount || Refused(julianDayUT)) return std::nullopt;
+  // Called from the window's thread, after Qt's drawing (a tooltip, the
+  // table's first showing): see ClearUpperVectorHalves.
+  ClearUpperVectorHalves();
   return SkyOf(planet, ObserverAt(julianDayUT, model));
 }
 
 std::optional<std::array<PlanetSky, PlanetCount>> SkyTable(double julianDayUT, SkyModel model) {
   if (Refused(julianDayUT)) return std::nullopt;
+  ClearUpperVectorHalves();
   const Observer observer = ObserverAt(julianDayUT, model);
   std::array<PlanetSky, PlanetCount> table;
   for (int planet = 0; planet < PlanetCount; ++planet) table[planet] = SkyOf(planet, observer);

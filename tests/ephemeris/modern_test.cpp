@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <numbers>
 #include <string>
 
+#include "ephemeris/calendar.h"
 #include "ephemeris/kepler.h"
 #include "tests/ephemeris/published_positions.h"
 
@@ -35,10 +37,11 @@ struct SphericalTolerance {
 // Earth +6.4" +0.72" -2.3e-5 (the Earth-Moon barycentre against the Earth);
 // Mars +6.2" +0.95" -1.2e-5; Jupiter -25.3" +5.2" +3.1e-5; Saturn +35.6"
 // -12.8" -9.3e-4; Uranus -4.7" -1.8" +6.7e-4; Neptune -0.66" -0.10" -3.6e-5;
-// Pluto +6.1" +11.5" -2.1e-3.
+// Pluto +2.23" +0.47" -2.72e-4 (the series of Meeus' chapter 37, whose
+// terms give these differences from the values printed beside them).
 constexpr SphericalTolerance SphericalTolerances[] = {
     {1, 0.5, 1.5e-6}, {1, 0.5, 1e-6}, {8, 1, 3e-5},   {8, 1.2, 1.5e-5}, {30, 6, 4e-5},
-    {40, 14, 1.1e-3}, {6, 2, 8e-4},   {1, 0.5, 5e-5}, {8, 12, 2.5e-3},
+    {40, 14, 1.1e-3}, {6, 2, 8e-4},   {1, 0.5, 5e-5}, {2.5, 0.6, 3e-4},
 };
 static_assert(std::size(SphericalTolerances) == std::size(test::PublishedSphericalPositions));
 
@@ -76,8 +79,9 @@ TEST(ModernPositions, AgreeWithPublishedRectangularValuesOf1899) {
   }
 }
 
-// Pluto's radius comes from Kepler's equation, its coordinates from three
-// rotations: they must agree at every date, or a rotation is wrong.
+// Outside 1885-2099 Pluto's radius comes from Kepler's equation, its
+// coordinates from three rotations: they must agree at every date, or a
+// rotation is wrong.
 TEST(ModernPositions, PlutoRadiusMatchesItsCoordinatesOverTheCenturies) {
   for (double year = 1600; year <= 2600; year += 37) {
     const double jd = 2451545.0 + (year - 2000) * 365.25;
@@ -85,6 +89,26 @@ TEST(ModernPositions, PlutoRadiusMatchesItsCoordinatesOverTheCenturies) {
     EXPECT_NEAR(std::sqrt(p.X * p.X + p.Y * p.Y + p.Z * p.Z), p.SunDistance, 1e-12) << year;
     EXPECT_GT(p.SunDistance, 29.5) << year;  // perihelion a(1 - e)
     EXPECT_LT(p.SunDistance, 49.4) << year;  // aphelion a(1 + e)
+  }
+}
+
+// Meeus' series holds from 1885 January 1 to 2100 January 1 (TT), JPL's
+// mean elements beyond: the place steps there, by as much as the two
+// theories disagree (measured: 0.0105 AU in 1885, 0.0067 AU in 2100), and
+// nowhere else.
+TEST(ModernPositions, PlutoChangesTheoryAtTheEndsOf1885To2099) {
+  const auto step = [](double day) {
+    const THeliocentricPosition a = ModernPlanetPosition(8, day - 1e-5);
+    const THeliocentricPosition b = ModernPlanetPosition(8, day);
+    return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) +
+                     (a.Z - b.Z) * (a.Z - b.Z));
+  };
+  for (int32_t year : {1885, 2100}) {
+    const double day = DateToJulianDay(year, 1, 1, 0, 0, 0, 0);
+    EXPECT_GT(step(day), 5e-3) << year;
+    EXPECT_LT(step(day), 1.1e-2) << year;
+    EXPECT_LT(step(day + 1), 1e-5) << year;  // a day's motion is some 1e-4 AU, 1e-5 day's 1e-9
+    EXPECT_LT(step(day - 1), 1e-5) << year;
   }
 }
 

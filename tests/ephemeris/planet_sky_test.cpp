@@ -13,7 +13,8 @@
 //   TD (JDE 2448972.5): the Earth's saturnicentric latitude B = 16.442
 //   degrees; example 36.c, Mercury's greatest western elongation near JDE
 //   2449314.14 (1993 November 22), 19.7506 degrees; example 37.a, Pluto at
-//   JDE 2448908.5: l = 232.74009, b = 14.58769 degrees, r = 29.711383 AU.
+//   JDE 2448908.5: l = 232.74009, b = 14.58769 degrees, r = 29.711383 AU,
+//   astrometric right ascension 15h31m43.8s, declination -4d27'29" (J2000).
 // - VSOP87 check values (file vsop87.chk of VSOP87, Bretagnon & Francou
 //   1988): VSOP87D at JD 2451545.0 (heliocentric L, B, R of the planets and
 //   of the Earth, ecliptic of date, which at that instant is J2000's) and
@@ -140,6 +141,16 @@ TEST(MeeusSaturn1992, RingLatitude) {
     EXPECT_EQ(SkyAt(planet, UtOfTt(2448972.5)).RingLatitude, 0) << Names[planet];
 }
 
+// Pluto's astrometric place of 37.a, which the book gives to 0.1s and 1".
+// Measured: 0.79" (right ascension 15h31m43.75s, declination -4d27'28.8").
+// With the mean elements that took Pluto before 1885-2099 it was 12.4".
+TEST(MeeusPluto1992, AstrometricPlace) {
+  const PlanetSky pluto = SkyAt(Pluto, UtOfTt(2448908.5));
+  EXPECT_LT(SeparationArcseconds(pluto.AstrometricRightAscension, pluto.AstrometricDeclination,
+                                 Hours(15, 31, 43.8), Degrees(-1, 4, 27, 29)),
+            1.0);
+}
+
 // Measured: 0.0013 degrees (his method gives the elongation at the time it
 // finds, itself a fraction of an hour off; the maximum is flat).
 TEST(MeeusMercury1993, GreatestWesternElongation) {
@@ -162,8 +173,9 @@ struct Heliocentric {
 // Measured (the larger of l cos b and b; r), modern: Mercury 0.41" 9e-7 AU,
 // Venus 0.53" 4e-7, Earth 0.10" 3e-7 (its centre, from eraEpv00), Mars 6.2"
 // 1.2e-5, Jupiter 25.3" 3.1e-5, Saturn 35.6" 9.3e-4, Uranus 4.7" 6.7e-4,
-// Neptune 0.66" 3.6e-5, Pluto 11.5" 2.1e-3 (ModernPlanetPosition's Pluto,
-// mean elements). The published angles are rounded to 0.18".
+// Neptune 0.66" 3.6e-5, Pluto 2.16" 2.7e-4 (Meeus' own series; the
+// book's printed l, b, r come out 2.2", 0.5" and 2.7e-4 AU off its table of
+// terms). The published angles are rounded to 0.18".
 // Fixed orbits: Mercury 32.6" 2.1e-6, Venus 112.8" 1.2e-5, Earth 82.9"
 // 9.4e-6, Mars 125.0" 2.3e-4, Jupiter 15.1" 2.7e-4, Saturn 70.0" 4.8e-3,
 // Uranus 21.7" 4.2e-3, Neptune 20.0" 3.4e-3, Pluto 48.9" 1.06e-2.
@@ -176,7 +188,7 @@ constexpr Heliocentric HeliocentricValues[] = {
     {Saturn, 2451545.0, 45.7223, -2.3032, 9.183848, 36, 9.5e-4, 70.5, 4.8e-3},
     {Uranus, 2451545.0, 316.4187, -0.6848, 19.924048, 5, 7e-4, 22, 4.2e-3},
     {Neptune, 2451545.0, 303.9291, 0.2420, 30.120533, 0.7, 4e-5, 20.5, 3.4e-3},
-    {Pluto, 2448908.5, 232.74009, 14.58769, 29.711383, 12, 2.2e-3, 49, 1.07e-2},
+    {Pluto, 2448908.5, 232.74009, 14.58769, 29.711383, 2.5, 3e-4, 49, 1.07e-2},
 };
 
 TEST(HeliocentricPlaces, AgreeWithVsop87AndMeeus) {
