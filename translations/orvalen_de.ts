@@ -225,6 +225,10 @@
         <source>The picture was not saved as %1: %2</source>
         <translation>Das Bild wurde nicht als %1 gespeichert: %2</translation>
     </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation>Vergrößerung %1</translation>
+    </message>
 </context>
 <context>
     <name>orvalen::PictureDialogs</name>

@@ -225,6 +225,10 @@
         <source>The picture was not saved as %1: %2</source>
         <translation>L&apos;image n&apos;a pas été enregistrée sous %1 : %2</translation>
     </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation>Agrandissement %1</translation>
+    </message>
 </context>
 <context>
     <name>orvalen::PictureDialogs</name>

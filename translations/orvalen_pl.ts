@@ -225,6 +225,10 @@
         <source>The picture was not saved as %1: %2</source>
         <translation>Obraz nie został zapisany jako %1: %2</translation>
     </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation>Powiększenie %1</translation>
+    </message>
 </context>
 <context>
     <name>orvalen::PictureDialogs</name>

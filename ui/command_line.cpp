@@ -135,7 +135,9 @@ std::optional<QString> readRenderOptions(const QCommandLineParser& parser, Rende
   }
   if (parser.isSet("planets")) {
     c.Planets.fill(false);
-    for (const QString& word : parser.value("planets").split(',')) {
+    // An empty list shows none.
+    const QString list = parser.value("planets");
+    for (const QString& word : list.isEmpty() ? QStringList() : list.split(',')) {
       // The planets' keys are their English names in lower case.
       const auto name = std::find_if(
           PlanetKeys.begin(), PlanetKeys.end(),
@@ -188,7 +190,8 @@ QList<QCommandLineOption> options() {
       {"rotation", QStringLiteral("the rotation readouts (default 0,90,90)"), "E,X,Y"},
       {"hide", QStringLiteral("any of names,orbits,date,jd (all shown by default)"), "LIST"},
       {"show", QStringLiteral("any of distances,axes (hidden by default)"), "LIST"},
-      {"planets", QStringLiteral("the planets shown, e.g. mercury,venus,earth"), "LIST"},
+      {"planets", QStringLiteral("the planets shown, e.g. mercury,venus,earth ('' for none)"),
+       "LIST"},
       {"modern", QStringLiteral("positions from modern theories, as the menu item Modern "
                                 "positions (default: the fixed 1997 orbits)")},
       {"table",

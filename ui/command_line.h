@@ -67,7 +67,7 @@ inline constexpr int ExitUsageError = 2;
 //   --zoom N                  the zoom bar, 1..150
 //   --rotation E,X,Y          the rotation readouts: 0..360, 0..180, 0..180
 //   --hide LIST, --show LIST  names, orbits, date, jd, distances, axes
-//   --planets LIST            the planets shown, by English name
+//   --planets LIST            the planets shown, by English name; empty: none
 // --table asks for a PrintPlanetTable; --date and --modern go with it too,
 // and --format text|csv with it alone. --render and --table exclude each
 // other.

@@ -38,6 +38,7 @@
 #include "ui/spin_field.h"
 #include "ui/translations.h"
 #include "ui/utf8_text.h"
+#include "ui/view_command.h"
 #include "ui/window_frame.h"
 #include "ui/window_style.h"
 
@@ -207,6 +208,7 @@ void MainWindow::buildZoomAndRotation(QWidget* client) {
   makeBold(zoomLabel_);
   zoomBar_ = makeScrollBar(client, "zoomBar", 48, 264, 185, 1, 150, 4);
   zoomBar_->setAccessibleName("Zoom");
+  connect(zoomBar_, &QScrollBar::valueChanged, this, &MainWindow::showZoomTip);
   rotationLabel_ = makeLabel(client, "rotationLabel", "", 8, 293, 97, 13);
   makeBold(rotationLabel_);
   eclipticReadout_ = makeLabel(client, "eclipticReadout", "180", 168, 293, 24, 13);
@@ -291,6 +293,9 @@ void MainWindow::buildMenu() {
   copyPictureAction_ = program->addAction("Copy picture");
   copyPictureAction_->setObjectName("copyPictureAction");
   copyPictureAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  QAction* copyViewAction = program->addAction("Copy view as command");
+  copyViewAction->setObjectName("copyViewAction");
+  connect(copyViewAction, &QAction::triggered, this, &MainWindow::copyViewCommand);
   program->addSeparator();
   exitAction_ = program->addAction("Exit");
   exitAction_->setObjectName("exitAction");
@@ -455,6 +460,7 @@ void MainWindow::retranslate() {
   setText(minuteStepButton_, tr("Minute"));
   setText(intervalLabel_, tr("Interval"));
   setText(closeButton_, tr("Close"));
+  showZoomTip();
 
   // Controls without a caption take their name from the caption that says
   // what they hold: the fields from the step of the same unit, the rotation
@@ -475,6 +481,8 @@ void MainWindow::retranslate() {
     axis.readout->setAccessibleName(axis.caption->text());
   }
 }
+
+void MainWindow::showZoomTip() { zoomBar_->setToolTip(tr("Zoom %1").arg(zoomBar_->value())); }
 
 void MainWindow::openHomepage() { links_.open(utf8Text(HomepageAddress)); }
 
@@ -509,6 +517,10 @@ void MainWindow::savePicture() {
 }
 
 void MainWindow::copyPicture() { QGuiApplication::clipboard()->setImage(scenePanel_->picture()); }
+
+void MainWindow::copyViewCommand() {
+  QGuiApplication::clipboard()->setText(viewCommandLine(readControls(), julianDay()));
+}
 
 void MainWindow::setTableDialogs(TableDialogs* dialogs) {
   tableDialogs_ = dialogs;

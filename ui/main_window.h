@@ -90,6 +90,9 @@ class MainWindow : public QMainWindow {
   // on the clipboard.
   void savePicture();
   void copyPicture();
+  // Puts on the clipboard the command line that draws the view as shown
+  // (viewCommandLine: the shown minute and the controls as they stand).
+  void copyViewCommand();
 
   // Opens the planet table beside the window (made on first use), or brings
   // it to the front.
@@ -139,6 +142,8 @@ class MainWindow : public QMainWindow {
   void drawShownInstant();
   // Writes every translatable text in the current language.
   void retranslate();
+  // The zoom bar's tooltip: its position, in the current language.
+  void showZoomTip();
   std::array<SpinField*, 5> dateFields() const;
   void setDateFields(int year, int month, int day, int hour, int minute);
 

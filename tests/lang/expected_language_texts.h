@@ -94,6 +94,7 @@ inline constexpr ExpectedFixedText ExpectedFixedTexts[] = {
     {"eventsAction", "Events\u2026"},
     {"savePictureAction", "Save picture\u2026"},
     {"copyPictureAction", "Copy picture"},
+    {"copyViewAction", "Copy view as command"},
     {"exitAction", "Exit"},
     {"aboutAction", "About"},
 };

@@ -298,6 +298,44 @@ TEST_F(AccessibilityTest, RotationBarsTellTheAnglesTheirReadoutsShow) {
   EXPECT_EQ(find<QLabel>("yAxisReadout")->text(), "45");
 }
 
+// The zoom bar has no readout: a screen reader hears its position as its
+// value, and the pointer shows it in a tooltip in the current language.
+TEST_F(AccessibilityTest, ZoomBarTellsItsPosition) {
+  QScrollBar* zoom = find<QScrollBar>("zoomBar");
+  const struct {
+    Language language;
+    Qt::Key key;  // pressed on the bar first
+    const char* value;
+    const char* tip;
+  } steps[] = {{Language::English, Qt::Key_Right, "5", "Zoom 5"},
+               {Language::Polish, Qt::Key_PageDown, "15", "Powi\u0119kszenie 15"},
+               {Language::German, Qt::Key_End, "150", "Vergr\u00f6\u00dferung 150"},
+               {Language::French, Qt::Key_Left, "149", "Agrandissement 149"},
+               {Language::English, Qt::Key_Home, "1", "Zoom 1"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.tip);
+    chooseLanguage(step.language);
+    // The tip reads in the new language at once, the position unchanged.
+    const QString tip = QString::fromUtf8(step.tip);
+    EXPECT_EQ(zoom->toolTip().toStdString(),
+              (tip.left(tip.lastIndexOf(' ') + 1) + QString::number(zoom->value())).toStdString());
+    zoom->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(zoom, step.key);
+    QAccessibleInterface* bar = accessible(zoom);
+    EXPECT_EQ(bar->text(QAccessible::Value), step.value);
+    ASSERT_NE(bar->valueInterface(), nullptr);
+    EXPECT_EQ(bar->valueInterface()->currentValue().toString(), step.value);
+    EXPECT_EQ(zoom->toolTip().toStdString(), tip.toStdString());
+    EXPECT_EQ(bar->text(QAccessible::Description).toStdString(), tip.toStdString());
+    EXPECT_EQ(accessibleName(zoom), "Zoom");
+  }
+  QAccessibleValueInterface* value = accessible(zoom)->valueInterface();
+  EXPECT_EQ(value->minimumValue().toInt(), 1);
+  EXPECT_EQ(value->maximumValue().toInt(), 150);
+  value->setCurrentValue(30);
+  EXPECT_EQ(zoom->toolTip(), "Zoom 30");
+}
+
 // At zoom 4 (140 pixels to the AU) the Earth lies on the 500 x 500
 // surface and Jupiter, some 700 pixels from the Sun, outside it; at zoom 40
 // Jupiter is on it too.

@@ -152,6 +152,8 @@ TEST(CommandLineTest, RenderOptionsSetTheControls) {
   EXPECT_EQ(render({"--date", "2300-12-31T00:00"}).controls.Year, 2300);
   EXPECT_EQ(low.controls.Positions, PositionModel::FixedOrbits);
   EXPECT_EQ(render({"--modern"}).controls.Positions, PositionModel::Modern);
+  // An empty list: no planet, as the window shows with every planet unticked.
+  EXPECT_EQ(render({"--planets", ""}).controls.Planets, (std::array<bool, PlanetCount>{}));
 }
 
 TEST(CommandLineTest, BadRenderValuesAreNamed) {
@@ -187,7 +189,7 @@ TEST(CommandLineTest, BadRenderValuesAreNamed) {
       {{"--show", "distance"}, "'distance'"},
       {{"--hide", "axes", "--show", "axes"}, "'axes'"},
       {{"--planets", "earth,vulcan"}, "'vulcan'"},
-      {{"--planets", ""}, "''"},
+      {{"--planets", ","}, "''"},
       {{"--bogus"}, "'--bogus'"},
   };
   for (const Bad& c : cases) {

@@ -82,7 +82,8 @@ TEST_F(MainWindowTest, MenuHasProgramWithItsItemsThenAbout) {
   EXPECT_EQ(items, (QStringList{fixed("languageAction"), fixed("modernPositionsAction"),
                                 fixed("planetTableAction"), fixed("eventsAction"), "-",
                                 fixed("savePictureAction"),
-                                fixed("copyPictureAction"), "-", fixed("exitAction")}));
+                                fixed("copyPictureAction"), fixed("copyViewAction"), "-",
+                                fixed("exitAction")}));
   EXPECT_EQ(find<QAction>("savePictureAction")->shortcut(), QKeySequence("Ctrl+S"));
   EXPECT_EQ(find<QAction>("copyPictureAction")->shortcut(), QKeySequence("Ctrl+Shift+C"));
   EXPECT_EQ(find<QAction>("planetTableAction")->shortcut(), QKeySequence("Ctrl+T"));

@@ -1,0 +1,208 @@
+// Program > Copy view as command: the line put on the clipboard, pasted into
+// a shell or read by the program's own parser, draws the window's picture.
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+#include <variant>
+#include <vector>
+
+#include "tests/ui/layout.h"
+#include "ui/command_line.h"
+#include "ui/scene_picture.h"
+#include "window_fixture.h"
+
+namespace orvalen {
+namespace {
+
+// The scene as the window shows it: the panel's surface region cut from a
+// grab of the whole client area, icons, labels and text lines included.
+QImage shownScene(const MainWindow& window) {
+  const QWidget* panel = findIn(window, "scenePanel");
+  const QRect surface(panel->mapTo(window.centralWidget(), test::SurfaceInPanel.topLeft()),
+                      test::SurfaceInPanel.size());
+  return window.centralWidget()->grab(surface).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The words a POSIX shell makes of line, for lines of plain words and
+// single-quoted ones (the quoting the command uses).
+QStringList shellWords(const QString& line) {
+  QStringList words;
+  QString word;
+  bool inWord = false, quoted = false;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const QChar c = line[i];
+    if (quoted) {
+      if (c == '\'')
+        quoted = false;
+      else
+        word += c;
+    } else if (c == '\'') {
+      quoted = inWord = true;
+    } else if (c == '\\' && i + 1 < line.size()) {
+      word += line[++i];
+      inWord = true;
+    } else if (c == ' ') {
+      if (inWord) words << word;
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words << word;
+  return words;
+}
+
+class CopyViewTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    startUpView();
+  }
+  // A new window, as the program makes it, for the next case.
+  void restart() {
+    window_->hide();
+    window_.reset();
+    CopyViewTest::SetUp();
+  }
+
+ public:
+  // Moves a bar to value with the keys: Home, then Page Down (ten steps up)
+  // and Right (one step up).
+  void moveBar(const char* bar, int value) const {
+    auto* b = find<QScrollBar>(bar);
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key_Home);
+    for (int i = 0; i < (value - b->minimum()) / 10; ++i) QTest::keyClick(b, Qt::Key_PageDown);
+    for (int i = 0; i < (value - b->minimum()) % 10; ++i) QTest::keyClick(b, Qt::Key_Right);
+  }
+  void typeInstant(const char* year, const char* month, const char* day, const char* hour,
+                   const char* minute) const {
+    const char* fields[] = {"yearField", "monthField", "dayField", "hourField", "minuteField"};
+    const char* values[] = {year, month, day, hour, minute};
+    for (int i = 0; i < 5; ++i) typeInto(fields[i], values[i]);
+  }
+  void clickAll(std::initializer_list<const char*> buttons) const {
+    for (const char* button : buttons) click(button);
+  }
+  void ticksOfClock(int n) const { ticks(n); }
+  void choose(const char* menuItem) const { find<QAction>(menuItem)->trigger(); }
+
+ protected:
+  // Copy view as command, as chosen in the Program menu; the clipboard's text.
+  QString copiedCommand() const {
+    QGuiApplication::clipboard()->clear();
+    choose("copyViewAction");
+    return QGuiApplication::clipboard()->text();
+  }
+
+  QTemporaryDir folder_;
+};
+
+// A view set through the window's controls, and the file the command names.
+struct ViewCase {
+  const char* name;
+  std::function<void(CopyViewTest&)> setWindow;
+  const char* file;
+};
+
+const std::vector<ViewCase>& viewCases() {
+  static const std::vector<ViewCase> Cases = {
+      {"the view at start", [](CopyViewTest&) {}, "orvalen-2011-11-17-0000.png"},
+      {"rotated, with distances and axes",
+       [](CopyViewTest& t) {
+         t.typeInstant("2030", "12", "31", "23", "59");
+         t.moveBar("zoomBar", 9);
+         t.moveBar("eclipticBar", 200);
+         t.moveBar("xAxisBar", 35);
+         t.moveBar("yAxisBar", 230);
+         t.clickAll({"sunDistanceBox", "axesBox"});
+       },
+       "orvalen-2030-12-31-2359.png"},
+      {"names, date line and some planets hidden",
+       [](CopyViewTest& t) {
+         t.typeInstant("1987", "3", "9", "7", "5");
+         t.moveBar("zoomBar", 23);
+         t.clickAll({"namesBox", "dateLineBox", "venusBox", "marsBox", "saturnBox"});
+       },
+       "orvalen-1987-03-09-0705.png"},
+      {"modern positions, orbits and Julian day off",
+       [](CopyViewTest& t) {
+         t.typeInstant("1950", "6", "1", "0", "0");
+         t.moveBar("zoomBar", 20);
+         t.clickAll({"orbitsBox", "julianDayBox"});
+         t.choose("modernPositionsAction");
+       },
+       "orvalen-1950-06-01-0000.png"},
+      {"no planet",
+       [](CopyViewTest& t) {
+         t.moveBar("zoomBar", 40);
+         t.clickAll({"mercuryBox", "venusBox", "earthBox", "marsBox", "jupiterBox", "saturnBox",
+                     "uranusBox", "neptuneBox", "plutoBox"});
+       },
+       "orvalen-2011-11-17-0000.png"},
+      {"the clock running in hours",
+       [](CopyViewTest& t) {
+         t.moveBar("zoomBar", 12);
+         t.clickAll({"hourStepButton", "playButton"});
+         t.ticksOfClock(5);
+       },
+       "orvalen-2011-11-17-0500.png"},
+  };
+  return Cases;
+}
+
+// The copied line read by parseCommandLine and drawn as --render draws it.
+TEST_F(CopyViewTest, TheParsedCommandDrawsTheWindowsPicture) {
+  for (const ViewCase& c : viewCases()) {
+    SCOPED_TRACE(c.name);
+    restart();
+    c.setWindow(*this);
+    const QString line = copiedCommand();
+    SCOPED_TRACE(line.toStdString());
+    const QStringList words = shellWords(line);
+    ASSERT_GE(words.size(), 3);
+    EXPECT_EQ(words.mid(0, 3), (QStringList{"orvalen", "--render", c.file}));
+    const CommandLineRequest request = parseCommandLine(words);
+    const auto* render = std::get_if<RenderScene>(&request);
+    ASSERT_NE(render, nullptr) << std::get<UsageError>(request).message.toStdString();
+    // Drawn for another present minute than the window's: the date is in the line.
+    EXPECT_EQ(renderScenePicture(*render, clock_.now.addYears(3)), shownScene(*window_));
+  }
+}
+
+#ifdef ORVALEN_PROGRAM
+// The copied line pasted into a shell that finds the built program as
+// orvalen, without a display.
+TEST_F(CopyViewTest, ThePastedCommandWritesTheWindowsPicture) {
+  ASSERT_TRUE(folder_.isValid());
+  for (const ViewCase& c : viewCases()) {
+    SCOPED_TRACE(c.name);
+    restart();
+    c.setWindow(*this);
+    const QString line = copiedCommand();
+    SCOPED_TRACE(line.toStdString());
+    QProcess shell;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    env.insert("PATH", QFileInfo(ORVALEN_PROGRAM).absolutePath() + ':' + env.value("PATH"));
+    shell.setProcessEnvironment(env);
+    shell.setWorkingDirectory(folder_.path());
+    shell.start("sh", {"-c", line});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    const QStringList written = QDir(folder_.path()).entryList(QDir::Files);
+    ASSERT_EQ(written, QStringList{c.file});
+    EXPECT_EQ(QImage(folder_.filePath(c.file)).convertToFormat(QImage::Format_RGB32),
+              shownScene(*window_));
+    QFile::remove(folder_.filePath(c.file));
+  }
+}
+#endif
+
+}  // namespace
+}  // namespace orvalen

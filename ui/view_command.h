@@ -1,0 +1,33 @@
+// The command line that draws a view of the window: `orvalen --render FILE`
+// with the options that give the window's picture, for the clipboard.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "view/scene.h"
+
+namespace orvalen {
+
+// The arguments after the program's name that make --render draw the
+// picture of controls into file, as parseCommandLine reads them back:
+// --render file, --date from the date fields (read as given), --zoom and
+// --rotation always (the rotation as the readouts show it: the Y bar less
+// 90); --hide, --show and --planets only where the items or planets differ
+// from the defaults; --modern for the modern positions. The step is not
+// read. With no planet ticked, --planets is an empty list.
+QStringList viewCommandArguments(const SceneControls& controls, const QString& file);
+
+// argument as a POSIX shell reads it back as one word: as it is when it is
+// not empty and holds only letters, digits and any of _@%+=:,./- ; else in
+// single quotes, each ' inside written '\''.
+QString shellQuoted(const QString& argument);
+
+// The line to paste into a shell that draws the view of controls at the
+// minute nearest julianDay (UT; the date fields are not read), into the file
+// "orvalen-YYYY-MM-DD-HHMM.png" named after that minute:
+// "orvalen --render orvalen-2011-11-17-0000.png --date 2011-11-17T00:00 ...",
+// each argument quoted where the shell needs it, no newline.
+QString viewCommandLine(const SceneControls& controls, double julianDay);
+
+}  // namespace orvalen
