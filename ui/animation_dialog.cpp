@@ -55,9 +55,8 @@ QDateTime instantOf(double julianDay) {
 double julianDayOf(const QDateTime& instant) {
   const QDate d = instant.date();
   const QTime t = instant.time();
-  return DateToJulianDay(d.year(), static_cast<uint16_t>(d.month()),
-                         static_cast<uint16_t>(d.day()), static_cast<uint16_t>(t.hour()),
-                         static_cast<uint16_t>(t.minute()), 0, 0);
+  return DateToJulianDay(d.year(), static_cast<uint16_t>(d.month()), static_cast<uint16_t>(d.day()),
+                         static_cast<uint16_t>(t.hour()), static_cast<uint16_t>(t.minute()), 0, 0);
 }
 
 QDateTimeEdit* dateField(QWidget* parent, const char* name) {
@@ -71,40 +70,39 @@ QDateTimeEdit* dateField(QWidget* parent, const char* name) {
 
 // The scale the frames are drawn at: the screen's (the device pixel ratio
 // of a panel that is never shown), 1 or 2.
-int drawnScale() {
-  return std::min(ImageCanvas::RatioFor(qApp->devicePixelRatio()), 2);
-}
+int drawnScale() { return std::min(ImageCanvas::RatioFor(qApp->devicePixelRatio()), 2); }
 
 // "1:05" for 65 seconds; hours when there are any ("1:02:05").
 QString durationText(int64_t seconds) {
   const int64_t hours = seconds / 3600;
-  const QString minutesAndSeconds = QStringLiteral("%1:%2")
-                                        .arg(hours > 0 ? (seconds / 60) % 60 : seconds / 60,
-                                             hours > 0 ? 2 : 1, 10, QChar('0'))
-                                        .arg(seconds % 60, 2, 10, QChar('0'));
-  return hours > 0 ? QStringLiteral("%1:%2").arg(hours).arg(minutesAndSeconds)
-                   : minutesAndSeconds;
+  const QString minutesAndSeconds =
+      QStringLiteral("%1:%2")
+          .arg(hours > 0 ? (seconds / 60) % 60 : seconds / 60, hours > 0 ? 2 : 1, 10, QChar('0'))
+          .arg(seconds % 60, 2, 10, QChar('0'));
+  return hours > 0 ? QStringLiteral("%1:%2").arg(hours).arg(minutesAndSeconds) : minutesAndSeconds;
 }
 
 }  // namespace
 
 QString DesktopAnimationDialogs::askSavePath(QWidget* parent, const QString& suggestedPath) {
-  const QString webm = QCoreApplication::translate("orvalen::AnimationDialogs",
-                                                   "WebM video (*.webm)");
-  const QString mp4 = QCoreApplication::translate("orvalen::AnimationDialogs",
-                                                  "MP4 video (*.mp4)");
-  const QString gif = QCoreApplication::translate("orvalen::AnimationDialogs",
-                                                  "Animated GIF (*.gif)");
-  const QString folder = QCoreApplication::translate("orvalen::AnimationDialogs",
-                                                     "Folder of PNG files (*)");
+  const QString webm =
+      QCoreApplication::translate("orvalen::AnimationDialogs", "WebM video (*.webm)");
+  const QString mp4 = QCoreApplication::translate("orvalen::AnimationDialogs", "MP4 video (*.mp4)");
+  const QString gif =
+      QCoreApplication::translate("orvalen::AnimationDialogs", "Animated GIF (*.gif)");
+  const QString folder =
+      QCoreApplication::translate("orvalen::AnimationDialogs", "Folder of PNG files (*)");
   const QString suffix = QFileInfo(suggestedPath).suffix().toLower();
-  QString chosen = suffix == "webm" ? webm : suffix == "gif" ? gif : suffix.isEmpty() ? folder : mp4;
+  QString chosen = suffix == "webm"   ? webm
+                   : suffix == "gif"  ? gif
+                   : suffix.isEmpty() ? folder
+                                      : mp4;
   QString path = QFileDialog::getSaveFileName(
       parent, QCoreApplication::translate("orvalen::AnimationDialogs", "Save animation"),
       suggestedPath, QStringList{webm, mp4, gif, folder}.join(QStringLiteral(";;")), &chosen);
   // A name typed without an extension takes the chosen filter's.
   if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty() && chosen != folder) {
-    path += chosen == webm ? QStringLiteral(".webm")
+    path += chosen == webm  ? QStringLiteral(".webm")
             : chosen == gif ? QStringLiteral(".gif")
                             : QStringLiteral(".mp4");
   }
@@ -267,12 +265,14 @@ void AnimationDialog::startExport() {
   const QString path = QDir::fromNativeSeparators(fileField_->text().trimmed());
   if (path.isEmpty()) return;
   const auto fail = [this, &path](const QString& reason) {
-    dialogs_->showFailure(this, tr("The animation was not saved as %1: %2")
-                                    .arg(QDir::toNativeSeparators(path), reason));
+    dialogs_->showFailure(
+        this,
+        tr("The animation was not saved as %1: %2").arg(QDir::toNativeSeparators(path), reason));
   };
   if (!animationFormatOf(path)) {
-    fail(tr("the name ends in .webm, .mp4 or .gif, or has no extension for a folder of PNG "
-            "files"));
+    fail(
+        tr("the name ends in .webm, .mp4 or .gif, or has no extension for a folder of PNG "
+           "files"));
     return;
   }
   AnimationSettings settings;
@@ -281,8 +281,8 @@ void AnimationDialog::startExport() {
   settings.step = step();
   settings.frameCount = frameCountField_->value();
   if (toDateButton_->isChecked()) {
-    settings.frameCount = AnimationFrameCount(
-        settings.startJulianDay, julianDayOf(toDateField_->dateTime()), settings.step);
+    settings.frameCount = AnimationFrameCount(settings.startJulianDay,
+                                              julianDayOf(toDateField_->dateTime()), settings.step);
     if (settings.frameCount < 1) {
       fail(tr("the end is before the start"));
       return;
@@ -327,8 +327,8 @@ void AnimationDialog::showProgress(qint64 done, qint64 total) {
     return;
   }
   const double seconds = static_cast<double>(exportClock_.elapsed()) / 1000;
-  const auto left = std::llround(seconds / static_cast<double>(done) *
-                                 static_cast<double>(total - done));
+  const auto left =
+      std::llround(seconds / static_cast<double>(done) * static_cast<double>(total - done));
   statusLabel_->setText(tr("Frame %1 of %2, %3 left").arg(done).arg(total).arg(durationText(left)));
 }
 
@@ -346,9 +346,9 @@ void AnimationDialog::exportFinished(const QString& error) {
 
 void AnimationDialog::enableFields() {
   const bool idle = !exporting();
-  for (QWidget* field : std::initializer_list<QWidget*>{
-           fromDateField_, stepBox_, frameCountButton_, toDateButton_, fpsField_, fileField_,
-           chooseFileButton_, saveButton_})
+  for (QWidget* field :
+       std::initializer_list<QWidget*>{fromDateField_, stepBox_, frameCountButton_, toDateButton_,
+                                       fpsField_, fileField_, chooseFileButton_, saveButton_})
     field->setEnabled(idle);
   frameCountField_->setEnabled(idle && frameCountButton_->isChecked());
   toDateField_->setEnabled(idle && toDateButton_->isChecked());
@@ -357,8 +357,9 @@ void AnimationDialog::enableFields() {
   smallScaleButton_->setEnabled(idle && scale == 1);
   largeScaleButton_->setEnabled(idle && scale == 2);
   cancelButton_->setEnabled(!idle);
-  const QString otherScale = tr("Frames are drawn at the screen's scale; --render-video "
-                                "--scale draws the other one");
+  const QString otherScale =
+      tr("Frames are drawn at the screen's scale; --render-video "
+         "--scale draws the other one");
   smallScaleButton_->setToolTip(scale == 1 ? QString() : otherScale);
   largeScaleButton_->setToolTip(scale == 2 ? QString() : otherScale);
 }
@@ -375,10 +376,18 @@ void AnimationDialog::writeFormat() {
     return;
   }
   switch (*format) {
-    case AnimationFormat::WebM: formatLabel_->setText(tr("WebM video (VP9)")); break;
-    case AnimationFormat::Mp4: formatLabel_->setText(tr("MP4 video (H.264)")); break;
-    case AnimationFormat::Gif: formatLabel_->setText(tr("Animated GIF")); break;
-    case AnimationFormat::PngFolder: formatLabel_->setText(tr("A folder of PNG files")); break;
+    case AnimationFormat::WebM:
+      formatLabel_->setText(tr("WebM video (VP9)"));
+      break;
+    case AnimationFormat::Mp4:
+      formatLabel_->setText(tr("MP4 video (H.264)"));
+      break;
+    case AnimationFormat::Gif:
+      formatLabel_->setText(tr("Animated GIF"));
+      break;
+    case AnimationFormat::PngFolder:
+      formatLabel_->setText(tr("A folder of PNG files"));
+      break;
   }
 }
 
@@ -416,10 +425,18 @@ void AnimationDialog::writeStatus() {
   }
   const QString path = QDir::toNativeSeparators(exportPath_);
   switch (outcome_) {
-    case Outcome::None: statusLabel_->clear(); break;
-    case Outcome::Saved: statusLabel_->setText(tr("Saved as %1").arg(path)); break;
-    case Outcome::Cancelled: statusLabel_->setText(tr("Cancelled; nothing was saved")); break;
-    case Outcome::Failed: statusLabel_->setText(tr("Not saved")); break;
+    case Outcome::None:
+      statusLabel_->clear();
+      break;
+    case Outcome::Saved:
+      statusLabel_->setText(tr("Saved as %1").arg(path));
+      break;
+    case Outcome::Cancelled:
+      statusLabel_->setText(tr("Cancelled; nothing was saved"));
+      break;
+    case Outcome::Failed:
+      statusLabel_->setText(tr("Not saved"));
+      break;
   }
 }
 

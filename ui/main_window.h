@@ -163,7 +163,7 @@ class MainWindow : public QMainWindow {
   TableDialogs* tableDialogs_ = nullptr;  // none: the table's own desktop dialogs
   PlanetTableWindow* planetTable_ = nullptr;  // made on first use
   EventsWindow* events_ = nullptr;            // made on first use
-  AnimationDialog* animationDialog_ = nullptr;  // made on first use
+  AnimationDialog* animationDialog_ = nullptr;    // made on first use
   AnimationDialogs* animationDialogs_ = nullptr;  // none: the dialog's own desktop dialogs
   Language language_ = Language::English;
   bool shown_ = false;

@@ -2,6 +2,8 @@
 // folder of PNG frames saved through it against --render's pictures, Cancel
 // and failures leaving nothing, the clock going on during an export, and
 // the dialog's texts in another language.
+#include "ui/animation_dialog.h"
+
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -12,7 +14,6 @@
 #include <QTemporaryDir>
 #include <variant>
 
-#include "ui/animation_dialog.h"
 #include "ui/animation_exporter.h"
 #include "ui/command_line.h"
 #include "ui/scene_picture.h"
@@ -120,10 +121,16 @@ TEST_F(AnimationDialogTest, OpensWithTheShownInstantAndTheClocksStep) {
     int stepIndex;
     const char* stepText;
   } cases[] = {
-      {{"1987", "3", "17", "7", "5"}, "hourStepButton",
-       QDateTime(QDate(1987, 3, 17), QTime(7, 5), Qt::UTC), 3, "Hour"},
-      {{"2026", "12", "31", "23", "59"}, "yearStepButton",
-       QDateTime(QDate(2026, 12, 31), QTime(23, 59), Qt::UTC), 0, "Year"},
+      {{"1987", "3", "17", "7", "5"},
+       "hourStepButton",
+       QDateTime(QDate(1987, 3, 17), QTime(7, 5), Qt::UTC),
+       3,
+       "Hour"},
+      {{"2026", "12", "31", "23", "59"},
+       "yearStepButton",
+       QDateTime(QDate(2026, 12, 31), QTime(23, 59), Qt::UTC),
+       0,
+       "Year"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stepText);
@@ -167,13 +174,11 @@ TEST_F(AnimationDialogTest, PngFolderHoldsTheRenderedPicturesOfEachStep) {
   const char* dates[] = {"1987-03-09T07:05", "1987-03-10T07:05", "1987-03-11T07:05"};
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(dates[k]);
-    const QByteArray expected =
-        renderedPng({"--date", dates[k], "--zoom", "23", "--hide", "names"}, clock_.now,
-                    scratch_.path());
+    const QByteArray expected = renderedPng({"--date", dates[k], "--zoom", "23", "--hide", "names"},
+                                            clock_.now, scratch_.path());
     ASSERT_FALSE(expected.isEmpty());
-    EXPECT_TRUE(fileBytes(QDir(target).filePath(QStringLiteral("frame-%1.png").arg(k + 1, 5, 10,
-                                                                                   QChar('0')))) ==
-                expected);
+    EXPECT_TRUE(fileBytes(QDir(target).filePath(
+                    QStringLiteral("frame-%1.png").arg(k + 1, 5, 10, QChar('0')))) == expected);
   }
   const auto* progress = find<QProgressBar>("exportProgress", dialog);
   EXPECT_EQ(progress->value(), 3);
@@ -280,7 +285,8 @@ TEST_F(AnimationDialogTest, DialogSpeaksTheChosenLanguage) {
   EXPECT_EQ(find<QPushButton>("saveButton", dialog)->text(), "Speichern");
   EXPECT_EQ(find<QPushButton>("cancelButton", dialog)->text(), "Abbrechen");
   // The menu item reads the same in every language.
-  EXPECT_EQ(find<QAction>("saveAnimationAction")->text(), QString::fromUtf8("Save animation\u2026"));
+  EXPECT_EQ(find<QAction>("saveAnimationAction")->text(),
+            QString::fromUtf8("Save animation\u2026"));
 }
 
 }  // namespace
