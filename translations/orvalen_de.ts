@@ -2,6 +2,172 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>orvalen::AnimationDialog</name>
+    <message>
+        <source>The animation was not saved as %1: %2</source>
+        <translation>Die Animation wurde nicht als %1 gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>the name ends in .webm, .mp4 or .gif, or has no extension for a folder of PNG files</source>
+        <translation>der Name endet auf .webm, .mp4 oder .gif oder hat für einen Ordner mit PNG-Dateien keine Endung</translation>
+    </message>
+    <message>
+        <source>the end is before the start</source>
+        <translation>das Ende liegt vor dem Anfang</translation>
+    </message>
+    <message>
+        <source>more than %1 frames</source>
+        <translation>mehr als %1 Bilder</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2, %3 left</source>
+        <translation>Bild %1 von %2, noch %3</translation>
+    </message>
+    <message>
+        <source>Frames are drawn at the screen&apos;s scale; --render-video --scale draws the other one</source>
+        <translation>Die Bilder werden im Maßstab des Bildschirms gezeichnet; den anderen zeichnet --render-video --scale</translation>
+    </message>
+    <message>
+        <source>The name&apos;s ending chooses the format</source>
+        <translation>Die Endung des Namens wählt das Format</translation>
+    </message>
+    <message>
+        <source>Unknown format: use .webm, .mp4, .gif or no extension</source>
+        <translation>Unbekanntes Format: .webm, .mp4, .gif oder keine Endung verwenden</translation>
+    </message>
+    <message>
+        <source>WebM video (VP9)</source>
+        <translation>WebM-Video (VP9)</translation>
+    </message>
+    <message>
+        <source>MP4 video (H.264)</source>
+        <translation>MP4-Video (H.264)</translation>
+    </message>
+    <message>
+        <source>Animated GIF</source>
+        <translation>Animiertes GIF</translation>
+    </message>
+    <message>
+        <source>A folder of PNG files</source>
+        <translation>Ein Ordner mit PNG-Dateien</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Animation speichern</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Schritt:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Frames:</source>
+        <translation>Bilder:</translation>
+    </message>
+    <message>
+        <source>Until:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>Frames per second:</source>
+        <translation>Bilder pro Sekunde:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>1× (500 × 500 pixels)</source>
+        <translation>1× (500 × 500 Pixel)</translation>
+    </message>
+    <message>
+        <source>2× (1000 × 1000 pixels)</source>
+        <translation>2× (1000 × 1000 Pixel)</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Wählen…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schliessen</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Cancelled; nothing was saved</source>
+        <translation>Abgebrochen; nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>orvalen::AnimationDialogs</name>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>WebM-Video (*.webm)</translation>
+    </message>
+    <message>
+        <source>MP4 video (*.mp4)</source>
+        <translation>MP4-Video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>Animiertes GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Folder of PNG files (*)</source>
+        <translation>Ordner mit PNG-Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Animation speichern</translation>
+    </message>
+</context>
+<context>
     <name>orvalen::EventListModel</name>
     <message>
         <source>Opposition</source>

@@ -2,6 +2,172 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>orvalen::AnimationDialog</name>
+    <message>
+        <source>The animation was not saved as %1: %2</source>
+        <translation>L&apos;animation n&apos;a pas été enregistrée sous %1 : %2</translation>
+    </message>
+    <message>
+        <source>the name ends in .webm, .mp4 or .gif, or has no extension for a folder of PNG files</source>
+        <translation>le nom se termine par .webm, .mp4 ou .gif, ou n&apos;a pas d&apos;extension pour un dossier de fichiers PNG</translation>
+    </message>
+    <message>
+        <source>the end is before the start</source>
+        <translation>la fin précède le début</translation>
+    </message>
+    <message>
+        <source>more than %1 frames</source>
+        <translation>plus de %1 images</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2, %3 left</source>
+        <translation>Image %1 sur %2, reste %3</translation>
+    </message>
+    <message>
+        <source>Frames are drawn at the screen&apos;s scale; --render-video --scale draws the other one</source>
+        <translation>Les images sont dessinées à l&apos;échelle de l&apos;écran ; --render-video --scale dessine l&apos;autre</translation>
+    </message>
+    <message>
+        <source>The name&apos;s ending chooses the format</source>
+        <translation>La fin du nom choisit le format</translation>
+    </message>
+    <message>
+        <source>Unknown format: use .webm, .mp4, .gif or no extension</source>
+        <translation>Format inconnu : utilisez .webm, .mp4, .gif ou aucune extension</translation>
+    </message>
+    <message>
+        <source>WebM video (VP9)</source>
+        <translation>Vidéo WebM (VP9)</translation>
+    </message>
+    <message>
+        <source>MP4 video (H.264)</source>
+        <translation>Vidéo MP4 (H.264)</translation>
+    </message>
+    <message>
+        <source>Animated GIF</source>
+        <translation>GIF animé</translation>
+    </message>
+    <message>
+        <source>A folder of PNG files</source>
+        <translation>Un dossier de fichiers PNG</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Enregistrer l&apos;animation</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Du :</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Pas :</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Frames:</source>
+        <translation>Images :</translation>
+    </message>
+    <message>
+        <source>Until:</source>
+        <translation>Jusqu&apos;au :</translation>
+    </message>
+    <message>
+        <source>Frames per second:</source>
+        <translation>Images par seconde :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>1× (500 × 500 pixels)</source>
+        <translation>1× (500 × 500 pixels)</translation>
+    </message>
+    <message>
+        <source>2× (1000 × 1000 pixels)</source>
+        <translation>2× (1000 × 1000 pixels)</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>Cancelled; nothing was saved</source>
+        <translation>Annulé ; rien n&apos;a été enregistré</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non enregistrée</translation>
+    </message>
+</context>
+<context>
+    <name>orvalen::AnimationDialogs</name>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>Vidéo WebM (*.webm)</translation>
+    </message>
+    <message>
+        <source>MP4 video (*.mp4)</source>
+        <translation>Vidéo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>GIF animé (*.gif)</translation>
+    </message>
+    <message>
+        <source>Folder of PNG files (*)</source>
+        <translation>Dossier de fichiers PNG (*)</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Enregistrer l&apos;animation</translation>
+    </message>
+</context>
+<context>
     <name>orvalen::EventListModel</name>
     <message>
         <source>Opposition</source>

@@ -2,6 +2,172 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>orvalen::AnimationDialog</name>
+    <message>
+        <source>The animation was not saved as %1: %2</source>
+        <translation>Animacja nie została zapisana jako %1: %2</translation>
+    </message>
+    <message>
+        <source>the name ends in .webm, .mp4 or .gif, or has no extension for a folder of PNG files</source>
+        <translation>nazwa kończy się na .webm, .mp4 lub .gif albo nie ma rozszerzenia (folder plików PNG)</translation>
+    </message>
+    <message>
+        <source>the end is before the start</source>
+        <translation>koniec jest przed początkiem</translation>
+    </message>
+    <message>
+        <source>more than %1 frames</source>
+        <translation>więcej niż %1 klatek</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Zapisywanie…</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2, %3 left</source>
+        <translation>Klatka %1 z %2, pozostało %3</translation>
+    </message>
+    <message>
+        <source>Frames are drawn at the screen&apos;s scale; --render-video --scale draws the other one</source>
+        <translation>Klatki są rysowane w skali ekranu; drugą skalę rysuje --render-video --scale</translation>
+    </message>
+    <message>
+        <source>The name&apos;s ending chooses the format</source>
+        <translation>Końcówka nazwy wybiera format</translation>
+    </message>
+    <message>
+        <source>Unknown format: use .webm, .mp4, .gif or no extension</source>
+        <translation>Nieznany format: użyj .webm, .mp4, .gif lub nazwy bez rozszerzenia</translation>
+    </message>
+    <message>
+        <source>WebM video (VP9)</source>
+        <translation>Film WebM (VP9)</translation>
+    </message>
+    <message>
+        <source>MP4 video (H.264)</source>
+        <translation>Film MP4 (H.264)</translation>
+    </message>
+    <message>
+        <source>Animated GIF</source>
+        <translation>Animowany GIF</translation>
+    </message>
+    <message>
+        <source>A folder of PNG files</source>
+        <translation>Folder plików PNG</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Zapisz animację</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Od:</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Krok:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Miesiąc</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuta</translation>
+    </message>
+    <message>
+        <source>Frames:</source>
+        <translation>Klatki:</translation>
+    </message>
+    <message>
+        <source>Until:</source>
+        <translation>Do:</translation>
+    </message>
+    <message>
+        <source>Frames per second:</source>
+        <translation>Klatek na sekundę:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>1× (500 × 500 pixels)</source>
+        <translation>1× (500 × 500 pikseli)</translation>
+    </message>
+    <message>
+        <source>2× (1000 × 1000 pixels)</source>
+        <translation>2× (1000 × 1000 pikseli)</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Plik:</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Wybierz…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Zapisano jako %1</translation>
+    </message>
+    <message>
+        <source>Cancelled; nothing was saved</source>
+        <translation>Anulowano; nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nie zapisano</translation>
+    </message>
+</context>
+<context>
+    <name>orvalen::AnimationDialogs</name>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>Film WebM (*.webm)</translation>
+    </message>
+    <message>
+        <source>MP4 video (*.mp4)</source>
+        <translation>Film MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>Animowany GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Folder of PNG files (*)</source>
+        <translation>Folder plików PNG (*)</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Zapisz animację</translation>
+    </message>
+</context>
+<context>
     <name>orvalen::EventListModel</name>
     <message>
         <source>Opposition</source>

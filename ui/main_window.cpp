@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "assets/pictures.h"
@@ -27,6 +28,7 @@
 #include "lang/languages.h"
 #include "ui/about_box.h"
 #include "ui/accessible_controls.h"
+#include "ui/animation_dialog.h"
 #include "ui/arrow_key_scroll_bar.h"
 #include "ui/clickable_label.h"
 #include "ui/events_window.h"
@@ -290,6 +292,10 @@ void MainWindow::buildMenu() {
   savePictureAction_ = program->addAction(QString::fromUtf8("Save picture\u2026"));
   savePictureAction_->setObjectName("savePictureAction");
   savePictureAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  QAction* saveAnimationAction = program->addAction(QString::fromUtf8("Save animation\u2026"));
+  saveAnimationAction->setObjectName("saveAnimationAction");
+  saveAnimationAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(saveAnimationAction, &QAction::triggered, this, &MainWindow::showAnimationDialog);
   copyPictureAction_ = program->addAction("Copy picture");
   copyPictureAction_->setObjectName("copyPictureAction");
   copyPictureAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -514,6 +520,24 @@ void MainWindow::savePicture() {
     offered = QDir(QFileInfo(written.absolutePath()).isDir() ? written.absolutePath() : folder)
                   .filePath(written.fileName());
   }
+}
+
+void MainWindow::showAnimationDialog() {
+  if (!animationDialog_) {
+    animationDialog_ = new AnimationDialog(this, [this] { return readControls(); });
+    if (animationDialogs_) animationDialog_->setFileDialogs(animationDialogs_);
+  }
+  if (!animationDialog_->isVisible())
+    animationDialog_->setDefaults(shownInstant_.JulianDay, readControls().Step,
+                                  std::min(ImageCanvas::RatioFor(devicePixelRatioF()), 2));
+  animationDialog_->show();
+  animationDialog_->raise();
+  animationDialog_->activateWindow();
+}
+
+void MainWindow::setAnimationDialogs(AnimationDialogs* dialogs) {
+  animationDialogs_ = dialogs;
+  if (animationDialog_ && dialogs) animationDialog_->setFileDialogs(dialogs);
 }
 
 void MainWindow::copyPicture() { QGuiApplication::clipboard()->setImage(scenePanel_->picture()); }

@@ -26,6 +26,8 @@ class QTimer;
 namespace orvalen {
 
 class AboutBox;
+class AnimationDialog;
+class AnimationDialogs;
 class ClickableLabel;
 class FrameWait;
 class LanguagePicker;
@@ -52,6 +54,10 @@ class MainWindow : public QMainWindow {
   // Where the planet table's Save asks for a path and tells of a failure; the
   // desktop's dialogs until set; dialogs must outlive the window.
   void setTableDialogs(TableDialogs* dialogs);
+
+  // Where Save animation asks for a path and tells of a failure; the
+  // desktop's dialogs until set; dialogs must outlive the window.
+  void setAnimationDialogs(AnimationDialogs* dialogs);
 
   // The shown instant as a Julian day, and whether the simulation clock runs.
   double julianDay() const { return shownInstant_.JulianDay; }
@@ -93,6 +99,10 @@ class MainWindow : public QMainWindow {
   // Puts on the clipboard the command line that draws the view as shown
   // (viewCommandLine: the shown minute and the controls as they stand).
   void copyViewCommand();
+  // Opens the Save animation dialog (made on first use), its fields from the
+  // shown instant and the clock's step unless it is open, or brings it to
+  // the front.
+  void showAnimationDialog();
 
   // Opens the planet table beside the window (made on first use), or brings
   // it to the front.
@@ -158,6 +168,8 @@ class MainWindow : public QMainWindow {
   TableDialogs* tableDialogs_ = nullptr;  // none: the table's own desktop dialogs
   PlanetTableWindow* planetTable_ = nullptr;  // made on first use
   EventsWindow* events_ = nullptr;            // made on first use
+  AnimationDialog* animationDialog_ = nullptr;    // made on first use
+  AnimationDialogs* animationDialogs_ = nullptr;  // none: the dialog's own desktop dialogs
   Language language_ = Language::English;
   bool shown_ = false;
   // Centring waits for the window manager's frame.

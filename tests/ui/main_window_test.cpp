@@ -81,10 +81,11 @@ TEST_F(MainWindowTest, MenuHasProgramWithItsItemsThenAbout) {
   const auto fixed = [](const char* action) { return utf8Text(test::FixedText(action)); };
   EXPECT_EQ(items, (QStringList{fixed("languageAction"), fixed("modernPositionsAction"),
                                 fixed("planetTableAction"), fixed("eventsAction"), "-",
-                                fixed("savePictureAction"),
+                                fixed("savePictureAction"), fixed("saveAnimationAction"),
                                 fixed("copyPictureAction"), fixed("copyViewAction"), "-",
                                 fixed("exitAction")}));
   EXPECT_EQ(find<QAction>("savePictureAction")->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(find<QAction>("saveAnimationAction")->shortcut(), QKeySequence("Ctrl+Shift+S"));
   EXPECT_EQ(find<QAction>("copyPictureAction")->shortcut(), QKeySequence("Ctrl+Shift+C"));
   EXPECT_EQ(find<QAction>("planetTableAction")->shortcut(), QKeySequence("Ctrl+T"));
   EXPECT_EQ(top[1]->text(), fixed("aboutAction"));

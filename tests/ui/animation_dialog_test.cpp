@@ -1,0 +1,293 @@
+// Program > Save animation…: the dialog's defaults from the window, a
+// folder of PNG frames saved through it against --render's pictures, Cancel
+// and failures leaving nothing, the clock going on during an export, and
+// the dialog's texts in another language.
+#include "ui/animation_dialog.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <variant>
+
+#include "ui/animation_exporter.h"
+#include "ui/command_line.h"
+#include "ui/scene_picture.h"
+#include "window_fixture.h"
+
+namespace orvalen {
+namespace {
+
+// Answers the file dialog with the chosen paths in turn, then cancels, and
+// records the failure messages instead of showing them.
+class AnsweringDialogs : public AnimationDialogs {
+ public:
+  QString askSavePath(QWidget*, const QString& suggestedPath) override {
+    offered << suggestedPath;
+    return answers.isEmpty() ? QString() : answers.takeFirst();
+  }
+  void showFailure(QWidget*, const QString& message) override { failures << message; }
+
+  QStringList answers;
+  QStringList offered, failures;
+};
+
+// The picture --render writes for options, as a PNG file's bytes.
+QByteArray renderedPng(const QStringList& options, const QDateTime& now, const QString& folder) {
+  const CommandLineRequest request =
+      parseCommandLine(QStringList{"orvalen", "--render", "x.png"} + options);
+  const auto* render = std::get_if<RenderScene>(&request);
+  if (!render) {
+    ADD_FAILURE() << "not a --render request: " << options.join(' ').toStdString();
+    return {};
+  }
+  const QString path = QDir(folder).filePath("rendered.png");
+  const QString error = writePicture(renderScenePicture(*render, now), path);
+  EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  QByteArray bytes = file.readAll();
+  QFile::remove(path);
+  return bytes;
+}
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+class AnimationDialogTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ASSERT_TRUE(folder_.isValid());
+    ASSERT_TRUE(scratch_.isValid());
+    window_->setAnimationDialogs(&dialogs_);
+    startUpView();
+  }
+
+  void typeInstant(const char* year, const char* month, const char* day, const char* hour,
+                   const char* minute) const {
+    const char* fields[] = {"yearField", "monthField", "dayField", "hourField", "minuteField"};
+    const char* values[] = {year, month, day, hour, minute};
+    for (int i = 0; i < 5; ++i) typeInto(fields[i], values[i]);
+  }
+
+  // Program > Save animation… as a person asks for it: Ctrl+Shift+S.
+  AnimationDialog* openDialog() const {
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    return find<AnimationDialog>("animationDialog");
+  }
+
+  // Types a number of frames into the dialog's count field.
+  static void typeFrameCount(AnimationDialog* dialog, int frames) {
+    auto* field = findIn<QSpinBox>(*dialog, "frameCountField");
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QString::number(frames));
+  }
+
+  static void clickIn(AnimationDialog* dialog, const char* button) {
+    QTest::mouseClick(findIn<QPushButton>(*dialog, button), Qt::LeftButton);
+  }
+
+  // Turns of the event loop until the export ends (no waiting: each turn
+  // draws a frame); false if it has not ended after limit turns.
+  static bool runExport(const AnimationDialog* dialog, int limit = 1000) {
+    for (int turn = 0; turn < limit && dialog->exporting(); ++turn)
+      QCoreApplication::processEvents();
+    return !dialog->exporting();
+  }
+
+  QStringList entriesOf(const QString& path) const {
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+
+  QTemporaryDir folder_;   // where the animations go
+  QTemporaryDir scratch_;  // the expected pictures
+  AnsweringDialogs dialogs_;
+};
+
+TEST_F(AnimationDialogTest, OpensWithTheShownInstantAndTheClocksStep) {
+  const struct {
+    const char* instant[5];
+    const char* stepButton;
+    QDateTime from;
+    int stepIndex;
+    const char* stepText;
+  } cases[] = {
+      {{"1987", "3", "17", "7", "5"},
+       "hourStepButton",
+       QDateTime(QDate(1987, 3, 17), QTime(7, 5), Qt::UTC),
+       3,
+       "Hour"},
+      {{"2026", "12", "31", "23", "59"},
+       "yearStepButton",
+       QDateTime(QDate(2026, 12, 31), QTime(23, 59), Qt::UTC),
+       0,
+       "Year"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stepText);
+    typeInstant(c.instant[0], c.instant[1], c.instant[2], c.instant[3], c.instant[4]);
+    click(c.stepButton);
+    AnimationDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(find<QDateTimeEdit>("fromDateField", dialog)->dateTime(), c.from);
+    EXPECT_EQ(find<QComboBox>("stepBox", dialog)->currentIndex(), c.stepIndex);
+    EXPECT_EQ(find<QComboBox>("stepBox", dialog)->currentText(), c.stepText);
+    EXPECT_EQ(find<QSpinBox>("fpsField", dialog)->value(), 25);
+    EXPECT_TRUE(find<QRadioButton>("frameCountButton", dialog)->isChecked());
+    // The offscreen screen is 1x: 500 x 500 pixels.
+    EXPECT_TRUE(find<QRadioButton>("smallScaleButton", dialog)->isChecked());
+    EXPECT_EQ(find<QRadioButton>("smallScaleButton", dialog)->text(),
+              QString::fromUtf8("1\u00d7 (500 \u00d7 500 pixels)"));
+    clickIn(dialog, "closeButton");
+    EXPECT_FALSE(dialog->isVisible());
+  }
+}
+
+TEST_F(AnimationDialogTest, PngFolderHoldsTheRenderedPicturesOfEachStep) {
+  typeInstant("1987", "3", "9", "7", "5");
+  find<QScrollBar>("zoomBar")->setValue(23);
+  click("namesBox");
+  AnimationDialog* dialog = openDialog();
+  typeFrameCount(dialog, 3);
+  const QString target = folder_.filePath("frames");
+  dialogs_.answers = {target};
+  clickIn(dialog, "saveButton");  // the file field is empty: the file dialog asks first
+  ASSERT_EQ(dialogs_.offered.size(), 1);
+  EXPECT_TRUE(dialogs_.offered[0].endsWith("/orvalen-1987-03-09-0705.mp4"))
+      << dialogs_.offered[0].toStdString();
+  ASSERT_TRUE(dialog->exporting());
+  ASSERT_TRUE(runExport(dialog));
+  EXPECT_TRUE(dialogs_.failures.isEmpty()) << dialogs_.failures.join('\n').toStdString();
+  EXPECT_EQ(entriesOf(folder_.path()), QStringList{"frames"});  // nothing temporary beside it
+  EXPECT_EQ(entriesOf(target),
+            (QStringList{"frame-00001.png", "frame-00002.png", "frame-00003.png"}));
+  const char* dates[] = {"1987-03-09T07:05", "1987-03-10T07:05", "1987-03-11T07:05"};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(dates[k]);
+    const QByteArray expected = renderedPng({"--date", dates[k], "--zoom", "23", "--hide", "names"},
+                                            clock_.now, scratch_.path());
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_TRUE(fileBytes(QDir(target).filePath(
+                    QStringLiteral("frame-%1.png").arg(k + 1, 5, 10, QChar('0')))) == expected);
+  }
+  const auto* progress = find<QProgressBar>("exportProgress", dialog);
+  EXPECT_EQ(progress->value(), 3);
+  EXPECT_EQ(progress->maximum(), 3);
+}
+
+TEST_F(AnimationDialogTest, CancelAndClosingStopTheExportAndLeaveNothing) {
+  const struct {
+    const char* name;
+    std::function<void(AnimationDialog*)> stop;
+  } cases[] = {
+      {"Cancel", [](AnimationDialog* d) { clickIn(d, "cancelButton"); }},
+      {"Escape", [](AnimationDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnimationDialog* dialog = openDialog();
+    typeFrameCount(dialog, 50);
+    dialogs_.answers = {folder_.filePath(c.name)};
+    clickIn(dialog, "saveButton");
+    ASSERT_TRUE(dialog->exporting());
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog->exporting());
+    EXPECT_GT(dialog->exporter()->framesDone(), 0);
+    c.stop(dialog);
+    EXPECT_FALSE(dialog->exporting());
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    EXPECT_EQ(entriesOf(folder_.path()), QStringList{});
+    EXPECT_TRUE(dialogs_.failures.isEmpty());
+  }
+}
+
+TEST_F(AnimationDialogTest, FailureSaysWhyAndLeavesNothing) {
+  const QString full = folder_.filePath("full");
+  QDir(folder_.path()).mkdir("full");
+  QFile(QDir(full).filePath("keep.txt")).open(QIODevice::WriteOnly);
+  const struct {
+    QString path;
+    const char* reason;
+  } cases[] = {
+      {full, "not empty"},
+      {folder_.filePath("sky.avi"), ".webm, .mp4 or .gif"},
+  };
+  AnimationDialog* dialog = openDialog();
+  typeFrameCount(dialog, 2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    dialogs_.failures.clear();
+    find<QLineEdit>("fileField", dialog)->setText(c.path);
+    clickIn(dialog, "saveButton");
+    ASSERT_TRUE(runExport(dialog));
+    ASSERT_EQ(dialogs_.failures.size(), 1);
+    EXPECT_TRUE(dialogs_.failures[0].startsWith("The animation was not saved as " + c.path + ": "))
+        << dialogs_.failures[0].toStdString();
+    EXPECT_TRUE(dialogs_.failures[0].contains(c.reason)) << dialogs_.failures[0].toStdString();
+    EXPECT_EQ(entriesOf(folder_.path()), QStringList{"full"});
+    EXPECT_EQ(entriesOf(full), QStringList{"keep.txt"});
+  }
+}
+
+// The frames are drawn one per turn of the event loop, on a panel of their
+// own: between two frames the running clock ticks and the window's panel
+// shows its own instant.
+TEST_F(AnimationDialogTest, ClockKeepsTickingDuringAnExport) {
+  click("playButton");
+  AnimationDialog* dialog = openDialog();
+  typeFrameCount(dialog, 5);
+  dialogs_.answers = {folder_.filePath("frames")};
+  clickIn(dialog, "saveButton");
+  ASSERT_TRUE(dialog->exporting());
+  const auto* progress = find<QProgressBar>("exportProgress", dialog);
+  int64_t done = 0;
+  for (int turn = 1; turn <= 4; ++turn) {
+    SCOPED_TRACE(turn);
+    const QString before = dateLine();
+    ticks(1);
+    EXPECT_NE(dateLine(), before);
+    EXPECT_TRUE(find<QTimer>("clockTimer")->isActive());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog->exporting());
+    const int64_t now = dialog->exporter()->framesDone();
+    EXPECT_LE(now - done, 1);  // at most one frame a turn
+    done = now;
+    EXPECT_EQ(progress->value(), done);
+    EXPECT_EQ(progress->maximum(), 5);
+  }
+  ASSERT_TRUE(runExport(dialog));
+  EXPECT_EQ(entriesOf(folder_.filePath("frames")).size(), 5);
+  // The window's clock ran on through the export; Stop still stops it.
+  click("stopButton");
+  EXPECT_FALSE(window_->clockRunning());
+}
+
+TEST_F(AnimationDialogTest, DialogSpeaksTheChosenLanguage) {
+  AnimationDialog* dialog = openDialog();
+  EXPECT_EQ(dialog->windowTitle(), "Save animation");
+  EXPECT_EQ(find<QLabel>("fromLabel", dialog)->text(), "From:");
+  chooseLanguage(Language::German);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialog->windowTitle(), "Animation speichern");
+  EXPECT_EQ(find<QLabel>("fromLabel", dialog)->text(), "Von:");
+  EXPECT_EQ(find<QLabel>("fpsLabel", dialog)->text(), "Bilder pro Sekunde:");
+  EXPECT_EQ(find<QComboBox>("stepBox", dialog)->currentText(), "Tag");
+  EXPECT_EQ(find<QPushButton>("saveButton", dialog)->text(), "Speichern");
+  EXPECT_EQ(find<QPushButton>("cancelButton", dialog)->text(), "Abbrechen");
+  // The menu item reads the same in every language.
+  EXPECT_EQ(find<QAction>("saveAnimationAction")->text(),
+            QString::fromUtf8("Save animation\u2026"));
+}
+
+}  // namespace
+}  // namespace orvalen

@@ -1,0 +1,116 @@
+// Program > Save animation…: the dialog that asks for the instants, the
+// frame rate, the size and the file of an animation and saves it frame by
+// frame (AnimationExporter) while the window and its clock go on, with a
+// progress bar and Cancel.
+#pragma once
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QString>
+#include <functional>
+
+#include "view/scene.h"
+
+class QComboBox;
+class QDateTimeEdit;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace orvalen {
+
+class AnimationExporter;
+
+// Asking where to save the animation and telling of a failure: the
+// desktop's dialogs, behind an interface so that tests answer them instead.
+class AnimationDialogs {
+ public:
+  virtual ~AnimationDialogs() = default;
+  // The path chosen for the animation, offered suggestedPath (folder and
+  // name): a .webm, .mp4 or .gif file, or a name without an extension for a
+  // folder of PNG files; empty when the person cancels.
+  virtual QString askSavePath(QWidget* parent, const QString& suggestedPath) = 0;
+  // Tells that the animation was not saved, and why.
+  virtual void showFailure(QWidget* parent, const QString& message) = 0;
+};
+
+// The desktop's file dialog, whose filters offer WebM, MP4, GIF and a folder
+// of PNG files (a name typed without an extension takes the chosen filter's),
+// and a warning box, in the application's language.
+class DesktopAnimationDialogs : public AnimationDialogs {
+ public:
+  QString askSavePath(QWidget* parent, const QString& suggestedPath) override;
+  void showFailure(QWidget* parent, const QString& message) override;
+};
+
+class AnimationDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // A dialog of its own (not modal), owned by parent. controls gives the
+  // window's display options and view when an export starts.
+  AnimationDialog(QWidget* parent, std::function<SceneControls()> controls);
+  // Cancels an export still running: nothing is left of it.
+  ~AnimationDialog() override;
+
+  // Where the dialog asks for a path and tells of a failure; the desktop's
+  // dialogs until set; dialogs must outlive the dialog.
+  void setFileDialogs(AnimationDialogs* dialogs) { dialogs_ = dialogs; }
+  // Fills the fields for an animation that starts at julianDay (UT, to the
+  // minute) and moves by step, at scale 1 (500 x 500 pixels) or 2 (1000 x
+  // 1000). Only while no export runs.
+  void setDefaults(double julianDay, SimulationStep step, int scale);
+
+  bool exporting() const { return exporter_ != nullptr; }
+  // The export running, or null.
+  AnimationExporter* exporter() const { return exporter_; }
+
+ public slots:
+  // Asks for the file (the file dialog) and writes it into the file field.
+  void chooseFile();
+  // Starts the export of the fields as they stand, asking for the file
+  // first when the file field is empty.
+  void startExport();
+  // Stops the running export; nothing is left of it.
+  void cancelExport();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  // Escape and the close button: a running export is cancelled first.
+  void reject() override;
+
+ private:
+  void retranslate();
+  void showProgress(qint64 done, qint64 total);
+  void exportFinished(const QString& error);
+  // Enables the fields while no export runs, and the count or end field as
+  // the choice between them says.
+  void enableFields();
+  void writeFormat();
+  void writeStatus();
+  SimulationStep step() const;
+
+  std::function<SceneControls()> controls_;
+  DesktopAnimationDialogs desktopDialogs_;
+  AnimationDialogs* dialogs_ = &desktopDialogs_;
+  AnimationExporter* exporter_ = nullptr;  // a child while an export runs
+  QString exportPath_;
+  QElapsedTimer exportClock_;
+  // How the last export ended, as the status line tells it.
+  enum class Outcome { None, Saved, Cancelled, Failed } outcome_ = Outcome::None;
+
+  QLabel *fromLabel_, *stepLabel_, *fpsLabel_, *scaleLabel_, *fileLabel_, *formatLabel_;
+  QLabel* statusLabel_;
+  QDateTimeEdit *fromDateField_, *toDateField_;
+  QComboBox* stepBox_;
+  QRadioButton *frameCountButton_, *toDateButton_, *smallScaleButton_, *largeScaleButton_;
+  QSpinBox *frameCountField_, *fpsField_;
+  QLineEdit* fileField_;
+  QPushButton *chooseFileButton_, *saveButton_, *cancelButton_, *closeButton_;
+  QProgressBar* exportProgress_;
+};
+
+}  // namespace orvalen
