@@ -133,6 +133,12 @@ std::optional<QString> readRenderOptions(const QCommandLineParser& parser, Rende
       *item->second = shown;
     }
   }
+  if (parser.isSet("scale")) {
+    const QString text = parser.value("scale");
+    if (text != QLatin1String("1") && text != QLatin1String("2"))
+      return QStringLiteral("bad scale '%1' (1 or 2)").arg(text);
+    request.scale = text.toInt();
+  }
   if (parser.isSet("planets")) {
     c.Planets.fill(false);
     // An empty list shows none.
@@ -192,6 +198,9 @@ QList<QCommandLineOption> options() {
       {"show", QStringLiteral("any of distances,axes (hidden by default)"), "LIST"},
       {"planets", QStringLiteral("the planets shown, e.g. mercury,venus,earth ('' for none)"),
        "LIST"},
+      {"scale", QStringLiteral("1 for 500 x 500 pixels (default), 2 for 1000 x 1000, as on a "
+                               "screen scaled to 200 %"),
+       "N"},
       {"modern", QStringLiteral("positions from modern theories, as the menu item Modern "
                                 "positions (default: the fixed 1997 orbits)")},
       {"table",
@@ -318,6 +327,7 @@ CommandLineRequest parseCommandLine(const QStringList& arguments) {
     RenderVideo request;
     request.file = parser.value("render-video");
     request.controls = view.controls;
+    request.scale = view.scale;
     if (const std::optional<QString> error = readVideoOptions(parser, readDate, request))
       return UsageError{*error};
     return request;
@@ -341,6 +351,8 @@ CommandLineRequest parseCommandLine(const QStringList& arguments) {
               .arg(request.file)};
     return request;
   }
+  if (parser.isSet("scale"))
+    return UsageError{QStringLiteral("'--scale' needs '--render' or '--render-video'")};
   for (const char* name : PictureOptions)
     if (parser.isSet(name))
       return UsageError{QStringLiteral("'--%1' needs '--render'").arg(QLatin1StringView(name))};

@@ -543,7 +543,10 @@ void MainWindow::setAnimationDialogs(AnimationDialogs* dialogs) {
 void MainWindow::copyPicture() { QGuiApplication::clipboard()->setImage(scenePanel_->picture()); }
 
 void MainWindow::copyViewCommand() {
-  QGuiApplication::clipboard()->setText(viewCommandLine(readControls(), julianDay()));
+  // The scale the scene panel draws at: 2 on a screen scaled to 200 % (and on
+  // the fractional ones its surface is drawn for), else 1.
+  const int scale = std::min(ImageCanvas::RatioFor(scenePanel_->devicePixelRatioF()), 2);
+  QGuiApplication::clipboard()->setText(viewCommandLine(readControls(), julianDay(), scale));
 }
 
 void MainWindow::setTableDialogs(TableDialogs* dialogs) {

@@ -97,7 +97,8 @@ class MainWindow : public QMainWindow {
   void savePicture();
   void copyPicture();
   // Puts on the clipboard the command line that draws the view as shown
-  // (viewCommandLine: the shown minute and the controls as they stand).
+  // (viewCommandLine: the shown minute, the controls as they stand and the
+  // scale the scene panel draws at).
   void copyViewCommand();
   // Opens the Save animation dialog (made on first use), its fields from the
   // shown instant and the clock's step unless it is open, or brings it to

@@ -105,7 +105,7 @@ int runOffscreen(int argc, char* argv[], int scaleFactor, const std::function<in
 }
 
 int renderSceneFile(const RenderScene& request, int argc, char* argv[]) {
-  return runOffscreen(argc, argv, 1, [&request] {
+  return runOffscreen(argc, argv, request.scale, [&request] {
     const QImage picture = renderScenePicture(request, QDateTime::currentDateTimeUtc());
     const QString error = writePicture(picture, request.file);
     if (error.isEmpty()) return 0;

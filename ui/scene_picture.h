@@ -62,8 +62,8 @@ class ScenePictureDrawer {
 int runOffscreen(int argc, char* argv[], int scaleFactor, const std::function<int()>& work);
 
 // The command line's --render: makes an application on the offscreen
-// platform, draws the picture for the present minute or the date asked for
-// and writes it. Returns 0, or ExitUsageError after one line on standard
+// platform at request.scale, draws the picture for the present minute or the
+// date asked for and writes it. Returns 0, or ExitUsageError after one line on standard
 // error when the file cannot be written. A SceneRenderer.
 int renderSceneFile(const RenderScene& request, int argc, char* argv[]);
 

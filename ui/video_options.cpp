@@ -10,8 +10,8 @@ namespace orvalen {
 namespace {
 
 // The options of --render-video besides it.
-constexpr std::array<const char*, 7> Companions{"from", "to", "frames", "step",
-                                                "fps",  "scale", "quiet"};
+constexpr std::array<const char*, 6> Companions{"from", "to",  "frames",
+                                                "step", "fps", "quiet"};
 
 // A whole number in first..last written in decimal digits alone.
 std::optional<int64_t> wholeNumberIn(const QString& text, int64_t first, int64_t last) {
@@ -43,7 +43,6 @@ QList<QCommandLineOption> videoOptions() {
                               "day, hour or minute"),
        "STEP"},
       {"fps", QStringLiteral("frames a second, 1..120 (default 25)"), "N"},
-      {"scale", QStringLiteral("1 for 500 x 500 pixels (default), 2 for 1000 x 1000"), "N"},
       {"quiet", QStringLiteral("no progress on standard error")},
   };
 }
@@ -104,12 +103,6 @@ std::optional<QString> readVideoOptions(const QCommandLineParser& parser, DateRe
     if (!fps)
       return QStringLiteral("bad frame rate '%1' (a whole number 1..120)").arg(parser.value("fps"));
     request.fps = static_cast<int>(*fps);
-  }
-  if (parser.isSet("scale")) {
-    const QString scale = parser.value("scale");
-    if (scale != QLatin1String("1") && scale != QLatin1String("2"))
-      return QStringLiteral("bad scale '%1' (1 or 2)").arg(scale);
-    request.scale = scale.toInt();
   }
   request.quiet = parser.isSet("quiet");
   return std::nullopt;

@@ -22,7 +22,7 @@ struct RenderVideo {
   SimulationStep step = SimulationStep::Day;
   int64_t frameCount = 0;    // --frames, or the frames from --from to --to
   int fps = 25;              // frames a second, 1..120
-  int scale = 1;             // 1 (500 x 500 pixels) or 2 (1000 x 1000)
+  int scale = 1;             // --scale, read as for --render: 1 (500 x 500 pixels) or 2
   bool quiet = false;        // no progress on standard error
 };
 
@@ -34,10 +34,10 @@ QList<QCommandLineOption> videoOptions();
 // the message of a bad date, or nothing (as --date reads it).
 using DateReader = std::optional<QString> (*)(const QString& text, SceneControls& controls);
 
-// The options of --render-video but the view options (which the caller reads
-// into request.controls first) into request: --from, --to or --frames,
-// --step, --fps, --scale, --quiet, and the file's type. The message of the
-// first bad or missing value, or nothing.
+// The options of --render-video but the view options and --scale (which the
+// caller reads into request.controls and request.scale first) into request:
+// --from, --to or --frames, --step, --fps, --quiet, and the file's type. The
+// message of the first bad or missing value, or nothing.
 std::optional<QString> readVideoOptions(const QCommandLineParser& parser, DateReader readDate,
                                         RenderVideo& request);
 

@@ -15,7 +15,7 @@ QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QCh
 
 }  // namespace
 
-QStringList viewCommandArguments(const SceneControls& controls, const QString& file) {
+QStringList viewCommandArguments(const SceneControls& controls, const QString& file, int scale) {
   const SceneControls defaults;
   QStringList arguments{QStringLiteral("--render"), file};
   arguments << QStringLiteral("--date")
@@ -51,6 +51,7 @@ QStringList viewCommandArguments(const SceneControls& controls, const QString& f
     arguments << QStringLiteral("--planets") << planets.join(',');
   }
   if (controls.Positions == PositionModel::Modern) arguments << QStringLiteral("--modern");
+  if (scale != 1) arguments << QStringLiteral("--scale") << QString::number(scale);
   return arguments;
 }
 
@@ -62,7 +63,7 @@ QString shellQuoted(const QString& argument) {
   return QChar('\'') + quoted + QChar('\'');
 }
 
-QString viewCommandLine(const SceneControls& controls, double julianDay) {
+QString viewCommandLine(const SceneControls& controls, double julianDay, int scale) {
   // The minute shown: while the clock runs the instant is a sum of steps,
   // a whole number of minutes give or take the last bits.
   const TCalendarTime t = JulianDayToDate(std::nearbyint(julianDay * 1440) / 1440);
@@ -77,7 +78,7 @@ QString viewCommandLine(const SceneControls& controls, double julianDay) {
                            .arg(twoDigits(t.Month), twoDigits(t.Day), twoDigits(t.Hour),
                                 twoDigits(t.Minute));
   QStringList words{QStringLiteral("orvalen")};
-  for (const QString& argument : viewCommandArguments(atMinute, file))
+  for (const QString& argument : viewCommandArguments(atMinute, file, scale))
     words << shellQuoted(argument);
   return words.join(' ');
 }

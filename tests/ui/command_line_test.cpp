@@ -17,7 +17,8 @@ namespace {
 std::string describe(const CommandLineRequest& request) {
   if (std::holds_alternative<RunWindow>(request)) return "window";
   if (const auto* render = std::get_if<RenderScene>(&request))
-    return "render " + render->file.toStdString();
+    return "render " + render->file.toStdString() +
+           (render->scale != 1 ? " at " + std::to_string(render->scale) + "x" : "");
   if (std::holds_alternative<PrintHelp>(request)) return "help";
   if (std::holds_alternative<PrintVersion>(request)) return "version";
   if (const auto* table = std::get_if<PrintPlanetTable>(&request))
@@ -93,6 +94,20 @@ TEST(CommandLineTest, EachArgumentListAsksForOneThing) {
       {{"--render", "sky"},
        "error: unknown picture type 'sky' (the name ends in .png, .jpg or .jpeg)"},
       {{"--render", "a.png", "b.png"}, "error: unexpected argument 'b.png'"},
+      // --scale, for --render and --render-video alike.
+      {{"--render", "sky.png", "--scale", "2"}, "render sky.png at 2x"},
+      {{"--scale=2", "--render", "sky.png"}, "render sky.png at 2x"},
+      {{"--render", "sky.png", "--scale", "1"}, "render sky.png"},
+      {{"--render", "sky.png", "--scale", "3"}, "error: bad scale '3' (1 or 2)"},
+      {{"--render", "sky.png", "--scale", "0"}, "error: bad scale '0' (1 or 2)"},
+      {{"--render", "sky.png", "--scale", "02"}, "error: bad scale '02' (1 or 2)"},
+      {{"--render", "sky.png", "--scale", "2x"}, "error: bad scale '2x' (1 or 2)"},
+      {{"--render", "sky.png", "--scale", ""}, "error: bad scale '' (1 or 2)"},
+      {{"--render", "sky.png", "--scale"}, "error: missing value after '--scale'"},
+      {{"--render", "sky.png", "--scale", "2", "--scale", "2"},
+       "error: '--scale' given more than once"},
+      {{"--scale", "2"}, "error: '--scale' needs '--render' or '--render-video'"},
+      {{"--table", "--scale", "2"}, "error: '--scale' needs '--render' or '--render-video'"},
   };
   for (const Case& c : cases) {
     const QStringList arguments = QStringList{"/usr/bin/orvalen"} + c.arguments;
@@ -393,7 +408,7 @@ TEST(CommandLineTest, TextsNameTheProgramAndItsOptions) {
   for (const char* option :
        {"-h, --help ", "-v, --version ", "--render <FILE> ", "--date <YYYY-MM-DDTHH:MM> ",
         "--zoom <N> ", "--rotation <E,X,Y> ", "--hide <LIST> ", "--show <LIST> ",
-        "--planets <LIST> ", "--modern ", "--table ", "--format <FORMAT> "})
+        "--planets <LIST> ", "--scale <N> ", "--modern ", "--table ", "--format <FORMAT> "})
     EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << option << help;
   // Whole lines that fit a terminal of 80 columns.
   ASSERT_FALSE(help.empty());

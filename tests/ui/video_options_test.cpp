@@ -65,6 +65,8 @@ TEST(VideoOptionsTest, EachArgumentListAsksForOneAnimationOrNamesTheProblem) {
        "error: bad frame rate '121' (a whole number 1..120)"},
       {QStringList{"a.gif"} + from + QStringList{"--frames", "2", "--step", "day", "--scale", "3"},
        "error: bad scale '3' (1 or 2)"},
+      {QStringList{"a.gif"} + from + QStringList{"--frames", "2", "--step", "day", "--scale", "1"},
+       "a.gif jd 2455882.500000 day x2 @25 1x"},
       {QStringList{"a.gif"} + from + QStringList{"--frames", "2", "--step", "day", "--zoom", "0"},
        "error: bad zoom '0' (a whole number 1..150)"},
       {QStringList{"a.gif"} + from +

@@ -50,32 +50,36 @@ TEST(ViewCommandTest, TheLineNamesTheMinuteAndWhatDiffersFromTheDefaults) {
     const char* name;
     SceneControls controls;
     double julianDay;
+    int scale;
     const char* line;
   } cases[] = {
-      {"defaults", SceneControls{}, November2011,
+      {"defaults", SceneControls{}, November2011, 1,
        "orvalen --render orvalen-2011-11-17-0000.png --date 2011-11-17T00:00 --zoom 4 "
        "--rotation 0,90,90"},
-      {"everything changed, two seconds before the minute", everythingChanged(),
-       NewYear2031 - Minute - 2 * Second,
+      {"defaults at 2x", SceneControls{}, November2011, 2,
+       "orvalen --render orvalen-2011-11-17-0000.png --date 2011-11-17T00:00 --zoom 4 "
+       "--rotation 0,90,90 --scale 2"},
+      {"everything changed, two seconds before the minute, at 2x", everythingChanged(),
+       NewYear2031 - Minute - 2 * Second, 2,
        "orvalen --render orvalen-2030-12-31-2359.png --date 2030-12-31T23:59 --zoom 9 "
        "--rotation 200,35,140 --hide names,date --show distances,axes "
-       "--planets mercury,earth,jupiter,pluto --modern"},
-      {"a hair past midnight", SceneControls{}, NewYear2031 + 1e-9,
+       "--planets mercury,earth,jupiter,pluto --modern --scale 2"},
+      {"a hair past midnight", SceneControls{}, NewYear2031 + 1e-9, 1,
        "orvalen --render orvalen-2031-01-01-0000.png --date 2031-01-01T00:00 --zoom 4 "
        "--rotation 0,90,90"},
-      {"no planet", noPlanets, November2011 + 75 * Minute,
+      {"no planet", noPlanets, November2011 + 75 * Minute, 1,
        "orvalen --render orvalen-2011-11-17-0115.png --date 2011-11-17T01:15 --zoom 4 "
        "--rotation 0,90,90 --planets ''"},
-      {"everything hidden, the bars at their ends", allHidden, November2011,
+      {"everything hidden, the bars at their ends", allHidden, November2011, 1,
        "orvalen --render orvalen-2011-11-17-0000.png --date 2011-11-17T00:00 --zoom 150 "
        "--rotation 360,180,0 --hide names,orbits,date,jd"},
-      {"stale date fields", staleFields, November2011 + 29 * Second,
+      {"stale date fields", staleFields, November2011 + 29 * Second, 1,
        "orvalen --render orvalen-2011-11-17-0000.png --date 2011-11-17T00:00 --zoom 4 "
        "--rotation 0,90,90"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(viewCommandLine(c.controls, c.julianDay).toStdString(), c.line);
+    EXPECT_EQ(viewCommandLine(c.controls, c.julianDay, c.scale).toStdString(), c.line);
   }
 }
 
@@ -136,19 +140,21 @@ TEST(ViewCommandTest, TheParserReadsBackTheSameView) {
   const struct {
     const char* name;
     SceneControls controls;
-  } cases[] = {{"defaults", SceneControls{}},
-               {"everything changed", everythingChanged()},
-               {"no planet, the first day", noPlanets},
-               {"Pluto alone, the last minute", onePlanet}};
+    int scale;
+  } cases[] = {{"defaults", SceneControls{}, 1},
+               {"everything changed, at 2x", everythingChanged(), 2},
+               {"no planet, the first day", noPlanets, 1},
+               {"Pluto alone, the last minute", onePlanet, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const CommandLineRequest request = parseCommandLine(
-        QStringList{"orvalen"} + viewCommandArguments(c.controls, "view one.png"));
+        QStringList{"orvalen"} + viewCommandArguments(c.controls, "view one.png", c.scale));
     const auto* render = std::get_if<RenderScene>(&request);
     ASSERT_NE(render, nullptr) << std::get<UsageError>(request).message.toStdString();
     EXPECT_EQ(render->file.toStdString(), "view one.png");
     EXPECT_FALSE(render->presentInstant);
     EXPECT_EQ(settings(render->controls), settings(c.controls));
+    EXPECT_EQ(render->scale, c.scale);
   }
 }
 
