@@ -1,5 +1,8 @@
 // Program > Copy view as command: the line put on the clipboard, pasted into
 // a shell or read by the program's own parser, draws the window's picture.
+// Built twice: as part of picture_tests at 1x, and as copy_view_hidpi_tests
+// on a screen scaled to 200 %, where the line asks for --scale 2 and the
+// picture is 1000 x 1000.
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -57,9 +60,16 @@ QStringList shellWords(const QString& line) {
   return words;
 }
 
+// The screen's scale this program runs at: 1, or 2 in copy_view_hidpi_tests.
+#ifndef ORVALEN_SCREEN_SCALE
+#define ORVALEN_SCREEN_SCALE 1
+#endif
+constexpr int ScreenScale = ORVALEN_SCREEN_SCALE;
+
 class CopyViewTest : public MainWindowTest {
  protected:
   void SetUp() override {
+    ASSERT_EQ(qApp->devicePixelRatio(), ScreenScale);
     MainWindowTest::SetUp();
     startUpView();
   }
@@ -167,17 +177,26 @@ TEST_F(CopyViewTest, TheParsedCommandDrawsTheWindowsPicture) {
     const QStringList words = shellWords(line);
     ASSERT_GE(words.size(), 3);
     EXPECT_EQ(words.mid(0, 3), (QStringList{"orvalen", "--render", c.file}));
+    // --scale 2, last, on a screen scaled to 200 %; no --scale at 1x.
+    EXPECT_EQ(words.contains("--scale"), ScreenScale == 2);
+    if (ScreenScale == 2) {
+      EXPECT_EQ(words.mid(words.size() - 2), (QStringList{"--scale", "2"}));
+    }
     const CommandLineRequest request = parseCommandLine(words);
     const auto* render = std::get_if<RenderScene>(&request);
     ASSERT_NE(render, nullptr) << std::get<UsageError>(request).message.toStdString();
+    EXPECT_EQ(render->scale, ScreenScale);
     // Drawn for another present minute than the window's: the date is in the line.
+    // (In this process the screen's scale draws it: the line's scale is
+    // held to the picture by the pasted command below.)
     EXPECT_EQ(renderScenePicture(*render, clock_.now.addYears(3)), shownScene(*window_));
   }
 }
 
 #ifdef ORVALEN_PROGRAM
 // The copied line pasted into a shell that finds the built program as
-// orvalen, without a display.
+// orvalen, without a display and without the scale factor this test may run
+// with: the line alone gives the picture's pixels.
 TEST_F(CopyViewTest, ThePastedCommandWritesTheWindowsPicture) {
   ASSERT_TRUE(folder_.isValid());
   for (const ViewCase& c : viewCases()) {
@@ -188,7 +207,8 @@ TEST_F(CopyViewTest, ThePastedCommandWritesTheWindowsPicture) {
     SCOPED_TRACE(line.toStdString());
     QProcess shell;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
+      env.remove(name);
     env.insert("PATH", QFileInfo(ORVALEN_PROGRAM).absolutePath() + ':' + env.value("PATH"));
     shell.setProcessEnvironment(env);
     shell.setWorkingDirectory(folder_.path());
@@ -197,8 +217,9 @@ TEST_F(CopyViewTest, ThePastedCommandWritesTheWindowsPicture) {
     EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
     const QStringList written = QDir(folder_.path()).entryList(QDir::Files);
     ASSERT_EQ(written, QStringList{c.file});
-    EXPECT_EQ(QImage(folder_.filePath(c.file)).convertToFormat(QImage::Format_RGB32),
-              shownScene(*window_));
+    const QImage picture(folder_.filePath(c.file));
+    EXPECT_EQ(picture.size(), QSize(500, 500) * ScreenScale);
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), shownScene(*window_));
     QFile::remove(folder_.filePath(c.file));
   }
 }

@@ -14,10 +14,17 @@ file(MAKE_DIRECTORY ${WORK})
 
 set(failures "")
 # render(<name> <expected status> <stderr regex> <file> [options...])
-# An empty regex stands for empty output. Standard output stays empty.
+# An empty regex stands for empty output. Standard output stays empty. The
+# environment has no scale factor, or the one render_scale_factor names.
 function(render name status err_regex picture)
+  if(render_scale_factor)
+    set(scale_factor QT_SCALE_FACTOR=${render_scale_factor})
+  else()
+    set(scale_factor --unset=QT_SCALE_FACTOR)
+  endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-                          --unset=QT_QPA_PLATFORM ${PROGRAM} --render ${picture} ${ARGN}
+                          --unset=QT_QPA_PLATFORM ${scale_factor}
+                          ${PROGRAM} --render ${picture} ${ARGN}
                   WORKING_DIRECTORY ${WORK}
                   RESULT_VARIABLE got_status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
   set(problems "")
@@ -81,6 +88,42 @@ if(EXISTS ${WORK}/three.JPG)
 endif()
 file(REMOVE ${WORK}/one.png ${WORK}/two.png ${WORK}/three.JPG ${WORK}/four.png)
 
+# --scale 2 draws the picture of a screen scaled to 200 %: the bytes the
+# program writes with QT_SCALE_FACTOR=2, 1000 x 1000 pixels. --scale 1 is the
+# picture without it.
+render(scale-2 0 "" twice.png ${everything} --scale 2)
+set(render_scale_factor 2)
+render(scale-factor-2 0 "" factor.png ${everything})
+unset(render_scale_factor)
+render(scale-1 0 "" once.png ${everything} --scale 1)
+render(no-scale 0 "" plain.png ${everything})
+expect_files(scaled twice.png factor.png once.png plain.png)
+# same(<first> <second>): the two files hold the same bytes.
+function(same first second)
+  if(EXISTS ${WORK}/${first} AND EXISTS ${WORK}/${second})
+    file(SHA256 ${WORK}/${first} a)
+    file(SHA256 ${WORK}/${second} b)
+    if(NOT a STREQUAL b)
+      set(failures "${failures}\n${first} and ${second} differ" PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+same(twice.png factor.png)
+same(once.png plain.png)
+# A PNG file's width and height, from its header: 0x3e8 is 1000, 0x1f4 500.
+foreach(picture_size twice.png:000003e8000003e8 once.png:000001f4000001f4)
+  string(REPLACE ":" ";" picture_size ${picture_size})
+  list(GET picture_size 0 picture)
+  list(GET picture_size 1 expected)
+  if(EXISTS ${WORK}/${picture})
+    file(READ ${WORK}/${picture} size OFFSET 16 LIMIT 8 HEX)
+    if(NOT size STREQUAL expected)
+      string(APPEND failures "\n${picture}: width and height ${size}, expected ${expected}")
+    endif()
+  endif()
+endforeach()
+file(REMOVE ${WORK}/twice.png ${WORK}/factor.png ${WORK}/once.png ${WORK}/plain.png)
+
 # One line naming the bad value, status 2, no file.
 set(hint "; try 'orvalen --help'\n$")
 render(bad-date 2 "^orvalen: [^\n]*'2011-11-17 00:00'[^\n]*${hint}" bad.png --date "2011-11-17 00:00")
@@ -96,6 +139,7 @@ render(no-such-day 2 "^orvalen: [^\n]*'2023-02-31T00:00': 2023-02-31 is not a da
 render(twice 2 "^orvalen: '--render' given more than once${hint}" a.png --render b.png)
 render(option 2 "^orvalen: unknown option '--size'${hint}" bad.png --size 800)
 render(type 2 "^orvalen: [^\n]*'bad.gif'[^\n]*${hint}" bad.gif)
+render(scale-3 2 "^orvalen: bad scale '3' \\(1 or 2\\)${hint}" bad.png --scale 3)
 # A file that cannot be written: the reason, on one line.
 render(folder 2 "^orvalen: cannot write 'missing/bad.png': [^\n]+\n$" missing/bad.png
        --date 2011-11-17T00:00)

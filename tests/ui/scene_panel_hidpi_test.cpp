@@ -1,6 +1,7 @@
 // The scene panel on a screen scaled to 200 %: the surface, the icons and the
-// frames at the screen's own pixels. Its own program, for the scale factor
-// must be set before the application starts.
+// frames at the screen's own pixels. Its own program (main in
+// hidpi_test_main.cpp), for the scale factor must be set before the
+// application starts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 
 #include "assets/pictures.h"
 #include "tests/support/expected_planet_display.h"
-#include "tests/support/test_application.h"
 #include "tests/ui/layout.h"
 #include "tests/view/golden_scenes.h"
 #include "tests/ui/window_fixture.h"
@@ -116,12 +116,3 @@ TEST(ScenePanelAtTwiceTheResolution, ShowsTheFinerIconsAtTheSameSizes) {
 
 }  // namespace
 }  // namespace orvalen
-
-// Listing the tests (as CTest does after the build) makes no application.
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-  qputenv("QT_SCALE_FACTOR", "2");  // read once, as the application starts
-  orvalen::test::EnsureApplication<QApplication>();
-  return RUN_ALL_TESTS();
-}
