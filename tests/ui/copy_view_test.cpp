@@ -180,7 +180,7 @@ TEST_F(CopyViewTest, TheParsedCommandDrawsTheWindowsPicture) {
     // --scale 2, last, on a screen scaled to 200 %; no --scale at 1x.
     EXPECT_EQ(words.contains("--scale"), ScreenScale == 2);
     if (ScreenScale == 2) {
-      EXPECT_EQ(words.mid(words.size() - 2), (QStringList{"--scale", "2"}));
+      EXPECT_EQ(words.mid(words.size() - 2).join(' ').toStdString(), "--scale 2");
     }
     const CommandLineRequest request = parseCommandLine(words);
     const auto* render = std::get_if<RenderScene>(&request);
@@ -218,7 +218,8 @@ TEST_F(CopyViewTest, ThePastedCommandWritesTheWindowsPicture) {
     const QStringList written = QDir(folder_.path()).entryList(QDir::Files);
     ASSERT_EQ(written, QStringList{c.file});
     const QImage picture(folder_.filePath(c.file));
-    EXPECT_EQ(picture.size(), QSize(500, 500) * ScreenScale);
+    EXPECT_EQ(picture.width(), 500 * ScreenScale);
+    EXPECT_EQ(picture.height(), 500 * ScreenScale);
     EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), shownScene(*window_));
     QFile::remove(folder_.filePath(c.file));
   }
