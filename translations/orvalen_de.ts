@@ -28,10 +28,6 @@
         <translation>Bild %1 von %2, noch %3</translation>
     </message>
     <message>
-        <source>Frames are drawn at the screen&apos;s scale; --render-video --scale draws the other one</source>
-        <translation>Die Bilder werden im Maßstab des Bildschirms gezeichnet; den anderen zeichnet --render-video --scale</translation>
-    </message>
-    <message>
         <source>The name&apos;s ending chooses the format</source>
         <translation>Die Endung des Namens wählt das Format</translation>
     </message>

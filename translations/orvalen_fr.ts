@@ -28,10 +28,6 @@
         <translation>Image %1 sur %2, reste %3</translation>
     </message>
     <message>
-        <source>Frames are drawn at the screen&apos;s scale; --render-video --scale draws the other one</source>
-        <translation>Les images sont dessinées à l&apos;échelle de l&apos;écran ; --render-video --scale dessine l&apos;autre</translation>
-    </message>
-    <message>
         <source>The name&apos;s ending chooses the format</source>
         <translation>La fin du nom choisit le format</translation>
     </message>

@@ -28,10 +28,6 @@
         <translation>Klatka %1 z %2, pozostało %3</translation>
     </message>
     <message>
-        <source>Frames are drawn at the screen&apos;s scale; --render-video --scale draws the other one</source>
-        <translation>Klatki są rysowane w skali ekranu; drugą skalę rysuje --render-video --scale</translation>
-    </message>
-    <message>
         <source>The name&apos;s ending chooses the format</source>
         <translation>Końcówka nazwy wybiera format</translation>
     </message>

@@ -68,9 +68,8 @@ QDateTimeEdit* dateField(QWidget* parent, const char* name) {
   return field;
 }
 
-// The scale the frames are drawn at: the screen's (the device pixel ratio
-// of a panel that is never shown), 1 or 2.
-int drawnScale() { return std::min(ImageCanvas::RatioFor(qApp->devicePixelRatio()), 2); }
+// The scale offered first: the screen's, 1 or 2.
+int screenScale() { return std::min(ImageCanvas::RatioFor(qApp->devicePixelRatio()), 2); }
 
 // "1:05" for 65 seconds; hours when there are any ("1:02:05").
 QString durationText(int64_t seconds) {
@@ -226,7 +225,7 @@ AnimationDialog::AnimationDialog(QWidget* parent, std::function<SceneControls()>
   connect(cancelButton_, &QPushButton::clicked, this, &AnimationDialog::cancelExport);
   connect(closeButton_, &QPushButton::clicked, this, &AnimationDialog::reject);
 
-  setDefaults(julianDayOf(FirstInstant), SimulationStep::Day, drawnScale());
+  setDefaults(julianDayOf(FirstInstant), SimulationStep::Day, screenScale());
   retranslate();
 }
 
@@ -280,6 +279,7 @@ void AnimationDialog::startExport() {
   settings.startJulianDay = julianDayOf(fromDateField_->dateTime());
   settings.step = step();
   settings.frameCount = frameCountField_->value();
+  settings.scale = largeScaleButton_->isChecked() ? 2 : 1;
   if (toDateButton_->isChecked()) {
     settings.frameCount = AnimationFrameCount(settings.startJulianDay,
                                               julianDayOf(toDateField_->dateTime()), settings.step);
@@ -348,20 +348,12 @@ void AnimationDialog::enableFields() {
   const bool idle = !exporting();
   for (QWidget* field :
        std::initializer_list<QWidget*>{fromDateField_, stepBox_, frameCountButton_, toDateButton_,
-                                       fpsField_, fileField_, chooseFileButton_, saveButton_})
+                                       fpsField_, smallScaleButton_, largeScaleButton_,
+                                       fileField_, chooseFileButton_, saveButton_})
     field->setEnabled(idle);
   frameCountField_->setEnabled(idle && frameCountButton_->isChecked());
   toDateField_->setEnabled(idle && toDateButton_->isChecked());
-  // Frames come at the screen's scale, the one the panel draws.
-  const int scale = drawnScale();
-  smallScaleButton_->setEnabled(idle && scale == 1);
-  largeScaleButton_->setEnabled(idle && scale == 2);
   cancelButton_->setEnabled(!idle);
-  const QString otherScale =
-      tr("Frames are drawn at the screen's scale; --render-video "
-         "--scale draws the other one");
-  smallScaleButton_->setToolTip(scale == 1 ? QString() : otherScale);
-  largeScaleButton_->setToolTip(scale == 2 ? QString() : otherScale);
 }
 
 void AnimationDialog::writeFormat() {

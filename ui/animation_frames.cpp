@@ -4,7 +4,8 @@
 
 namespace orvalen {
 
-AnimationFrames::AnimationFrames(const AnimationSettings& settings) : settings_(settings) {}
+AnimationFrames::AnimationFrames(const AnimationSettings& settings)
+    : settings_(settings), drawer_(settings.scale) {}
 
 QImage AnimationFrames::next() {
   const SceneInstant instant =

@@ -16,6 +16,7 @@ struct AnimationSettings {
   double startJulianDay = 0;    // frame 0's instant, UT
   SimulationStep step = SimulationStep::Day;
   int64_t frameCount = 1;       // 1 or more
+  int scale = 0;                // 1 (500 x 500 pixels) or 2 (1000 x 1000); 0: the screen's
 };
 
 // Yields the frames in order, each drawn when asked for: no more than one
@@ -28,7 +29,8 @@ class AnimationFrames {
   // Frames drawn so far; the next frame's number.
   int64_t done() const { return next_; }
   bool atEnd() const { return next_ >= settings_.frameCount; }
-  // Draws the next frame (500 x 500, or the screen's pixels at 2x). Only
+  // Draws the next frame (500 x 500 or 1000 x 1000 as the scale says, or
+  // the screen's pixels). Only
   // before atEnd().
   QImage next();
 

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QRect>
 #include <QToolTip>
 #include <functional>
@@ -30,6 +31,10 @@ class PlanetIcon : public QLabel {
   // the first frame.
   QString description() const { return describer_ ? describer_() : QString(); }
 
+  // Draws its picture as it is, at its device pixel ratio, however the
+  // screen's differs (QLabel scales it to the screen's).
+  void setDrawnAsIs(bool asIs) { drawnAsIs_ = asIs; }
+
   // A tooltip of this icon is showing: the frames write it anew.
   bool tipShowing() const { return tipShowing_ && QToolTip::isVisible(); }
   void showTip(const QPoint& globalPos) {
@@ -50,11 +55,20 @@ class PlanetIcon : public QLabel {
     if (event->type() == QEvent::Leave || event->type() == QEvent::Hide) tipShowing_ = false;
     return QLabel::event(event);
   }
+  void paintEvent(QPaintEvent* event) override {
+    if (!drawnAsIs_) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap());
+  }
 
  private:
   QRect surface_;
   std::function<QString()> describer_;
   bool tipShowing_ = false;
+  bool drawnAsIs_ = false;
 };
 
 }  // namespace orvalen

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "assets/pictures.h"
 #include "ui/planet_icon.h"
@@ -59,13 +60,17 @@ QImage backgroundFor(int ratio) {
 
 }  // namespace
 
-SurfaceView::SurfaceView(ImageCanvas& canvas, std::function<void()> ratioChanged, QWidget* parent)
-    : QWidget(parent), canvas_(canvas), ratioChanged_(std::move(ratioChanged)) {
+SurfaceView::SurfaceView(ImageCanvas& canvas, int fixedRatio, std::function<void()> ratioChanged,
+                         QWidget* parent)
+    : QWidget(parent),
+      canvas_(canvas),
+      fixedRatio_(fixedRatio),
+      ratioChanged_(std::move(ratioChanged)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
-  const qreal screenRatio = devicePixelRatioF();
+  const qreal screenRatio = fixedRatio_ != 0 ? fixedRatio_ : devicePixelRatioF();
   const int ratio = ImageCanvas::RatioFor(screenRatio);
   if (ratio != canvas_.Ratio()) {
     canvas_.SetRatio(ratio, backgroundFor(ratio));
@@ -85,7 +90,10 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
                     QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
 }
 
-ScenePanel::ScenePanel(QWidget* parent) : QWidget(parent), canvas_(BackgroundPicture()) {
+ScenePanel::ScenePanel(QWidget* parent, int fixedRatio)
+    : QWidget(parent),
+      fixedRatio_(fixedRatio == 0 ? 0 : std::clamp(fixedRatio, 1, 2)),
+      canvas_(BackgroundPicture()) {
   setObjectName("scenePanel");
   setFixedSize(510, 510);
   setCursor(Qt::CrossCursor);
@@ -99,7 +107,7 @@ ScenePanel::ScenePanel(QWidget* parent) : QWidget(parent), canvas_(BackgroundPic
   canvas_.DrawBackground();
 
   // Children stack in the order they are made, the first at the bottom.
-  surface_ = new SurfaceView(canvas_, [this] { emit surfaceReset(); }, this);
+  surface_ = new SurfaceView(canvas_, fixedRatio_, [this] { emit surfaceReset(); }, this);
   surface_->setObjectName("surface");
   surface_->setGeometry(SurfaceInset, SurfaceInset, ImageCanvas::Size, ImageCanvas::Size);
 
@@ -110,10 +118,13 @@ ScenePanel::ScenePanel(QWidget* parent) : QWidget(parent), canvas_(BackgroundPic
     icon->setDescriber([this, i] { return planetDescription(i); });
     icon->setFixedSize(PlanetIconPicture(i).size());
     icon->setScaledContents(true);
+    // QLabel scales its picture to the screen's pixels; at a fixed ratio
+    // the picture is already at the panel's and is drawn as it is.
+    icon->setDrawnAsIs(fixedRatio_ != 0);
     icon->hide();
     planetIcons_[i] = icon;
   }
-  showIconsFor(devicePixelRatioF());
+  showIconsFor(fixedRatio_ != 0 ? fixedRatio_ : devicePixelRatioF());
   for (int i = InnerPlanets; i < PlanetCount; ++i) planetLabels_[i] = makeNameLabel(this, i);
 
   dateLine_ = new QLabel(this);
@@ -136,7 +147,7 @@ void ScenePanel::showIconsFor(qreal ratio) {
 bool ScenePanel::event(QEvent* event) {
   // On another screen the icons take its pictures, and the next paint brings
   // the surface to its ratio.
-  if (event->type() == QEvent::ScreenChangeInternal) {
+  if (event->type() == QEvent::ScreenChangeInternal && fixedRatio_ == 0) {
     showIconsFor(devicePixelRatioF());
     surface_->update();
   }
@@ -198,7 +209,12 @@ void ScenePanel::describe() {
 }
 
 QImage ScenePanel::picture() {
-  return grab(Surface).toImage().convertToFormat(QImage::Format_RGB32);
+  if (fixedRatio_ == 0) return grab(Surface).toImage().convertToFormat(QImage::Format_RGB32);
+  // As grab() draws at the screen's ratio, at the fixed one.
+  QImage picture(Surface.size() * fixedRatio_, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(fixedRatio_);
+  render(&picture, QPoint(), QRegion(Surface));
+  return picture;
 }
 
 void ScenePanel::applyFrame(const SceneFrame& frame) {

@@ -21,17 +21,19 @@ class PlanetIcon;
 
 // Shows the canvas's 500 x 500 surface one to one, at the screen's own
 // pixels: before painting it brings the canvas to the ratio of the screen it
-// is on (ImageCanvas::RatioFor) and then calls ratioChanged, which draws the
-// frame again at that ratio.
+// is on (ImageCanvas::RatioFor), or to fixedRatio when that is not 0, and
+// then calls ratioChanged, which draws the frame again at that ratio.
 class SurfaceView : public QWidget {
  public:
-  SurfaceView(ImageCanvas& canvas, std::function<void()> ratioChanged, QWidget* parent);
+  SurfaceView(ImageCanvas& canvas, int fixedRatio, std::function<void()> ratioChanged,
+              QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   ImageCanvas& canvas_;
+  int fixedRatio_;
   std::function<void()> ratioChanged_;
 };
 
@@ -39,7 +41,11 @@ class ScenePanel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ScenePanel(QWidget* parent);
+  // A panel at the pixels of the screen it is on; or, when fixedRatio is 1
+  // or 2, one whose surface, icons and picture are at that ratio whatever
+  // the screen: a panel that is never shown, drawing pictures at a chosen
+  // scale.
+  explicit ScenePanel(QWidget* parent, int fixedRatio = 0);
 
   // The canvas the scene is drawn on; the surface shows its picture.
   ImageCanvas& canvas() { return canvas_; }
@@ -70,7 +76,8 @@ class ScenePanel : public QWidget {
 
   // The picture as shown: the surface with the icons, name labels and text
   // lines on it, at the screen's pixels (500 x 500 at 1x; at a 2x screen
-  // 1000 x 1000 with a device pixel ratio of 2). Opaque RGB.
+  // 1000 x 1000 with a device pixel ratio of 2), or at the fixed ratio's.
+  // Opaque RGB.
   QImage picture();
 
   // The Julian-day line, which the main window makes a close link.
@@ -104,6 +111,7 @@ class ScenePanel : public QWidget {
     bool computed = false;
   } shownSky_;
 
+  int fixedRatio_;  // 0: the screen's
   ImageCanvas canvas_;
   int iconScale_ = 0;  // the picture scale of the icons
   QString view_;        // the rotation and zoom of the last frame, as described

@@ -49,7 +49,8 @@ QString writePicture(const QImage& picture, const QString& path) {
   return {};
 }
 
-ScenePictureDrawer::ScenePictureDrawer() : panel_(std::make_unique<ScenePanel>(nullptr)) {
+ScenePictureDrawer::ScenePictureDrawer(int scale)
+    : panel_(std::make_unique<ScenePanel>(nullptr, scale)) {
   panel_->setFont(windowFont());
   for (int i = 0; i < PlanetCount; ++i) panel_->setPlanetName(i, englishPlanetName(i));
   // Grabbing the panel at another resolution resets its surface: draw again.

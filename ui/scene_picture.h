@@ -38,14 +38,17 @@ class ScenePanel;
 // QApplication.
 class ScenePictureDrawer {
  public:
-  ScenePictureDrawer();
+  // Pictures at the screen's pixels; or, scale 1 or 2, at that scale
+  // whatever the screen (500 x 500 or 1000 x 1000 pixels), the same pixels
+  // as a screen of that scale shows.
+  explicit ScenePictureDrawer(int scale = 0);
   ~ScenePictureDrawer();
   ScenePictureDrawer(const ScenePictureDrawer&) = delete;
   ScenePictureDrawer& operator=(const ScenePictureDrawer&) = delete;
 
   // The picture of instant with the display options and view of controls
   // (their date fields and step are not read): 500 x 500, or the screen's
-  // pixels (1000 x 1000 at 2x).
+  // pixels (1000 x 1000 at 2x), or the scale's.
   QImage picture(const SceneControls& controls, const SceneInstant& instant);
 
  private:

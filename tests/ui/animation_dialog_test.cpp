@@ -17,6 +17,7 @@
 #include "ui/animation_exporter.h"
 #include "ui/command_line.h"
 #include "ui/scene_picture.h"
+#include "program_picture.h"
 #include "window_fixture.h"
 
 namespace orvalen {
@@ -184,6 +185,40 @@ TEST_F(AnimationDialogTest, PngFolderHoldsTheRenderedPicturesOfEachStep) {
   EXPECT_EQ(progress->value(), 3);
   EXPECT_EQ(progress->maximum(), 3);
 }
+
+#ifdef ORVALEN_PROGRAM
+// 2x chosen on this 1x screen: each frame is the picture of a screen scaled
+// to 200 %, byte for byte the program's --render there (its icons, names
+// and text lines drawn at twice the pixels, not scaled up).
+TEST_F(AnimationDialogTest, FramesAtTwiceTheScaleAreThePicturesOfA200PercentScreen) {
+  typeInstant("2024", "4", "8", "18", "0");
+  find<QScrollBar>("zoomBar")->setValue(9);
+  AnimationDialog* dialog = openDialog();
+  ASSERT_TRUE(find<QRadioButton>("smallScaleButton", dialog)->isChecked());
+  auto* large = find<QRadioButton>("largeScaleButton", dialog);
+  ASSERT_TRUE(large->isEnabled());
+  QTest::mouseClick(large, Qt::LeftButton, Qt::NoModifier, QPoint(6, large->height() / 2));
+  ASSERT_TRUE(large->isChecked());
+  typeFrameCount(dialog, 2);
+  const QString target = folder_.filePath("frames");
+  find<QLineEdit>("fileField", dialog)->setText(target);
+  clickIn(dialog, "saveButton");
+  ASSERT_TRUE(runExport(dialog));
+  EXPECT_TRUE(dialogs_.failures.isEmpty()) << dialogs_.failures.join('\n').toStdString();
+  ASSERT_EQ(entriesOf(target), (QStringList{"frame-00001.png", "frame-00002.png"}));
+  const char* dates[] = {"2024-04-08T18:00", "2024-04-09T18:00"};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(dates[k]);
+    const QString frame = QDir(target).filePath(QStringLiteral("frame-0000%1.png").arg(k + 1));
+    EXPECT_EQ(QImage(frame).size(), QSize(1000, 1000));
+    const QByteArray expected = programRenderedPng(
+        ORVALEN_PROGRAM, {"--date", dates[k], "--zoom", "9"}, 2, scratch_.path());
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_TRUE(fileBytes(frame) == expected);
+    EXPECT_EQ(pictureDifference(QImage::fromData(fileBytes(frame)), QImage::fromData(expected)), "");
+  }
+}
+#endif
 
 TEST_F(AnimationDialogTest, CancelAndClosingStopTheExportAndLeaveNothing) {
   const struct {

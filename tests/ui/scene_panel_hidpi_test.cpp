@@ -7,13 +7,18 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QDir>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "assets/pictures.h"
 #include "tests/support/expected_planet_display.h"
 #include "tests/ui/layout.h"
+#include "tests/ui/program_picture.h"
 #include "tests/view/golden_scenes.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/animation_dialog.h"
 #include "ui/planet_keys.h"
 #include "ui/scene_panel.h"
 #include "ui/scene_picture.h"
@@ -113,6 +118,51 @@ TEST(ScenePanelAtTwiceTheResolution, ShowsTheFinerIconsAtTheSameSizes) {
     EXPECT_EQ(icon.size(), size * 2);
   }
 }
+
+#ifdef ORVALEN_PROGRAM
+// Save animation at 1x on this 200 % screen: 2x is offered first, and the
+// frames at 1x are the pictures of a plain screen, byte for byte the
+// program's --render there (the icons' and letters' 1x pictures, not the
+// 2x frame scaled down).
+class SaveAnimationAtTwiceTheResolution : public MainWindowTest {};
+
+TEST_F(SaveAnimationAtTwiceTheResolution, FramesAtOneTimesAreThePicturesOfAPlainScreen) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  startUpView();
+  find<QScrollBar>("zoomBar")->setValue(9);
+  // Ctrl+Shift+S: Program > Save animation…, from 2011-11-17 00:00 by days.
+  QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  auto* dialog = find<AnimationDialog>("animationDialog");
+  ASSERT_TRUE(find<QRadioButton>("largeScaleButton", dialog)->isChecked());
+  auto* small = find<QRadioButton>("smallScaleButton", dialog);
+  QTest::mouseClick(small, Qt::LeftButton, Qt::NoModifier, QPoint(6, small->height() / 2));
+  ASSERT_TRUE(small->isChecked());
+  auto* count = find<QSpinBox>("frameCountField", dialog);
+  count->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(count, "2");
+  const QString target = QDir(folder.path()).filePath("frames");
+  find<QLineEdit>("fileField", dialog)->setText(target);
+  QTest::mouseClick(find<QPushButton>("saveButton", dialog), Qt::LeftButton);
+  for (int turn = 0; turn < 100 && dialog->exporting(); ++turn) QCoreApplication::processEvents();
+  ASSERT_FALSE(dialog->exporting());
+  const char* dates[] = {"2011-11-17T00:00", "2011-11-18T00:00"};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(dates[k]);
+    QFile frame(QDir(target).filePath(QStringLiteral("frame-0000%1.png").arg(k + 1)));
+    ASSERT_TRUE(frame.open(QIODevice::ReadOnly));
+    const QByteArray bytes = frame.readAll();
+    EXPECT_EQ(QImage::fromData(bytes).size(), QSize(500, 500));
+    const QByteArray expected = programRenderedPng(
+        ORVALEN_PROGRAM, {"--date", dates[k], "--zoom", "9"}, 1, folder.path());
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_TRUE(bytes == expected);
+    EXPECT_EQ(pictureDifference(QImage::fromData(bytes), QImage::fromData(expected)), "");
+  }
+  window_->hide();
+}
+#endif
 
 }  // namespace
 }  // namespace orvalen
