@@ -5,7 +5,8 @@
 # the 250 PNG files the program writes for the same frames, with the same
 # settings (-c:v libx264 -pix_fmt yuv420p -movflags +faststart, its defaults
 # otherwise: preset medium, CRF 23). The two run in turn, PAIRS times, and the
-# ratio is taken pair by pair. Then the frames a second of each format.
+# ratio is taken pair by pair: their median, and their spread (the machine
+# may be shared). Then the frames a second of each format.
 #
 # usage: bench/video_export.sh [build-dir] [pairs]   (default: build, 3)
 # Needs ffmpeg.
@@ -25,6 +26,11 @@ seconds() {  # the wall time of the command, in seconds
   awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }'
 }
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+# the lowest, the quartiles and the highest of the values: their spread
+spread() {
+  printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {
+    printf "%.2f %.2f %.2f %.2f %.2f", a[1], a[int((NR+3)/4)], a[int((NR+1)/2)], a[int((3*NR+3)/4)], a[NR] }'
+}
 
 "$program" --render-video png "${animation[@]}"
 ratios=() ours=() theirs=()
@@ -40,6 +46,7 @@ awk -v r="$(median "${ratios[@]}")" -v a="$(median "${ours[@]}")" -v b="$(median
     -v n="$frames" -v p="$pairs" 'BEGIN {
   printf "mp4 export %.2f s (%.0f frames/s) / ffmpeg from PNG files %.2f s: %.2fx, median of %d pairs\n",
          a, n / a, b, r, p }'
+echo "ratios, lowest / quartile / median / quartile / highest: $(spread "${ratios[@]}")"
 for name in anim.webm anim.gif frames; do
   rm -rf "$name"
   t=$(seconds "$program" --render-video "$name" "${animation[@]}")

@@ -1,6 +1,6 @@
-// Saving an animation from the window: the frames drawn and written one per
-// turn of the event loop, so that the window and its clock go on between
-// two frames.
+// Saving an animation from the window: the frames drawn one per turn of the
+// event loop, so that the window and its clock go on between two frames,
+// and encoded or compressed on the writer's own thread meanwhile.
 #pragma once
 
 #include <QObject>

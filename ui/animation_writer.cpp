@@ -8,8 +8,12 @@
 #include <QTemporaryFile>
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "ui/scene_picture.h"
 #include "ui/video_plugin/video_plugin.h"
@@ -159,7 +163,82 @@ class PngFolderWriter : public AnimationWriter {
   int written_ = 0;
 };
 
+// Frames waiting for the worker besides the one it writes: the next frame is
+// drawn while the last one is encoded, and no more than two are held.
+constexpr std::size_t QueueLength = 1;
+
+// queuedAnimationWriter(): the caller draws the next frame while this one is
+// converted and encoded (or compressed to PNG).
+class QueuedWriter : public AnimationWriter {
+ public:
+  explicit QueuedWriter(std::unique_ptr<AnimationWriter> writer)
+      : writer_(std::move(writer)), worker_([this] { work(); }) {}
+  ~QueuedWriter() override {
+    stopWorker(/*dropWaiting=*/true);
+  }
+
+  QString addFrame(const QImage& frame) override {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.size() < QueueLength || !error_.isEmpty(); });
+    if (!error_.isEmpty()) return error_;
+    queue_.push_back(frame);  // shares the pixels, no copy
+    changed_.notify_all();
+    return {};
+  }
+
+  QString finish() override {
+    stopWorker(/*dropWaiting=*/false);
+    if (!error_.isEmpty()) return error_;
+    return writer_->finish();
+  }
+
+ private:
+  void work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return !queue_.empty() || closing_; });
+      if (queue_.empty()) return;
+      const QImage frame = std::move(queue_.front());
+      queue_.pop_front();
+      changed_.notify_all();
+      lock.unlock();
+      QString error = writer_->addFrame(frame);
+      lock.lock();
+      if (!error.isEmpty()) {
+        error_ = std::move(error);
+        queue_.clear();
+        changed_.notify_all();
+        return;
+      }
+    }
+  }
+
+  // Lets the worker write the frames waiting (or drops them) and waits
+  // for it to end.
+  void stopWorker(bool dropWaiting) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      closing_ = true;
+      if (dropWaiting) queue_.clear();
+      changed_.notify_all();
+    }
+    if (worker_.joinable()) worker_.join();
+  }
+
+  std::unique_ptr<AnimationWriter> writer_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<QImage> queue_;
+  bool closing_ = false;
+  QString error_;
+  std::thread worker_;  // last: starts when the rest is ready
+};
+
 }  // namespace
+
+std::unique_ptr<AnimationWriter> queuedAnimationWriter(std::unique_ptr<AnimationWriter> writer) {
+  return std::make_unique<QueuedWriter>(std::move(writer));
+}
 
 std::optional<AnimationFormat> animationFormatOf(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
@@ -209,7 +288,8 @@ std::unique_ptr<AnimationWriter> openAnimationWriter(const QString& path, QSize 
       error = temporary->errorString();
       return nullptr;
     }
-    return std::make_unique<PngFolderWriter>(target.absoluteFilePath(), std::move(temporary));
+    return queuedAnimationWriter(
+        std::make_unique<PngFolderWriter>(target.absoluteFilePath(), std::move(temporary)));
   }
   if (target.isDir()) {
     error = QStringLiteral("a folder of that name is in the way");
@@ -236,7 +316,8 @@ std::unique_ptr<AnimationWriter> openAnimationWriter(const QString& path, QSize 
     error = QString::fromUtf8(reason.data());
     return nullptr;
   }
-  return std::make_unique<VideoWriter>(*plugin, target.absoluteFilePath(), temporary, video);
+  return queuedAnimationWriter(
+      std::make_unique<VideoWriter>(*plugin, target.absoluteFilePath(), temporary, video));
 }
 
 }  // namespace orvalen

@@ -28,7 +28,10 @@ class AnimationWriter {
  public:
   virtual ~AnimationWriter() = default;
   // Adds the next frame, of the size the writer was opened for. Returns the
-  // reason when it failed, or an empty string.
+  // reason when it failed, or an empty string. The writers of
+  // openAnimationWriter() write on a thread of their own while the caller
+  // draws the next frame: a frame that fails is told by a later addFrame()
+  // or by finish().
   virtual QString addFrame(const QImage& frame) = 0;
   // Finishes the file or folder and gives it its name. Returns the reason
   // when it failed (nothing is then left), or an empty string.
@@ -39,9 +42,19 @@ class AnimationWriter {
 // pixels (even width and height) at fps frames a second. Refuses a folder
 // name that is a file or a folder that is not empty, and a video name that
 // is a folder. Loads the encoder plugin for the video formats (the first
-// time only). Returns null with the reason in error.
+// time only). Holds no more than two frames at a time. Returns null with the
+// reason in error.
 std::unique_ptr<AnimationWriter> openAnimationWriter(const QString& path, QSize size, int fps,
                                                      QString& error);
+
+// Wraps writer so that its frames are written on a thread of its own, in
+// order, while the caller goes on (draws the next frame): addFrame() hands
+// the frame over without copying its pixels and waits only while another
+// frame is already waiting; a failure is told by a later addFrame() or by
+// finish(), and the frames after it are dropped. Destroyed before finish(),
+// it drops the waiting frame and then destroys writer. openAnimationWriter()
+// returns its writers so wrapped.
+std::unique_ptr<AnimationWriter> queuedAnimationWriter(std::unique_ptr<AnimationWriter> writer);
 
 // The file name of the encoder plugin, and the folders searched for it, in
 // order: the program's own folder (the build tree), then where the package
