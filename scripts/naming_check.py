@@ -12,7 +12,7 @@ Three searches over the project's own sources, failing on any finding:
      A project source that compile_commands.json does not list under one of
      SOURCE_DIRS, and a project header that no source includes, fail the
      check too: they would be left unchecked.
-  2. Numbered designer names (Label16, Form1, pushButton_2, ...): no
+  2. Numbered designer names (a control type's name and a number): no
      identifier, object name or text in the sources may have that shape.
   3. GoogleTest suite and test names, which clang-tidy does not report (the
      macros make the class names): PascalCase, no underscores.
@@ -39,9 +39,9 @@ SOURCE_DIRS = ["ephemeris", "view", "lang", "assets", "ui", "tools", "bench", "t
 SOURCE_SUFFIXES = (".cpp", ".h", ".h.in")
 CLANG_TIDY = "clang-tidy-14"
 
-# Numbered designer names, in any case, with or without an underscore before
-# the number: Label16, TForm1, SpinEdit1, GroupBox3, and Qt Designer's
-# label_16, pushButton_2, lineEdit_3.
+# Numbered designer names: the name of a control type (a form, a label, a
+# spin edit, a group box, ...) followed by a number, in any case, with or
+# without an underscore before the number, as form designers name controls.
 DESIGNER_NAME = re.compile(
     r"\b(T?Form|Label|Image|Button|PushButton|SpinEdit|SpinBox|CheckBox|ComboBox|ScrollBar"
     r"|RadioButton|Timer|Memo|Panel|GroupBox|Edit|LineEdit|MainMenu|Shape)_?[0-9]+\b",

@@ -10,30 +10,9 @@ if(NOT EXISTS ${PROGRAM})
 endif()
 
 set(failures "")
-# events(<name> <expected status> <stdout regex> <stderr regex> [options...])
-# An empty regex stands for empty output.
-function(events name status out_regex err_regex)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-                          --unset=QT_QPA_PLATFORM ${PROGRAM} --events ${ARGN}
-                  RESULT_VARIABLE got_status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-  set(problems "")
-  if(NOT got_status STREQUAL status)
-    string(APPEND problems "\n  exit status ${got_status}, expected ${status}")
-  endif()
-  foreach(stream out err)
-    if(${stream}_regex STREQUAL "")
-      if(NOT ${stream} STREQUAL "")
-        string(APPEND problems "\n  std${stream} should be empty")
-      endif()
-    elseif(NOT ${stream} MATCHES "${${stream}_regex}")
-      string(APPEND problems "\n  std${stream} does not match ${${stream}_regex}")
-    endif()
-  endforeach()
-  if(problems)
-    set(failures "${failures}\n${name}:${problems}\n  stdout: [${out}]\n  stderr: [${err}]"
-        PARENT_SCOPE)
-  endif()
-endfunction()
+set(EXPECT_RUN_OPTIONS --events)
+set(EXPECT_RUN_TIMEOUT 60)
+include(${CMAKE_CURRENT_LIST_DIR}/expect_run.cmake)
 
 set(header "time_ut,planet,event,value,unit")
 set(time "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9]")
@@ -41,24 +20,24 @@ set(kind "(opposition|conjunction|inferior-conjunction|superior-conjunction|grea
 set(line "${time},[a-z]+,${kind},[0-9]+\\.[0-9]+,(au|deg)\n")
 # Mars in 2003: its closest approach (27 August, 09:51 UT), opposition and
 # perihelion.
-events(mars-2003 0
+expect_run(mars-2003 0
        "^${header}\n2003-08-27T09:5[0-4]:[0-9][0-9],mars,closest-approach,0\\.3727[0-9]+,au\n2003-08-28T[^\n]*,mars,opposition,[^\n]*\n2003-08-30T[^\n]*,mars,perihelion,[^\n]*\n$"
        "" --from 2003-08-01 --to 2003-09-30 --planets mars --modern --format csv)
 # A year of everything: only well-formed lines.
-events(csv-lines 0 "^${header}\n(${line})+$" "" --from 2024-01-01 --to 2024-12-31T23:59
+expect_run(csv-lines 0 "^${header}\n(${line})+$" "" --from 2024-01-01 --to 2024-12-31T23:59
        --format csv)
-events(text 0 "^Events, fixed orbits of 1997\nTime \\(UT\\) +Planet +Event +Value\n(20[0-9-]+ [0-9:]+  [A-Z][a-z]+ +[a-z-]+ +[0-9.]+ (au|deg)\n)+$"
+expect_run(text 0 "^Events, fixed orbits of 1997\nTime \\(UT\\) +Planet +Event +Value\n(20[0-9-]+ [0-9:]+  [A-Z][a-z]+ +[a-z-]+ +[0-9.]+ (au|deg)\n)+$"
        "" --from 2024-01-01 --to 2024-06-30 --kinds perihelion,aphelion)
 # Bad input: one line naming it, status 2, nothing on standard output.
-events(before-1900 2 "" "^orvalen: [^\n]*'1899-12-31'[^\n]*\n$" --from 1899-12-31 --to 1900-02-01)
-events(after-2300 2 "" "^orvalen: [^\n]*'2301-01-01'[^\n]*\n$" --from 2300-01-01 --to 2301-01-01)
-events(backwards 2 "" "^orvalen: [^\n]*'--to 2024-01-01'[^\n]*'--from 2024-02-01'[^\n]*\n$"
+expect_run(before-1900 2 "" "^orvalen: [^\n]*'1899-12-31'[^\n]*\n$" --from 1899-12-31 --to 1900-02-01)
+expect_run(after-2300 2 "" "^orvalen: [^\n]*'2301-01-01'[^\n]*\n$" --from 2300-01-01 --to 2301-01-01)
+expect_run(backwards 2 "" "^orvalen: [^\n]*'--to 2024-01-01'[^\n]*'--from 2024-02-01'[^\n]*\n$"
        --from 2024-02-01 --to 2024-01-01)
-events(planet 2 "" "^orvalen: [^\n]*'vulcan'[^\n]*\n$" --from 2024-01-01 --to 2024-02-01
+expect_run(planet 2 "" "^orvalen: [^\n]*'vulcan'[^\n]*\n$" --from 2024-01-01 --to 2024-02-01
        --planets mars,vulcan)
-events(kind 2 "" "^orvalen: [^\n]*'eclipse'[^\n]*\n$" --from 2024-01-01 --to 2024-02-01
+expect_run(kind 2 "" "^orvalen: [^\n]*'eclipse'[^\n]*\n$" --from 2024-01-01 --to 2024-02-01
        --kinds eclipse)
-events(no-span 2 "" "^orvalen: [^\n]*'--from'[^\n]*\n$" --to 2024-02-01)
+expect_run(no-span 2 "" "^orvalen: [^\n]*'--from'[^\n]*\n$" --to 2024-02-01)
 
 if(failures)
   message(FATAL_ERROR "${PROGRAM}:${failures}")
