@@ -14,39 +14,18 @@
 #include "ephemeris/delta_t.h"
 #include "ephemeris/modern.h"
 #include "ephemeris/orbit.h"
+#include "ephemeris/sky_geometry.h"
 #include "ephemeris/vector_state.h"
 
 namespace orvalen {
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-constexpr double DegreesPerRadian = 180 / Pi;
-constexpr double J2000 = 2451545.0;
-constexpr double SecondsPerDay = 86400;
-constexpr int EarthIndex = 2;
-constexpr double LightDaysPerAu = ERFA_AULT / SecondsPerDay;
-// The IAU 2006 obliquity of J2000, as the planet table turns ERFA's Earth.
-constexpr double Obliquity = 84381.406 / 3600 / DegreesPerRadian;
+using namespace sky_geometry;
 
 // How finely the refinements pin an instant down, in days (about 0.1 s for
 // a crossing, 1 s for an extremum, whose flat top allows no better).
 constexpr double CrossingTolerance = 1e-6;
 constexpr double ExtremumTolerance = 1e-5;
-
-struct Vector {
-  double X = 0, Y = 0, Z = 0;
-};
-
-Vector operator+(const Vector& a, const Vector& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
-Vector operator-(const Vector& a, const Vector& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
-Vector operator*(double k, const Vector& a) { return {k * a.X, k * a.Y, k * a.Z}; }
-double Dot(const Vector& a, const Vector& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
-double Length(const Vector& a) { return std::sqrt(Dot(a, a)); }
-
-double AngleBetween(const Vector& a, const Vector& b) {
-  const Vector c{a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
-  return std::atan2(Length(c), Dot(a, b)) * DegreesPerRadian;
-}
 
 // Degrees reduced to (-180, 180].
 double Wrap180(double degrees) {
@@ -54,26 +33,6 @@ double Wrap180(double degrees) {
   if (d <= -180) d += 360;
   if (d > 180) d -= 360;
   return d;
-}
-
-Vector EquatorToEcliptic(const Vector& v) {
-  const double c = std::cos(Obliquity), s = std::sin(Obliquity);
-  return {v.X, c * v.Y + s * v.Z, -s * v.Y + c * v.Z};
-}
-
-// The model's time scale at julianDayUT: TT for the modern positions.
-double ModelTime(double julianDayUT, SkyModel model) {
-  return model == SkyModel::Modern ? julianDayUT + DeltaT(julianDayUT) / SecondsPerDay
-                                   : julianDayUT;
-}
-
-// Heliocentric position, ecliptic J2000, AU, at Julian day t of the model's
-// time scale (the planet table's own).
-Vector Heliocentric(int planet, double t, SkyModel model) {
-  const THeliocentricPosition p = model == SkyModel::Modern
-                                      ? ModernPlanetPosition(planet, t)
-                                      : PlanetPosition(PlanetElements[planet], t - ElementEpoch);
-  return {p.X, p.Y, p.Z};
 }
 
 // The Earth at an instant: heliocentric place (ecliptic J2000, AU) and the

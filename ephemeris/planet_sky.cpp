@@ -13,64 +13,27 @@
 #include "ephemeris/magnitude.h"
 #include "ephemeris/modern.h"
 #include "ephemeris/orbit.h"
+#include "ephemeris/sky_geometry.h"
 #include "ephemeris/vector_state.h"
 
 namespace orvalen {
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-constexpr double DegreesPerRadian = 180 / Pi;
+using namespace sky_geometry;
+
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double J2000 = 2451545.0;
 constexpr double DaysPerCentury = 36525;
-constexpr double SecondsPerDay = 86400;
-constexpr int EarthIndex = 2;
 constexpr int SaturnIndex = 5;
 constexpr int UranusIndex = 6;
 
-// The astronomical unit in km (IAU 2012) and the light-time for one unit in
-// days (ERFA's ERFA_AULT seconds).
+// The astronomical unit in km (IAU 2012).
 constexpr double KmPerAu = 149597870.7;
-constexpr double LightDaysPerAu = ERFA_AULT / SecondsPerDay;
-
-// The IAU 2006 obliquity of the ecliptic at J2000, 84381.406".
-constexpr double Obliquity = 84381.406 / 3600 / DegreesPerRadian;
-
-struct Vector {
-  double X = 0, Y = 0, Z = 0;
-};
-
-Vector operator+(const Vector& a, const Vector& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
-Vector operator-(const Vector& a, const Vector& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
-Vector operator-(const Vector& a) { return {-a.X, -a.Y, -a.Z}; }
-Vector operator*(double k, const Vector& a) { return {k * a.X, k * a.Y, k * a.Z}; }
-double Dot(const Vector& a, const Vector& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
-double Length(const Vector& a) { return std::sqrt(Dot(a, a)); }
-
-// Angle between two vectors in degrees, [0, 180]; well conditioned at 0 and
-// 180 degrees, where the arc cosine is not.
-double AngleBetween(const Vector& a, const Vector& b) {
-  const Vector c{a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
-  return std::atan2(Length(c), Dot(a, b)) * DegreesPerRadian;
-}
 
 // Degrees reduced to [0, 360).
 double Wrap360(double degrees) {
   double d = std::fmod(degrees, 360.0);
   if (d < 0) d += 360;
   return d >= 360 ? 0 : d;
-}
-
-// J2000 ecliptic to J2000 equator and back: a turn about the X axis (the
-// equinox) by the obliquity.
-Vector EclipticToEquator(const Vector& v) {
-  const double c = std::cos(Obliquity), s = std::sin(Obliquity);
-  return {v.X, c * v.Y - s * v.Z, s * v.Y + c * v.Z};
-}
-
-Vector EquatorToEcliptic(const Vector& v) {
-  const double c = std::cos(Obliquity), s = std::sin(Obliquity);
-  return {v.X, c * v.Y + s * v.Z, -s * v.Y + c * v.Z};
 }
 
 // Right ascension (hours, [0, 24)) and declination (degrees) of a vector
@@ -81,15 +44,6 @@ void RightAscensionDeclination(const Vector& v, double& rightAscension, double& 
   eraC2s(p, &theta, &phi);
   rightAscension = Wrap360(theta * DegreesPerRadian) / 15;
   declination = phi * DegreesPerRadian;
-}
-
-// Heliocentric position, ecliptic J2000, AU, at Julian day t of the model's
-// time scale.
-Vector Heliocentric(int planet, double t, SkyModel model) {
-  const THeliocentricPosition p = model == SkyModel::Modern
-                                      ? ModernPlanetPosition(planet, t)
-                                      : PlanetPosition(PlanetElements[planet], t - ElementEpoch);
-  return {p.X, p.Y, p.Z};
 }
 
 // What every planet of one instant shares: the observer and the frame of date.
@@ -106,14 +60,13 @@ Observer ObserverAt(double julianDayUT, SkyModel model) {
   Observer o;
   o.Model = model;
   o.Year = 2000 + (julianDayUT - J2000) / 365.25;
+  o.Time = ModelTime(julianDayUT, model);
   if (model == SkyModel::Modern) {
-    o.Time = julianDayUT + DeltaT(julianDayUT) / SecondsPerDay;
     double heliocentric[2][3], barycentric[2][3];
     eraEpv00(J2000, o.Time - J2000, heliocentric, barycentric);
     o.Earth = EquatorToEcliptic({heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]});
     o.Velocity = {barycentric[1][0], barycentric[1][1], barycentric[1][2]};
   } else {
-    o.Time = julianDayUT;
     o.Earth = Heliocentric(EarthIndex, o.Time, model);
     // The catalogue Earth's own velocity, by a central difference (its
     // error, of order (n Step)^2 / 6 with n the daily motion in radians, is
