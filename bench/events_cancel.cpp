@@ -20,7 +20,7 @@ int main() {
   search.ToJulianDayUT = DateToJulianDay(2300, 12, 31, 0, 0, 0, 0);
   search.Planets.fill(true);
   search.Kinds.fill(true);
-  search.Model = SkyModel::Modern;
+  search.Model = PositionModel::Modern;
   double worst = 0;
   for (const int delay : {50, 300, 1000, 2000, 3000}) {
     std::atomic<bool> stop{false};

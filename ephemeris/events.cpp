@@ -102,13 +102,13 @@ class EarthTable {
 
 // A position model with, for the modern positions, its table of the Earth.
 struct Model {
-  SkyModel Sky = SkyModel::Modern;
+  PositionModel Sky = PositionModel::Modern;
   const EarthTable* Earth = nullptr;
 };
 
 Observer ObserverAt(double julianDayUT, const Model& model) {
   const double t = ModelTime(julianDayUT, model.Sky);
-  if (model.Sky == SkyModel::Modern) return model.Earth->At(t);
+  if (model.Sky == PositionModel::Modern) return model.Earth->At(t);
   Observer o;
   o.Time = t;
   o.Earth = Heliocentric(EarthIndex, t, model.Sky);
@@ -589,7 +589,7 @@ EventList FindEvents(const EventSearch& search, const EventProgress& progress) {
     }
   }
   constexpr double NodeWork = 16;
-  const bool tabulated = search.Model == SkyModel::Modern && margin > 0;
+  const bool tabulated = search.Model == PositionModel::Modern && margin > 0;
   // The refinements reach up to a grid step beyond the grids.
   const double firstTime = ModelTime(from - margin - 10, search.Model);
   const double lastTime = ModelTime(to + margin + 10, search.Model);

@@ -72,7 +72,7 @@ struct EventSearch {
   double ToJulianDayUT = 0;
   std::array<bool, PlanetCount> Planets{};  // Mercury..Pluto
   std::array<bool, EventKindCount> Kinds{};  // by EventKind's order
-  SkyModel Model = SkyModel::Modern;
+  PositionModel Model = PositionModel::Modern;
 };
 
 // Told how far the search is, as a fraction in [0, 1] that never decreases;

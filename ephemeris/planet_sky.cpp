@@ -48,7 +48,7 @@ void RightAscensionDeclination(const Vector& v, double& rightAscension, double& 
 
 // What every planet of one instant shares: the observer and the frame of date.
 struct Observer {
-  SkyModel Model = SkyModel::Modern;
+  PositionModel Model = PositionModel::Modern;
   double Time = 0;  // Julian day: TT with the modern positions, as given with the fixed orbits
   double Year = 0;  // decimal year, for Neptune's brightness
   Vector Earth;     // heliocentric, ecliptic J2000, AU
@@ -56,12 +56,12 @@ struct Observer {
   double PrecessionNutation[3][3] = {};  // J2000 (GCRS) to the true equator of date
 };
 
-Observer ObserverAt(double julianDayUT, SkyModel model) {
+Observer ObserverAt(double julianDayUT, PositionModel model) {
   Observer o;
   o.Model = model;
   o.Year = 2000 + (julianDayUT - J2000) / 365.25;
   o.Time = ModelTime(julianDayUT, model);
-  if (model == SkyModel::Modern) {
+  if (model == PositionModel::Modern) {
     double heliocentric[2][3], barycentric[2][3];
     eraEpv00(J2000, o.Time - J2000, heliocentric, barycentric);
     o.Earth = EquatorToEcliptic({heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]});
@@ -202,7 +202,7 @@ bool Refused(double julianDayUT) {
 
 }  // namespace
 
-std::optional<PlanetSky> PlanetSkyAt(int planet, double julianDayUT, SkyModel model) {
+std::optional<PlanetSky> PlanetSkyAt(int planet, double julianDayUT, PositionModel model) {
   if (planet < 0 || planet >= PlanetCount || Refused(julianDayUT)) return std::nullopt;
   // Called from the window's thread, after Qt's drawing (a tooltip, the
   // table's first showing): see ClearUpperVectorHalves.
@@ -210,7 +210,7 @@ std::optional<PlanetSky> PlanetSkyAt(int planet, double julianDayUT, SkyModel mo
   return SkyOf(planet, ObserverAt(julianDayUT, model));
 }
 
-std::optional<std::array<PlanetSky, PlanetCount>> SkyTable(double julianDayUT, SkyModel model) {
+std::optional<std::array<PlanetSky, PlanetCount>> SkyTable(double julianDayUT, PositionModel model) {
   if (Refused(julianDayUT)) return std::nullopt;
   ClearUpperVectorHalves();
   const Observer observer = ObserverAt(julianDayUT, model);

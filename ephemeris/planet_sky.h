@@ -6,21 +6,9 @@
 #include <optional>
 
 #include "ephemeris/catalogue.h"
+#include "ephemeris/position_model.h"
 
 namespace orvalen {
-
-// Which positions the sky is computed from. (The scene's PositionModel names
-// the same two choices.)
-enum class SkyModel {
-  // The catalogue's fixed elements (PlanetPosition at the day number
-  // JulianDay - ElementEpoch), the Julian day taken as it is (no Delta T), the
-  // elements' ecliptic taken as that of J2000, the catalogue's Earth as the
-  // observer.
-  FixedOrbits,
-  // TT = UT + DeltaT; the planets from ModernPlanetPosition, the observer the
-  // Earth's centre from ERFA's eraEpv00.
-  Modern,
-};
 
 // One planet seen from the Earth's centre. Angles in degrees unless named
 // otherwise.
@@ -94,11 +82,11 @@ inline constexpr double EndSkyJulianDay = 5373484.5;  // AD 10000 January 1, 0:0
 // outside 0..8 or a day that is NaN, infinite or outside
 // [FirstSkyJulianDay, EndSkyJulianDay); otherwise every field is finite and
 // in the range its comment gives (the Earth's geocentric fields aside).
-std::optional<PlanetSky> PlanetSkyAt(int planet, double julianDayUT, SkyModel model);
+std::optional<PlanetSky> PlanetSkyAt(int planet, double julianDayUT, PositionModel model);
 
 // All nine planets at once, Mercury..Pluto in this order: the same values as
 // PlanetSkyAt, sharing the observer's work (its position and velocity, the
 // precession-nutation matrix). Refused under the same conditions.
-std::optional<std::array<PlanetSky, PlanetCount>> SkyTable(double julianDayUT, SkyModel model);
+std::optional<std::array<PlanetSky, PlanetCount>> SkyTable(double julianDayUT, PositionModel model);
 
 }  // namespace orvalen

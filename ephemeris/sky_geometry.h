@@ -61,15 +61,15 @@ inline Vector EquatorToEcliptic(const Vector& v) {
 
 // The model's time scale at julianDayUT: TT = UT + DeltaT for the modern
 // positions, the Julian day as it is for the fixed orbits.
-inline double ModelTime(double julianDayUT, SkyModel model) {
-  return model == SkyModel::Modern ? julianDayUT + DeltaT(julianDayUT) / SecondsPerDay
+inline double ModelTime(double julianDayUT, PositionModel model) {
+  return model == PositionModel::Modern ? julianDayUT + DeltaT(julianDayUT) / SecondsPerDay
                                    : julianDayUT;
 }
 
 // Heliocentric position, ecliptic J2000, AU, of planet 0..8 at Julian day t
 // of the model's time scale.
-inline Vector Heliocentric(int planet, double t, SkyModel model) {
-  const THeliocentricPosition p = model == SkyModel::Modern
+inline Vector Heliocentric(int planet, double t, PositionModel model) {
+  const THeliocentricPosition p = model == PositionModel::Modern
                                       ? ModernPlanetPosition(planet, t)
                                       : PlanetPosition(PlanetElements[planet], t - ElementEpoch);
   return {p.X, p.Y, p.Z};

@@ -403,9 +403,7 @@ QString planetTableOutput(const PrintPlanetTable& request, const QDateTime& nowU
   }
   // The instant the window would show for those date fields.
   const double julianDay = SettleInstant(controls, /*clockRunning=*/false, 0).JulianDay;
-  const SkyModel model =
-      controls.Positions == PositionModel::Modern ? SkyModel::Modern : SkyModel::FixedOrbits;
-  const auto table = SkyTable(julianDay, model);
+  const auto table = SkyTable(julianDay, controls.Positions);
   if (!table) return {};  // not for a date the options take
   const std::vector<PlanetSky> rows(table->begin(), table->end());
   return request.format == TableFormat::Csv ? planetTableCsv(rows) : planetTableText(rows);

@@ -7,14 +7,14 @@ namespace orvalen {
 
 EventListModel::EventListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void EventListModel::setEvents(std::vector<SkyEvent> events, SkyModel model) {
+void EventListModel::setEvents(std::vector<SkyEvent> events, PositionModel model) {
   beginResetModel();
   events_ = std::move(events);
-  skyModel_ = model;
+  positions_ = model;
   endResetModel();
 }
 
-void EventListModel::clear() { setEvents({}, skyModel_); }
+void EventListModel::clear() { setEvents({}, positions_); }
 
 void EventListModel::setDecimalPoint(QChar decimalPoint) {
   decimalPoint_ = decimalPoint;

@@ -19,10 +19,10 @@ class EventListModel : public QAbstractTableModel {
   explicit EventListModel(QObject* parent = nullptr);
 
   // The events shown, in their order, and the model they were found with.
-  void setEvents(std::vector<SkyEvent> events, SkyModel model);
+  void setEvents(std::vector<SkyEvent> events, PositionModel model);
   void clear();
   const std::vector<SkyEvent>& events() const { return events_; }
-  SkyModel skyModel() const { return skyModel_; }
+  PositionModel positions() const { return positions_; }
 
   // The decimal separator of the values shown.
   void setDecimalPoint(QChar decimalPoint);
@@ -40,7 +40,7 @@ class EventListModel : public QAbstractTableModel {
 
  private:
   std::vector<SkyEvent> events_;
-  SkyModel skyModel_ = SkyModel::FixedOrbits;
+  PositionModel positions_ = PositionModel::FixedOrbits;
   QChar decimalPoint_ = QLatin1Char('.');
 };
 

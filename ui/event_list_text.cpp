@@ -50,8 +50,8 @@ QString eventListCsv(const std::vector<SkyEvent>& events) {
   return text;
 }
 
-QString eventListText(const std::vector<SkyEvent>& events, SkyModel model) {
-  QString text = model == SkyModel::Modern
+QString eventListText(const std::vector<SkyEvent>& events, PositionModel model) {
+  QString text = model == PositionModel::Modern
                      ? QStringLiteral("Events, modern positions\n")
                      : QStringLiteral("Events, fixed orbits of 1997\n");
   constexpr int TimeWidth = 19, PlanetWidth = 7, KindWidth = 24, ValueWidth = 10;

@@ -34,6 +34,6 @@ QString eventListCsv(const std::vector<SkyEvent>& events);
 // The aligned English text of `--events`: a line naming the position
 // model, a header line, then one line per event (time UT, planet, kind
 // word, value and unit), columns two spaces apart.
-QString eventListText(const std::vector<SkyEvent>& events, SkyModel model);
+QString eventListText(const std::vector<SkyEvent>& events, PositionModel model);
 
 }  // namespace orvalen

@@ -57,7 +57,7 @@ std::optional<QString> readEventsOptions(const QCommandLineParser& parser, Print
   if (search.ToJulianDayUT < search.FromJulianDayUT)
     return QStringLiteral("'--to %1' is before '--from %2'")
         .arg(parser.value("to"), parser.value("from"));
-  search.Model = parser.isSet("modern") ? SkyModel::Modern : SkyModel::FixedOrbits;
+  search.Model = parser.isSet("modern") ? PositionModel::Modern : PositionModel::FixedOrbits;
 
   search.Planets.fill(!parser.isSet("planets"));
   if (parser.isSet("planets")) {

@@ -89,7 +89,7 @@ EventsWindow::EventsWindow(QWidget* parent, double julianDay, PositionModel posi
   setWindowIcon(ProgramIcon());
   setFont(windowFont());
   qRegisterMetaType<std::vector<SkyEvent>>();
-  qRegisterMetaType<SkyModel>();
+  qRegisterMetaType<PositionModel>();
 
   fromLabel_ = new QLabel(this);
   toLabel_ = new QLabel(this);
@@ -246,7 +246,7 @@ void EventsWindow::retranslate() {
 
 void EventsWindow::writeStatus() {
   const bool modern = (searching_ ? positions_ == PositionModel::Modern
-                                  : model_->skyModel() == SkyModel::Modern);
+                                  : model_->positions() == PositionModel::Modern);
   const QString positions = modern ? tr("modern positions") : tr("fixed 1997 orbits");
   if (searching_)
     statusLabel_->setText(tr("Searching (%1)…").arg(positions));
@@ -276,7 +276,7 @@ void EventsWindow::startSearch() {
   EventSearch search;
   search.FromJulianDayUT = julianDayOf(fromDateField_->dateTime());
   search.ToJulianDayUT = std::max(search.FromJulianDayUT, julianDayOf(toDateField_->dateTime()));
-  search.Model = positions_ == PositionModel::Modern ? SkyModel::Modern : SkyModel::FixedOrbits;
+  search.Model = positions_;
   for (int planet = 0; planet < PlanetCount; ++planet)
     search.Planets[static_cast<std::size_t>(planet)] =
         planetBoxes_[static_cast<std::size_t>(planet)]->isChecked();
@@ -322,7 +322,7 @@ void EventsWindow::takeProgress(int id, int percent) {
   if (id == searchId_ && searching_) searchProgress_->setValue(percent);
 }
 
-void EventsWindow::takeEvents(int id, const std::vector<SkyEvent>& events, SkyModel model) {
+void EventsWindow::takeEvents(int id, const std::vector<SkyEvent>& events, PositionModel model) {
   if (id != searchId_ || !searching_) return;
   stop_.reset();
   model_->setEvents(events, model);

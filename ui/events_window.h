@@ -71,7 +71,7 @@ class EventsWindow : public QWidget {
   // its events when it ends complete.
   void searchProgressed(int id, int percent);
   void searchFinished(int id, const std::vector<orvalen::SkyEvent>& events,
-                      orvalen::SkyModel model);
+                      orvalen::PositionModel model);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,7 +82,7 @@ class EventsWindow : public QWidget {
   void writeStatus();
   void setSearching(bool searching);
   void takeProgress(int id, int percent);
-  void takeEvents(int id, const std::vector<SkyEvent>& events, SkyModel model);
+  void takeEvents(int id, const std::vector<SkyEvent>& events, PositionModel model);
   // Stops the thread of the running search, if any (without waiting).
   void stopThread();
 

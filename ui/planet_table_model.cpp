@@ -52,16 +52,12 @@ double valueOf(const PlanetSky& sky, PlanetColumn column) {
 
 }  // namespace
 
-SkyModel skyModelOf(PositionModel positions) {
-  return positions == PositionModel::Modern ? SkyModel::Modern : SkyModel::FixedOrbits;
-}
-
 PlanetTableModel::PlanetTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void PlanetTableModel::showSky(double julianDay, PositionModel positions,
                                const std::array<bool, PlanetCount>& planets) {
   if (!computed_ || julianDay != julianDay_ || positions != positions_) {
-    const auto table = SkyTable(julianDay, skyModelOf(positions));
+    const auto table = SkyTable(julianDay, positions);
     // An instant beyond the table's years (the clock run far out): the
     // planets are not shown rather than shown wrong.
     computed_ = table.has_value();

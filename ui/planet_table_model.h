@@ -14,10 +14,6 @@
 
 namespace orvalen {
 
-// The sky model of a position model: the table computes with the positions
-// the scene draws.
-SkyModel skyModelOf(PositionModel positions);
-
 class PlanetTableModel : public QAbstractTableModel {
   Q_OBJECT
 

@@ -12,7 +12,9 @@
 #include <optional>
 #include <string>
 
+#include "ephemeris/body.h"
 #include "ephemeris/catalogue.h"
+#include "ephemeris/position_model.h"
 #include "view/canvas.h"
 #include "view/projection.h"
 #include "view/scene_cache.h"
@@ -21,12 +23,6 @@ namespace orvalen {
 
 // The simulation step chosen by the radio buttons.
 enum class SimulationStep { Year, Month, Day, Hour, Minute };
-
-// Where the planets' places and orbit traces come from.
-enum class PositionModel {
-  FixedOrbits,  // the catalogue's fixed elements at the day number (PlanetPosition)
-  Modern,       // the modern theories at TT = UT + DeltaT (ModernPlanetPosition)
-};
 
 // Length of a step in days: 365.25, 30.4375, 1, 0.0416666667, 0.0006944444
 // (the hour and minute steps are these decimals, not 1/24 and 1/1440).

@@ -56,7 +56,7 @@ double UtOfTt(double tt) {
 
 EventSearch SearchOf(double from, double to, std::initializer_list<int> planets,
                      std::initializer_list<EventKind> kinds,
-                     SkyModel model = SkyModel::Modern) {
+                     PositionModel model = PositionModel::Modern) {
   EventSearch search;
   search.FromJulianDayUT = from;
   search.ToJulianDayUT = to;
@@ -144,7 +144,7 @@ std::pair<double, double> Ecliptic(double rightAscensionHours, double declinatio
 
 double Wrap180(double degrees) { return std::remainder(degrees, 360.0); }
 
-PlanetSky TableAt(int planet, double julianDayUT, SkyModel model) {
+PlanetSky TableAt(int planet, double julianDayUT, PositionModel model) {
   const std::optional<PlanetSky> sky = PlanetSkyAt(planet, julianDayUT, model);
   EXPECT_TRUE(sky.has_value());
   return sky.value_or(PlanetSky{});
@@ -164,7 +164,7 @@ double TableLongitudeDifference(const PlanetSky& p, const PlanetSky& earth) {
 }
 
 struct Century {
-  SkyModel Model;
+  PositionModel Model;
   const char* Name;
   double From, To;
 };
@@ -173,14 +173,14 @@ struct Century {
 // instant and an hour either side: the longitude difference's crossing, the
 // extremum, the value.
 TEST(EventsAgainstTheTable, EveryEventOfACenturyWithTheFixedOrbits) {
-  EventSearch search = SearchOf(Ut(2000, 1, 1), Ut(2100, 1, 1), {}, {}, SkyModel::FixedOrbits);
+  EventSearch search = SearchOf(Ut(2000, 1, 1), Ut(2100, 1, 1), {}, {}, PositionModel::FixedOrbits);
   search.Planets.fill(true);
   search.Kinds.fill(true);
   const std::vector<SkyEvent> events = EventsOf(search);
   for (const SkyEvent& e : events) {
     SCOPED_TRACE(std::string(Names[e.Planet]) + " " + EventKindWord(e.Kind) + " at " +
                  std::to_string(e.JulianDayUT));
-    const SkyModel m = SkyModel::FixedOrbits;
+    const PositionModel m = PositionModel::FixedOrbits;
     const double hour = 1 / 24.0, t = e.JulianDayUT;
     const PlanetSky at = TableAt(e.Planet, t, m);
     const bool extremum = e.Kind != EventKind::Opposition && e.Kind != EventKind::Conjunction &&
@@ -303,7 +303,7 @@ void ExpectAlternate(const std::vector<SkyEvent>& events, int planet, EventKind 
 }
 
 struct Span {
-  SkyModel Model;
+  PositionModel Model;
   const char* Name;
   int FromYear, ToYear;
   bool Earth;  // with the Earth and the geocentric kinds
@@ -312,9 +312,9 @@ struct Span {
 // The modern positions' Earth costs the most: a century of it; the
 // other planets' apsides and the fixed orbits over 1900-2300.
 constexpr Span Spans[] = {
-    {SkyModel::Modern, "modern, everything", 2000, 2100, true},
-    {SkyModel::Modern, "modern, apsides", 1900, 2300, false},
-    {SkyModel::FixedOrbits, "fixed orbits", 1900, 2300, true},
+    {PositionModel::Modern, "modern, everything", 2000, 2100, true},
+    {PositionModel::Modern, "modern, apsides", 1900, 2300, false},
+    {PositionModel::FixedOrbits, "fixed orbits", 1900, 2300, true},
 };
 
 TEST(EventsOverCenturies, NoneMissingNoneDoubled) {
@@ -456,7 +456,7 @@ TEST(EventSearchProgress, RisesToOneAndStopsWhenAsked) {
 
   // Stopped a third of the way: no report after the refusal, no event
   // beyond what the whole search finds.
-  for (const SkyModel model : {SkyModel::Modern, SkyModel::FixedOrbits}) {
+  for (const PositionModel model : {PositionModel::Modern, PositionModel::FixedOrbits}) {
     search.Model = model;
     int calls = 0, after = 0;
     bool stopped = false;

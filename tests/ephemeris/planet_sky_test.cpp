@@ -65,7 +65,7 @@ double Ut(int32_t year, int month, int day, int hour, int minute) {
                          static_cast<uint16_t>(hour), static_cast<uint16_t>(minute), 0, 0);
 }
 
-PlanetSky SkyAt(int planet, double julianDayUT, SkyModel model = SkyModel::Modern) {
+PlanetSky SkyAt(int planet, double julianDayUT, PositionModel model = PositionModel::Modern) {
   const std::optional<PlanetSky> sky = PlanetSkyAt(planet, julianDayUT, model);
   EXPECT_TRUE(sky.has_value()) << Names[planet] << " at " << julianDayUT;
   return sky.value_or(PlanetSky{});
@@ -91,7 +91,7 @@ double SeparationArcseconds(double ra1, double dec1, double ra2, double dec2) {
 // --- Meeus' worked examples ---------------------------------------------------
 
 struct ModelTolerances {
-  SkyModel Model;
+  PositionModel Model;
   const char* Name;
   double Place;       // arcseconds, apparent place
   double Distance;    // AU
@@ -104,8 +104,8 @@ struct ModelTolerances {
 // (both rounded in print). The fixed orbits, a 1997 snapshot: 106",
 // 1.24e-3 AU, 0.086 degrees, 0.00023.
 constexpr ModelTolerances VenusTolerances[] = {
-    {SkyModel::Modern, "modern", 0.4, 4e-6, 0.005, 0.0005},
-    {SkyModel::FixedOrbits, "fixed orbits", 107, 1.25e-3, 0.09, 0.0003},
+    {PositionModel::Modern, "modern", 0.4, 4e-6, 0.005, 0.0005},
+    {PositionModel::FixedOrbits, "fixed orbits", 107, 1.25e-3, 0.09, 0.0003},
 };
 
 TEST(MeeusVenus1992, ApparentPlaceDistanceAndPhase) {
@@ -193,8 +193,8 @@ constexpr Heliocentric HeliocentricValues[] = {
 
 TEST(HeliocentricPlaces, AgreeWithVsop87AndMeeus) {
   for (const auto& h : HeliocentricValues) {
-    for (SkyModel model : {SkyModel::Modern, SkyModel::FixedOrbits}) {
-      const bool modern = model == SkyModel::Modern;
+    for (PositionModel model : {PositionModel::Modern, PositionModel::FixedOrbits}) {
+      const bool modern = model == PositionModel::Modern;
       SCOPED_TRACE(std::string(Names[h.Planet]) + (modern ? " modern" : " fixed orbits"));
       // The fixed orbits take the Julian day as it is, the modern model as UT.
       const PlanetSky sky = SkyAt(h.Planet, modern ? UtOfTt(h.Tt) : h.Tt, model);
@@ -324,10 +324,10 @@ TEST(AstrometricPlaces, AgreeWithPublishedHeliocentricVectors) {
 TEST(ApparentPlaces, AberrationFollowsMeeusFormulasInEverySeason) {
   constexpr double Kappa = 20.49552, E = 0.016708634, Perihelion = 102.93735 * Pi / 180;
   constexpr double Obliquity = 84381.406 / 3600 * Pi / 180;
-  for (SkyModel model : {SkyModel::Modern, SkyModel::FixedOrbits}) {
+  for (PositionModel model : {PositionModel::Modern, PositionModel::FixedOrbits}) {
     for (double day = Ut(2024, 1, 1, 0, 0); day < Ut(2026, 1, 1, 0, 0); day += 47.3) {
       const double sun = (SkyAt(Earth, day, model).HeliocentricLongitude + 180) * Pi / 180;
-      const double tt = model == SkyModel::Modern ? day + DeltaT(day) / 86400 : day;
+      const double tt = model == PositionModel::Modern ? day + DeltaT(day) / 86400 : day;
       double pn[3][3];
       eraPnm06a(2451545.0, tt - 2451545.0, pn);
       for (int planet : {Mercury, Venus, Mars, Jupiter, Saturn}) {
@@ -374,7 +374,7 @@ TEST(MarsCloseApproach2003, DistanceAndBrightness) {
   EXPECT_NEAR(modern.EarthDistance, 0.372719, 6e-6);
   EXPECT_NEAR(modern.EarthDistanceMillionKm, 55.758006, 0.001);
   EXPECT_NEAR(modern.Magnitude, -2.9, 0.04);
-  const PlanetSky fixed = SkyAt(Mars, instant, SkyModel::FixedOrbits);
+  const PlanetSky fixed = SkyAt(Mars, instant, PositionModel::FixedOrbits);
   EXPECT_NEAR(fixed.EarthDistance, 0.372719, 6.7e-4);
   EXPECT_NEAR(fixed.Magnitude, -2.9, 0.04);
 }
@@ -493,7 +493,7 @@ TEST(PrintedSkies, MercuryEveningElongation2019) {
 // --- The table as a whole ----------------------------------------------------------
 
 TEST(SkyTable, HoldsWhatPlanetSkyAtGivesForEachPlanet) {
-  for (SkyModel model : {SkyModel::Modern, SkyModel::FixedOrbits}) {
+  for (PositionModel model : {PositionModel::Modern, PositionModel::FixedOrbits}) {
     for (double day : {2415020.5, 2451545.0, 2460000.25, 2488069.5}) {
       const auto table = SkyTable(day, model);
       ASSERT_TRUE(table.has_value()) << day;
@@ -573,7 +573,7 @@ TEST(SkyTable, TheSideOfTheSunChangesOnlyAtConjunctionAndOpposition) {
 // Every 37 days and a fraction of the years 1900..2300, both models: every
 // value finite and in its range (the fuzzer tries instants at random).
 TEST(SkyTable, EveryInstantOf1900To2300GivesValuesInRange) {
-  for (SkyModel model : {SkyModel::Modern, SkyModel::FixedOrbits}) {
+  for (PositionModel model : {PositionModel::Modern, PositionModel::FixedOrbits}) {
     int faults = 0;
     for (double day = Ut(1900, 1, 1, 0, 0); day < Ut(2301, 1, 1, 0, 0) && faults < 5;
          day += 37.123) {
@@ -602,7 +602,7 @@ TEST(SkyTable, EveryInstantOf1900To2300GivesValuesInRange) {
 TEST(SkyTable, RefusesWhatItCannotCompute) {
   constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
   constexpr double Inf = std::numeric_limits<double>::infinity();
-  for (SkyModel model : {SkyModel::Modern, SkyModel::FixedOrbits}) {
+  for (PositionModel model : {PositionModel::Modern, PositionModel::FixedOrbits}) {
     for (double day : {NaN, Inf, -Inf, FirstSkyJulianDay - 1e-6, EndSkyJulianDay, 1e300}) {
       EXPECT_FALSE(SkyTable(day, model).has_value()) << day;
       EXPECT_FALSE(PlanetSkyAt(Venus, day, model).has_value()) << day;

@@ -122,7 +122,7 @@ TEST(EventsDomain, SpansAtTheEdgesAreSearched) {
       {JulianDayOf({1900, 1, 1}), JulianDayOf({1902, 1, 1})},
       {JulianDayOf({2299, 1, 1}), JulianDayOf({2300, 12, 31, 23, 59})},
   };
-  for (const SkyModel model : {SkyModel::Modern, SkyModel::FixedOrbits}) {
+  for (const PositionModel model : {PositionModel::Modern, PositionModel::FixedOrbits}) {
     for (const auto& span : spans) {
       SCOPED_TRACE(std::to_string(span[0]) + ".." + std::to_string(span[1]));
       EventSearch search;

@@ -253,7 +253,7 @@ bool InRange(double x, double low, double high) { return x >= low && x <= high; 
 // years 1900..2300 (mostly) or at any double at all: refused exactly outside
 // the domain; inside it every planet's fields finite and in their ranges.
 void FuzzPlanetSkyTable(FuzzedDataProvider& in) {
-  const SkyModel model = in.ConsumeBool() ? SkyModel::Modern : SkyModel::FixedOrbits;
+  const PositionModel model = in.ConsumeBool() ? PositionModel::Modern : PositionModel::FixedOrbits;
   static const double First = DateToJulianDay(1900, 1, 1, 0, 0, 0, 0);
   static const double End = DateToJulianDay(2301, 1, 1, 0, 0, 0, 0);
   const double day = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(First, End) : AnyDouble(in);
@@ -292,7 +292,7 @@ void FuzzPlanetSkyTable(FuzzedDataProvider& in) {
 // with a finite value in range; the progress never falls and ends at 1.
 void FuzzEventSpan(FuzzedDataProvider& in) {
   EventSearch search;
-  search.Model = in.ConsumeBool() ? SkyModel::Modern : SkyModel::FixedOrbits;
+  search.Model = in.ConsumeBool() ? PositionModel::Modern : PositionModel::FixedOrbits;
   static const double First = DateToJulianDay(1900, 1, 1, 0, 0, 0, 0);
   static const double End = DateToJulianDay(2301, 1, 1, 0, 0, 0, 0);
   const bool inRange = in.ConsumeBool();

@@ -28,7 +28,7 @@ TEST(EventsCommandLineTest, OptionsSetTheSearch) {
   const PrintEvents defaults = events({"--from", "2024-01-01", "--to", "2024-12-31T23:59"});
   EXPECT_EQ(defaults.search.FromJulianDayUT, 2460310.5);
   EXPECT_NEAR(defaults.search.ToJulianDayUT, 2460676.5 - 1.0 / 1440, 1e-9);
-  EXPECT_EQ(defaults.search.Model, SkyModel::FixedOrbits);
+  EXPECT_EQ(defaults.search.Model, PositionModel::FixedOrbits);
   EXPECT_EQ(defaults.format, EventListFormat::Text);
   for (bool planet : defaults.search.Planets) EXPECT_TRUE(planet);
   for (bool kind : defaults.search.Kinds) EXPECT_TRUE(kind);
@@ -37,7 +37,7 @@ TEST(EventsCommandLineTest, OptionsSetTheSearch) {
       events({"--from", "1900-01-01T06:30", "--to", "2300-12-31", "--planets", "Mars,venus",
               "--kinds", "opposition,greatest-elongation-west", "--modern", "--format", "csv"});
   EXPECT_NEAR(chosen.search.FromJulianDayUT, 2415020.5 + 6.5 / 24, 1e-9);
-  EXPECT_EQ(chosen.search.Model, SkyModel::Modern);
+  EXPECT_EQ(chosen.search.Model, PositionModel::Modern);
   EXPECT_EQ(chosen.format, EventListFormat::Csv);
   const std::array<bool, PlanetCount> planets{false, true, false, true, false,
                                               false, false, false, false};

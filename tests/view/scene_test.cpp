@@ -426,7 +426,7 @@ TEST_P(ModernSceneTest, DistanceLinesReadTheSkyTablesDistances) {
   controls_.ZoomPosition = 1;  // every planet shown
   controls_.Year = GetParam(), controls_.Month = 3, controls_.Day = 20, controls_.Hour = 6;
   Draw();
-  const auto table = SkyTable(julianDay_, SkyModel::Modern);
+  const auto table = SkyTable(julianDay_, PositionModel::Modern);
   ASSERT_TRUE(table);
   std::vector<std::string> texts;
   for (const CanvasCall& call : canvas_.Calls)
