@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/about_box.h"
-#include "ui/language_picker.h"
-#include "ui/main_window.h"
+#include "ui/window/about_box.h"
+#include "ui/window/language_picker.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

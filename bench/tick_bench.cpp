@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "assets/pictures.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 #include "view/image_canvas.h"
 
 namespace {

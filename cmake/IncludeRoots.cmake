@@ -4,8 +4,10 @@
 #
 #   orvalen_include_root(<target> <folder>)
 #
-# gives <target> the PUBLIC include path ${CMAKE_BINARY_DIR}/include-roots/<folder>,
-# which holds one symbolic link, <folder>, to the source folder. Includes keep
+# gives <target> the PUBLIC (for an interface library, INTERFACE) include
+# path ${CMAKE_BINARY_DIR}/include-roots/<folder>, which holds one symbolic
+# link, <folder>, to the source folder; <folder> may be a room of a folder,
+# such as ui/window. Includes keep
 # their usual spelling, "<folder>/<header>.h". The links are made when CMake
 # configures.
 function(orvalen_include_root target folder)
@@ -20,8 +22,14 @@ function(orvalen_include_root target folder)
   endif()
   if(NOT current STREQUAL "${PROJECT_SOURCE_DIR}/${folder}")
     file(REMOVE "${link}")
-    file(MAKE_DIRECTORY "${root}")
+    get_filename_component(parent "${link}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
     file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${folder}" "${link}" SYMBOLIC)
   endif()
-  target_include_directories(${target} PUBLIC "${root}")
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE "${root}")
+  else()
+    target_include_directories(${target} PUBLIC "${root}")
+  endif()
 endfunction()

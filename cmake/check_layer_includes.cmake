@@ -4,7 +4,19 @@
 #   view        ephemeris/ and view/
 #   lang        only lang/
 #   assets      only assets/
-#   ui          any of the above and ui/
+#   ui          any of the above, and within ui/ by room:
+#     ui/widgets    only ui/widgets/
+#     ui/table      ui/widgets/, ui/table/
+#     ui/events     ui/widgets/, ui/table/, ui/events/
+#     ui/cli        ui/widgets/, ui/table/, ui/events/, ui/cli/
+#     ui/scene      ui/widgets/, ui/table/, ui/scene/
+#     ui/export     ui/widgets/, ui/table/, ui/cli/, ui/scene/, ui/export/
+#     ui/window     any room
+#     ui/main.cpp   any room (it ties them together; the only file at the
+#                   top of ui/ besides CMakeLists.txt)
+#
+# An include of ui/ names its room ("ui/window/main_window.h"); one of a
+# header at the top of ui/ is refused.
 #
 # An include is judged by its first folder: one that names a top-level folder
 # of the sources must be allowed above; an include that climbs with ".." or
@@ -27,6 +39,15 @@ set(allowed_lang lang)
 set(allowed_assets assets)
 set(allowed_ui ephemeris view lang assets ui)
 set(layers ephemeris view lang assets ui)
+set(rooms widgets table events cli scene export window)
+set(allowed_room_widgets widgets)
+set(allowed_room_table widgets table)
+set(allowed_room_events widgets table events)
+set(allowed_room_cli widgets table events cli)
+set(allowed_room_scene widgets table scene)
+set(allowed_room_export widgets table cli scene export)
+set(allowed_room_window ${rooms})
+set(allowed_room_top ${rooms})
 
 # The top-level folders of the sources: an include starting with one of them
 # means a header of this project.
@@ -48,6 +69,23 @@ foreach(layer IN LISTS layers)
        "${SOURCE_DIR}/${layer}/*.h.in")
   foreach(source IN LISTS sources)
     math(EXPR checked "${checked} + 1")
+    # The room of a source of ui/: its folder below ui/, or "top".
+    set(room "")
+    if(layer STREQUAL "ui")
+      if(source MATCHES "^ui/([^/]+)/")
+        set(room "${CMAKE_MATCH_1}")
+        if(NOT room IN_LIST rooms)
+          message(SEND_ERROR "${source}: ui/${room}/ is no room of the layering table")
+          math(EXPR wrong "${wrong} + 1")
+        endif()
+      else()
+        set(room top)
+        if(NOT source STREQUAL "ui/main.cpp")
+          message(SEND_ERROR "${source}: a source at the top of ui/ belongs in a room")
+          math(EXPR wrong "${wrong} + 1")
+        endif()
+      endif()
+    endif()
     file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "${include_line}")
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "${include_line}.*" "\\1" path "${line}")
@@ -60,6 +98,12 @@ foreach(layer IN LISTS layers)
         if(NOT first STREQUAL path AND first IN_LIST project_folders
            AND NOT first IN_LIST allowed_${layer})
           set(why "${layer}/ may not include ${first}/")
+        elseif(room AND first STREQUAL "ui")
+          if(NOT path MATCHES "^ui/([^/]+)/")
+            set(why "ui/ headers are reached through their room (ui/<room>/...)")
+          elseif(NOT CMAKE_MATCH_1 IN_LIST allowed_room_${room})
+            set(why "ui/${room}/ may not include ui/${CMAKE_MATCH_1}/")
+          endif()
         endif()
       endif()
       if(why)
@@ -76,4 +120,4 @@ endif()
 if(wrong GREATER 0)
   message(FATAL_ERROR "${wrong} include(s) against the layers")
 endif()
-message(STATUS "${checked} files of ${layers}: every include within the layers")
+message(STATUS "${checked} files of ${layers}: every include within the layers and rooms")

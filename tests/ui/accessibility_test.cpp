@@ -10,7 +10,7 @@
 
 #include "lang/about_text.h"
 #include "tests/ui/layout.h"
-#include "ui/utf8_text.h"
+#include "ui/widgets/utf8_text.h"
 #include "window_fixture.h"
 
 namespace orvalen {

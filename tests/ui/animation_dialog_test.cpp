@@ -2,7 +2,7 @@
 // folder of PNG frames saved through it against --render's pictures, Cancel
 // and failures leaving nothing, the clock going on during an export, and
 // the dialog's texts in another language.
-#include "ui/animation_dialog.h"
+#include "ui/export/animation_dialog.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 #include <variant>
 
-#include "ui/animation_exporter.h"
-#include "ui/command_line.h"
-#include "ui/scene_picture.h"
+#include "ui/export/animation_exporter.h"
+#include "ui/cli/command_line.h"
+#include "ui/export/scene_picture.h"
 #include "program_picture.h"
 #include "window_fixture.h"
 

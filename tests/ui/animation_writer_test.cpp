@@ -1,7 +1,7 @@
 // The queued writer of an export: the frames reach the writer it wraps in
 // order and whole, a failure is told to the caller and stops the frames
 // after it, and one dropped before finish() finishes nothing.
-#include "ui/animation_writer.h"
+#include "ui/export/animation_writer.h"
 
 #include <gtest/gtest.h>
 

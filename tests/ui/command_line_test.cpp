@@ -1,6 +1,6 @@
 // The command line, parsed without any application object: what each list of
 // arguments asks for, and the texts printed for it.
-#include "ui/command_line.h"
+#include "ui/cli/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "tests/ui/layout.h"
-#include "ui/command_line.h"
-#include "ui/scene_picture.h"
+#include "ui/cli/command_line.h"
+#include "ui/export/scene_picture.h"
 #include "window_fixture.h"
 
 namespace orvalen {

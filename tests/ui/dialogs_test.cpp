@@ -4,7 +4,7 @@
 #include "assets/pictures.h"
 #include "lang/about_text.h"
 #include "tests/lang/expected_about_text.h"
-#include "ui/utf8_text.h"
+#include "ui/widgets/utf8_text.h"
 #include "window_fixture.h"
 
 namespace orvalen {

@@ -1,7 +1,7 @@
 // The display check against sockets made here: a compositor's socket that
 // accepts, one left behind by a compositor that is gone, one that is not
 // there, and an X11 display number nobody serves.
-#include "ui/display_check.h"
+#include "ui/window/display_check.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ephemeris/calendar.h"
-#include "ui/command_line.h"
-#include "ui/event_list_text.h"
+#include "ui/cli/command_line.h"
+#include "ui/events/event_list_text.h"
 
 namespace orvalen {
 namespace {

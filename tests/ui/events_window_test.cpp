@@ -13,8 +13,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include "ui/event_list_model.h"
-#include "ui/events_window.h"
+#include "ui/events/event_list_model.h"
+#include "ui/events/events_window.h"
 #include "window_fixture.h"
 
 namespace orvalen {

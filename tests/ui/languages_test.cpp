@@ -3,7 +3,7 @@
 #include "lang/languages.h"
 #include "tests/lang/expected_language_texts.h"
 
-#include "ui/utf8_text.h"
+#include "ui/widgets/utf8_text.h"
 #include "window_fixture.h"
 
 namespace orvalen {

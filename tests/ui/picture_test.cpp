@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "tests/ui/layout.h"
-#include "ui/command_line.h"
-#include "ui/scene_picture.h"
+#include "ui/cli/command_line.h"
+#include "ui/export/scene_picture.h"
 #include "window_fixture.h"
 
 namespace orvalen {

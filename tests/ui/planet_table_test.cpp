@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 #include <QToolTip>
 
-#include "ui/planet_table_text.h"
-#include "ui/planet_table_window.h"
+#include "ui/table/planet_table_text.h"
+#include "ui/table/planet_table_window.h"
 #include "window_fixture.h"
 
 namespace orvalen {

@@ -1,6 +1,6 @@
 // The planet table's numbers as text: sexagesimal right ascensions and
 // declinations with their carries, fixed decimals with either separator.
-#include "ui/planet_table_text.h"
+#include "ui/table/planet_table_text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/command_line.h"
+#include "ui/cli/command_line.h"
 
 namespace orvalen {
 namespace {

@@ -1,12 +1,12 @@
 // The command line of Copy view as command: its text for a view, its shell
 // quoting, and the view parseCommandLine reads back from it.
-#include "ui/view_command.h"
+#include "ui/cli/view_command.h"
 
 #include <gtest/gtest.h>
 
 #include <variant>
 
-#include "ui/command_line.h"
+#include "ui/cli/command_line.h"
 
 namespace orvalen {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "lang/about_text.h"
-#include "ui/utf8_text.h"
+#include "ui/widgets/utf8_text.h"
 #include "window_fixture.h"
 
 namespace orvalen {

@@ -1,0 +1,451 @@
+#include "ui/cli/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDate>
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "ephemeris/catalogue.h"
+#include "ephemeris/planet_sky.h"
+#include "ui/widgets/planet_keys.h"
+#include "ui/table/planet_table_text.h"
+
+#ifndef ORVALEN_VERSION
+#error "ORVALEN_VERSION must name the program's version"
+#endif
+
+namespace orvalen {
+namespace {
+
+// An option name as typed: "-h" for one letter, "--help" for a word.
+QString spelled(const QString& name) {
+  return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+void print(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+  std::fflush(stream);
+}
+
+// A whole number in First..Last written in decimal digits alone.
+std::optional<int> numberIn(const QString& text, int first, int last) {
+  static const QRegularExpression Digits(QStringLiteral("^[0-9]{1,4}$"));
+  if (!Digits.match(text).hasMatch()) return std::nullopt;
+  const int value = text.toInt();
+  if (value < first || value > last) return std::nullopt;
+  return value;
+}
+
+// A date of the form YYYY-MM-DDTHH:MM read into the date fields of c; the
+// message of a bad date, or nothing.
+std::optional<QString> readDate(const QString& text, SceneControls& c) {
+  static const QRegularExpression Form(
+      QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})$"));
+  const QRegularExpressionMatch m = Form.match(text);
+  const auto part = [&m](int i) { return m.captured(i).toInt(); };
+  if (!m.hasMatch())
+    return QStringLiteral("bad date '%1' (YYYY-MM-DDTHH:MM in UT, years 1900..2300)").arg(text);
+  // A value of the right form: say which part of it is wrong.
+  if (part(1) < 1900 || part(1) > 2300)
+    return QStringLiteral("bad date '%1': the year %2 is not in 1900..2300")
+        .arg(text, m.captured(1));
+  if (!QDate::isValid(part(1), part(2), part(3)))
+    return QStringLiteral("bad date '%1': %2 is not a day of the calendar")
+        .arg(text, text.left(10));
+  if (part(4) > 23 || part(5) > 59)
+    return QStringLiteral("bad date '%1': %2 is not a time of day (00:00..23:59)")
+        .arg(text, text.mid(11));
+  c.Year = part(1);
+  c.Month = part(2);
+  c.Day = part(3);
+  c.Hour = part(4);
+  c.Minute = part(5);
+  return std::nullopt;
+}
+
+// --date and --modern, which --render and --table share, read into the
+// date fields and the position model of c; presentInstant is cleared when a
+// date is given. The message of a bad date, or nothing.
+std::optional<QString> readInstantOptions(const QCommandLineParser& parser, SceneControls& c,
+                                          bool& presentInstant) {
+  if (parser.isSet("modern")) c.Positions = PositionModel::Modern;
+  if (parser.isSet("date")) {
+    if (const std::optional<QString> error = readDate(parser.value("date"), c)) return error;
+    presentInstant = false;
+  }
+  return std::nullopt;
+}
+
+// The companions of --render, read into request; the message of the first
+// bad value, or nothing.
+std::optional<QString> readRenderOptions(const QCommandLineParser& parser, RenderScene& request) {
+  SceneControls& c = request.controls;
+  if (const std::optional<QString> error =
+          readInstantOptions(parser, c, request.presentInstant))
+    return error;
+  if (parser.isSet("zoom")) {
+    const QString text = parser.value("zoom");
+    const std::optional<int> zoom = numberIn(text, 1, 150);
+    if (!zoom) return QStringLiteral("bad zoom '%1' (a whole number 1..150)").arg(text);
+    c.ZoomPosition = *zoom;
+  }
+  if (parser.isSet("rotation")) {
+    const QString text = parser.value("rotation");
+    const QStringList parts = text.split(',');
+    std::optional<int> e, x, y;
+    if (parts.size() == 3) {
+      e = numberIn(parts[0], 0, 360);
+      x = numberIn(parts[1], 0, 180);
+      y = numberIn(parts[2], 0, 180);
+    }
+    if (!e || !x || !y)
+      return QStringLiteral("bad rotation '%1' (E,X,Y: 0..360, 0..180, 0..180)").arg(text);
+    c.EclipticBar = *e;
+    c.XBar = *x;
+    c.YBar = *y + 90;  // the Y readout shows its bar less 90
+  }
+  // What --hide and --show name, and the controls they set.
+  const std::array<std::pair<const char*, bool*>, 6> items{{{"names", &c.Names},
+                                                            {"orbits", &c.Orbits},
+                                                            {"date", &c.DateLine},
+                                                            {"jd", &c.JulianDayLine},
+                                                            {"distances", &c.SunDistance},
+                                                            {"axes", &c.CoordinateSystem}}};
+  QStringList hidden;
+  for (const char* option : {"hide", "show"}) {
+    if (!parser.isSet(option)) continue;
+    const bool shown = QByteArray(option) == "show";
+    for (const QString& word : parser.value(option).split(',')) {
+      const auto item = std::find_if(items.begin(), items.end(),
+                                     [&word](const auto& i) { return word == i.first; });
+      if (item == items.end())
+        return QStringLiteral(
+                   "unknown item '%1' in --%2 (names, orbits, date, jd, distances, axes)")
+            .arg(word, option);
+      if (shown && hidden.contains(word))
+        return QStringLiteral("'%1' is both in --hide and in --show").arg(word);
+      if (!shown) hidden << word;
+      *item->second = shown;
+    }
+  }
+  if (parser.isSet("scale")) {
+    const QString text = parser.value("scale");
+    if (text != QLatin1String("1") && text != QLatin1String("2"))
+      return QStringLiteral("bad scale '%1' (1 or 2)").arg(text);
+    request.scale = text.toInt();
+  }
+  if (parser.isSet("planets")) {
+    c.Planets.fill(false);
+    // An empty list shows none.
+    const QString list = parser.value("planets");
+    for (const QString& word : list.isEmpty() ? QStringList() : list.split(',')) {
+      // The planets' keys are their English names in lower case.
+      const auto name = std::find_if(
+          PlanetKeys.begin(), PlanetKeys.end(),
+          [&word](const char* n) { return word.compare(n, Qt::CaseInsensitive) == 0; });
+      if (name == PlanetKeys.end())
+        return QStringLiteral("unknown planet '%1' (mercury .. pluto)").arg(word);
+      c.Planets[static_cast<std::size_t>(name - PlanetKeys.begin())] = true;
+    }
+  }
+  return std::nullopt;
+}
+
+// The companions of --render, read only with it.
+constexpr std::array<const char*, 5> PictureOptions{"zoom", "rotation", "hide", "show",
+                                                    "planets"};
+// The companions of --render and of --table.
+constexpr std::array<const char*, 2> InstantOptions{"date", "modern"};
+
+// The table of --table for --format; the message of a bad format, or nothing.
+std::optional<QString> readTableOptions(const QCommandLineParser& parser,
+                                        PrintPlanetTable& request) {
+  if (const std::optional<QString> error =
+          readInstantOptions(parser, request.controls, request.presentInstant))
+    return error;
+  if (!parser.isSet("format")) return std::nullopt;
+  const QString format = parser.value("format");
+  if (format == QLatin1String("text")) {
+    request.format = TableFormat::Text;
+  } else if (format == QLatin1String("csv")) {
+    request.format = TableFormat::Csv;
+  } else {
+    return QStringLiteral("unknown table format '%1' (text or csv)").arg(format);
+  }
+  return std::nullopt;
+}
+
+// Every option the program takes, with the words --help shows for it.
+QList<QCommandLineOption> options() {
+  return QList<QCommandLineOption>{
+      {QStringList{"h", "help"}, QStringLiteral("print this help and exit")},
+      {QStringList{"v", "version"},
+       QStringLiteral("print the program's name and version and exit")},
+      {"render",
+       QStringLiteral("draw the window's picture of the scene into FILE (.png, .jpg or .jpeg) "
+                      "and exit; needs no display"),
+       "FILE"},
+      {"date", QStringLiteral("the instant in UT (default: the present minute)"),
+       "YYYY-MM-DDTHH:MM"},
+      {"zoom", QStringLiteral("the zoom bar, 1..150 (default 4)"), "N"},
+      {"rotation", QStringLiteral("the rotation readouts (default 0,90,90)"), "E,X,Y"},
+      {"hide", QStringLiteral("any of names,orbits,date,jd (all shown by default)"), "LIST"},
+      {"show", QStringLiteral("any of distances,axes (hidden by default)"), "LIST"},
+      {"planets", QStringLiteral("the planets shown, e.g. mercury,venus,earth ('' for none)"),
+       "LIST"},
+      {"scale", QStringLiteral("1 for 500 x 500 pixels (default), 2 for 1000 x 1000, as on a "
+                               "screen scaled to 200 %"),
+       "N"},
+      {"modern", QStringLiteral("positions from modern theories, as the menu item Modern "
+                                "positions (default: the fixed 1997 orbits)")},
+      {"table",
+       QStringLiteral("print the table of the planets seen from the Earth, all nine, "
+                      "and exit; needs no display")},
+      {"format", QStringLiteral("the form of --table and --events: text (aligned columns, "
+                                "default) or csv"),
+       "FORMAT"},
+      {"events",
+       QStringLiteral("print the oppositions, conjunctions, greatest elongations, perihelia, "
+                      "aphelia and closest approaches from --from to --to, and exit; needs no "
+                      "display")},
+      {"kinds",
+       QStringLiteral("the events listed (default all): opposition, conjunction, "
+                      "inferior-conjunction, superior-conjunction, greatest-elongation-east, "
+                      "greatest-elongation-west, perihelion, aphelion, closest-approach"),
+       "LIST"},
+         } + videoOptions();
+}
+
+void addOptions(QCommandLineParser& parser) {
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+  parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+  parser.setApplicationDescription(
+      QStringLiteral("Show the planets around the Sun at a chosen instant, in a window.\n"
+                     "Without options the window opens; it needs a graphical display.\n"
+                     "The picture options, --date to --modern, are read only with --render,\n"
+                     "and --date, --modern and --format with --table; --from, --to, --planets,\n"
+                     "--kinds, --modern and --format with --events; the defaults are the\n"
+                     "window's as it starts. --render-video takes the picture options too\n"
+                     "(but --date), with --from to --quiet.\n"
+                     "See orvalen(1) for the window's keyboard use."));
+  parser.addOptions(options());
+}
+
+// The option of options() called Name, or nothing.
+std::optional<QCommandLineOption> optionNamed(const QString& name) {
+  for (const QCommandLineOption& option : options())
+    if (option.names().contains(name)) return option;
+  return std::nullopt;
+}
+
+// The first unknown option as the person typed it, without any "=value":
+// "--bogus", or a whole word after one dash, such as "-platform", whose
+// letters the parser reads as the one-letter options -p, -l, -a and so on.
+// Empty when there is none before a "--".
+QString typedUnknownOption(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == QStringLiteral("--")) break;
+    if (argument.startsWith(QStringLiteral("--"))) {
+      const QString name = argument.mid(2).section('=', 0, 0);
+      const std::optional<QCommandLineOption> option = optionNamed(name);
+      if (!option) return QStringLiteral("--") + name;
+      // A value in the next argument is no option, whatever it looks like.
+      if (!option->valueName().isEmpty() && !argument.contains('=')) ++i;
+    } else if (argument.startsWith('-') && argument.size() > 1) {
+      const QString letters = argument.mid(1).section('=', 0, 0);
+      for (const QChar letter : letters)
+        if (!optionNamed(QString(letter))) return argument.section('=', 0, 0);
+    }
+  }
+  return {};
+}
+
+// The first option given more than once, by its long name ("-h --help" is
+// --help twice), or nothing.
+std::optional<QString> repeatedOption(const QCommandLineParser& parser) {
+  const QStringList found = parser.optionNames();
+  for (const QCommandLineOption& option : options()) {
+    const auto times = std::count_if(found.begin(), found.end(), [&option](const QString& name) {
+      return option.names().contains(name);
+    });
+    if (times > 1) return spelled(option.names().last());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+CommandLineRequest parseCommandLine(const QStringList& arguments) {
+  if (arguments.size() <= 1) return RunWindow{};
+
+  QCommandLineParser parser;
+  addOptions(parser);
+
+  if (!parser.parse(arguments)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+      QString typed = typedUnknownOption(arguments);
+      if (typed.isEmpty()) typed = spelled(unknown.first());
+      return UsageError{QStringLiteral("unknown option '%1'").arg(typed)};
+    }
+    // Qt's own wording, e.g. "Unexpected value after '--help'.", in the
+    // lower case and without the full stop of the one-line message.
+    QString message = parser.errorText();
+    if (message.endsWith('.')) message.chop(1);
+    if (!message.isEmpty()) message[0] = message[0].toLower();
+    return UsageError{message};
+  }
+  if (!parser.positionalArguments().isEmpty())
+    return UsageError{
+        QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first())};
+  // Which of two values or two answers would be meant is not for us to guess.
+  if (const std::optional<QString> repeated = repeatedOption(parser))
+    return UsageError{QStringLiteral("'%1' given more than once").arg(*repeated)};
+  if (parser.isSet("help")) return PrintHelp{};
+  if (parser.isSet("version")) return PrintVersion{};
+  if (parser.isSet("events")) {
+    PrintEvents request;
+    if (const std::optional<QString> error = readEventsOptions(parser, request))
+      return UsageError{*error};
+    return request;
+  }
+  if (const std::optional<QString> error = eventsOptionsAlone(parser)) return UsageError{*error};
+  if (parser.isSet("render-video")) {
+    for (const char* other : {"render", "table", "format", "date"})
+      if (parser.isSet(other))
+        return UsageError{QStringLiteral("'--%1' does not go with '--render-video'")
+                              .arg(QLatin1StringView(other))};
+    RenderScene view;
+    if (const std::optional<QString> error = readRenderOptions(parser, view))
+      return UsageError{*error};
+    RenderVideo request;
+    request.file = parser.value("render-video");
+    request.controls = view.controls;
+    request.scale = view.scale;
+    if (const std::optional<QString> error = readVideoOptions(parser, readDate, request))
+      return UsageError{*error};
+    return request;
+  }
+  if (const std::optional<QString> error = videoOptionWithoutVideo(parser))
+    return UsageError{*error};
+  if (parser.isSet("render") && parser.isSet("table"))
+    return UsageError{QStringLiteral("'--render' and '--table' cannot go together")};
+  if (parser.isSet("render")) {
+    if (parser.isSet("format"))
+      return UsageError{QStringLiteral("'--format' needs '--table'")};
+    RenderScene request;
+    request.file = parser.value("render");
+    if (const std::optional<QString> error = readRenderOptions(parser, request))
+      return UsageError{*error};
+    static const QRegularExpression Picture(QStringLiteral("\\.(png|jpe?g)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (!Picture.match(request.file).hasMatch())
+      return UsageError{
+          QStringLiteral("unknown picture type '%1' (the name ends in .png, .jpg or .jpeg)")
+              .arg(request.file)};
+    return request;
+  }
+  if (parser.isSet("scale"))
+    return UsageError{QStringLiteral("'--scale' needs '--render' or '--render-video'")};
+  for (const char* name : PictureOptions)
+    if (parser.isSet(name))
+      return UsageError{QStringLiteral("'--%1' needs '--render'").arg(QLatin1StringView(name))};
+  if (parser.isSet("table")) {
+    PrintPlanetTable request;
+    if (const std::optional<QString> error = readTableOptions(parser, request))
+      return UsageError{*error};
+    return request;
+  }
+  for (const char* name : InstantOptions)
+    if (parser.isSet(name))
+      return UsageError{
+          QStringLiteral("'--%1' needs '--render' or '--table'").arg(QLatin1StringView(name))};
+  if (parser.isSet("format")) return UsageError{QStringLiteral("'--format' needs '--table'")};
+  return RunWindow{};
+}
+
+QString helpText() {
+  QCommandLineParser parser;
+  addOptions(parser);
+  QString text = parser.helpText();
+  // Qt's usage line names the program by its path as started, or by a
+  // placeholder while no application object exists; ours names it as a user
+  // types it.
+  const QString usage = QStringLiteral("Usage: ");
+  const QString started = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
+                                                       : QStringLiteral("<executable_name>");
+  if (text.startsWith(usage + started + QLatin1Char(' ')))
+    text.replace(usage.size(), started.size(), QStringLiteral("orvalen"));
+  return text;
+}
+
+QString versionText() { return QStringLiteral("Orvalen " ORVALEN_VERSION "\n"); }
+
+QString usageErrorText(const UsageError& error) {
+  return QStringLiteral("orvalen: %1; try 'orvalen --help'\n").arg(error.message);
+}
+
+QString planetTableOutput(const PrintPlanetTable& request, const QDateTime& nowUtc) {
+  SceneControls controls = request.controls;
+  if (request.presentInstant) {
+    const QDateTime now = nowUtc.toUTC();
+    controls.Year = now.date().year();
+    controls.Month = now.date().month();
+    controls.Day = now.date().day();
+    controls.Hour = now.time().hour();
+    controls.Minute = now.time().minute();
+  }
+  // The instant the window would show for those date fields.
+  const double julianDay = SettleInstant(controls, /*clockRunning=*/false, 0).JulianDay;
+  const auto table = SkyTable(julianDay, controls.Positions);
+  if (!table) return {};  // not for a date the options take
+  const std::vector<PlanetSky> rows(table->begin(), table->end());
+  return request.format == TableFormat::Csv ? planetTableCsv(rows) : planetTableText(rows);
+}
+
+std::optional<int> answerCommandLine(int argc, char* argv[], SceneRenderer render,
+                                     VideoRenderer renderVideo) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const CommandLineRequest request = parseCommandLine(arguments);
+  if (std::holds_alternative<PrintHelp>(request)) {
+    print(stdout, helpText());
+    return ExitHelpOrVersion;
+  }
+  if (std::holds_alternative<PrintVersion>(request)) {
+    print(stdout, versionText());
+    return ExitHelpOrVersion;
+  }
+  if (const auto* error = std::get_if<UsageError>(&request)) {
+    print(stderr, usageErrorText(*error));
+    return ExitUsageError;
+  }
+  if (const auto* table = std::get_if<PrintPlanetTable>(&request)) {
+    print(stdout, planetTableOutput(*table, QDateTime::currentDateTimeUtc()));
+    return 0;
+  }
+  if (const auto* events = std::get_if<PrintEvents>(&request)) {
+    print(stdout, eventsOutput(*events));
+    return 0;
+  }
+  if (const auto* picture = std::get_if<RenderScene>(&request)) {
+    if (render) return render(*picture, argc, argv);
+    print(stderr, usageErrorText(UsageError{QStringLiteral("'--render' is not available here")}));
+    return ExitUsageError;
+  }
+  if (const auto* video = std::get_if<RenderVideo>(&request)) {
+    if (renderVideo) return renderVideo(*video, argc, argv);
+    print(stderr,
+          usageErrorText(UsageError{QStringLiteral("'--render-video' is not available here")}));
+    return ExitUsageError;
+  }
+  return std::nullopt;
+}
+
+}  // namespace orvalen

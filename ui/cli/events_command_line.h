@@ -1,0 +1,40 @@
+// `orvalen --events`: the events of a span printed without a window.
+// Qt Core only.
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <optional>
+
+#include "ephemeris/events.h"
+
+namespace orvalen {
+
+// Print the events of Search in English to standard output, as aligned
+// text or CSV (ui/events/event_list_text.h), and exit with status 0.
+enum class EventListFormat { Text, Csv };
+struct PrintEvents {
+  EventSearch search;  // the span, planets, kinds and position model asked for
+  EventListFormat format = EventListFormat::Text;
+};
+
+// Reads --events' companions into request:
+//   --from, --to YYYY-MM-DD[THH:MM]   UT, years 1900..2300 (--to at 2300 at
+//                                     the latest, 2301-01-01 not reached),
+//                                     --to not before --from; both needed
+//   --planets LIST                    English names, any case (default all)
+//   --kinds LIST                      EventKindWord's words (default all)
+//   --modern, --format text|csv
+// The message of the first fault (naming the value or option), or nothing.
+// Options of the picture or the table (other than --planets, --modern and
+// --format) are faults too.
+std::optional<QString> readEventsOptions(const QCommandLineParser& parser, PrintEvents& request);
+
+// The message when --kinds comes without --events, or nothing (--from and
+// --to, which --render-video takes too, are checked with its options).
+std::optional<QString> eventsOptionsAlone(const QCommandLineParser& parser);
+
+// What --events prints for request: EventListText or EventListCsv.
+QString eventsOutput(const PrintEvents& request);
+
+}  // namespace orvalen

@@ -1,0 +1,122 @@
+#include "ui/cli/video_options.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+
+#include "view/animation.h"
+
+namespace orvalen {
+namespace {
+
+// The options of --render-video besides it.
+constexpr std::array<const char*, 6> Companions{"from", "to",  "frames",
+                                                "step", "fps", "quiet"};
+
+// A whole number in first..last written in decimal digits alone.
+std::optional<int64_t> wholeNumberIn(const QString& text, int64_t first, int64_t last) {
+  static const QRegularExpression Digits(QStringLiteral("^[0-9]{1,9}$"));
+  if (!Digits.match(text).hasMatch()) return std::nullopt;
+  const int64_t value = text.toLongLong();
+  if (value < first || value > last) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+QList<QCommandLineOption> videoOptions() {
+  return {
+      {"render-video",
+       QStringLiteral("draw an animation into FILE (.webm, .mp4, .gif, or without an extension "
+                      "a folder of PNG files) and exit; needs no display"),
+       "FILE"},
+      {"from",
+       QStringLiteral("the first instant in UT: of the animation (YYYY-MM-DDTHH:MM) or of the "
+                      "events (also YYYY-MM-DD)"),
+       "DATE"},
+      {"to",
+       QStringLiteral("the last instant in UT, as --from: of the animation (or --frames) or of "
+                      "the events"),
+       "DATE"},
+      {"frames", QStringLiteral("the number of frames, 1..1000000 (or --to)"), "N"},
+      {"step", QStringLiteral("the time from frame to frame, as the window's clock: year, month, "
+                              "day, hour or minute"),
+       "STEP"},
+      {"fps", QStringLiteral("frames a second, 1..120 (default 25)"), "N"},
+      {"quiet", QStringLiteral("no progress on standard error")},
+  };
+}
+
+std::optional<QString> readVideoOptions(const QCommandLineParser& parser, DateReader readDate,
+                                        RenderVideo& request) {
+  static const QRegularExpression Type(QStringLiteral("(\\.(webm|mp4|gif)|/[^./]*|^[^./]*)$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  if (!Type.match(request.file).hasMatch())
+    return QStringLiteral(
+               "unknown animation type '%1' (.webm, .mp4, .gif, or a folder name without an "
+               "extension)")
+        .arg(request.file);
+  if (!parser.isSet("from")) return QStringLiteral("'--render-video' needs '--from'");
+  if (!parser.isSet("step")) return QStringLiteral("'--render-video' needs '--step'");
+  if (parser.isSet("to") == parser.isSet("frames"))
+    return parser.isSet("to") ? QStringLiteral("'--to' and '--frames' cannot go together")
+                              : QStringLiteral("'--render-video' needs '--to' or '--frames'");
+  if (const std::optional<QString> error = readDate(parser.value("from"), request.controls))
+    return QStringLiteral("--from: ") + *error;
+  request.startJulianDay = SettleInstant(request.controls, /*clockRunning=*/false, 0).JulianDay;
+
+  const QString step = parser.value("step");
+  constexpr std::array<std::pair<const char*, SimulationStep>, 5> Steps{{
+      {"year", SimulationStep::Year},
+      {"month", SimulationStep::Month},
+      {"day", SimulationStep::Day},
+      {"hour", SimulationStep::Hour},
+      {"minute", SimulationStep::Minute},
+  }};
+  const auto named = std::find_if(Steps.begin(), Steps.end(),
+                                  [&step](const auto& s) { return step == s.first; });
+  if (named == Steps.end())
+    return QStringLiteral("unknown step '%1' (year, month, day, hour or minute)").arg(step);
+  request.step = named->second;
+
+  if (parser.isSet("frames")) {
+    const std::optional<int64_t> frames = wholeNumberIn(parser.value("frames"), 1, 1'000'000);
+    if (!frames)
+      return QStringLiteral("bad number of frames '%1' (a whole number 1..1000000)")
+          .arg(parser.value("frames"));
+    request.frameCount = *frames;
+  } else {
+    SceneControls end = request.controls;
+    if (const std::optional<QString> error = readDate(parser.value("to"), end))
+      return QStringLiteral("--to: ") + *error;
+    const double endJulianDay = SettleInstant(end, /*clockRunning=*/false, 0).JulianDay;
+    request.frameCount = AnimationFrameCount(request.startJulianDay, endJulianDay, request.step);
+    if (request.frameCount < 1)
+      return QStringLiteral("'--to' %1 is before '--from' %2")
+          .arg(parser.value("to"), parser.value("from"));
+    if (request.frameCount > 1'000'000)
+      return QStringLiteral("'--to' %1 is more than 1000000 steps after '--from'")
+          .arg(parser.value("to"));
+  }
+  if (parser.isSet("fps")) {
+    const std::optional<int64_t> fps = wholeNumberIn(parser.value("fps"), 1, 120);
+    if (!fps)
+      return QStringLiteral("bad frame rate '%1' (a whole number 1..120)").arg(parser.value("fps"));
+    request.fps = static_cast<int>(*fps);
+  }
+  request.quiet = parser.isSet("quiet");
+  return std::nullopt;
+}
+
+std::optional<QString> videoOptionWithoutVideo(const QCommandLineParser& parser) {
+  for (const char* name : Companions) {
+    if (!parser.isSet(name)) continue;
+    const QLatin1StringView option(name);
+    if (option == QLatin1StringView("from") || option == QLatin1StringView("to"))
+      return QStringLiteral("'--%1' needs '--events' or '--render-video'").arg(option);
+    return QStringLiteral("'--%1' needs '--render-video'").arg(option);
+  }
+  return std::nullopt;
+}
+
+}  // namespace orvalen

@@ -1,0 +1,79 @@
+#include "ui/events/event_list_text.h"
+
+#include <QStringList>
+#include <cmath>
+
+#include "ephemeris/calendar.h"
+#include "ui/widgets/planet_keys.h"
+#include "ui/table/planet_table_text.h"
+
+namespace orvalen {
+
+QString eventTimeText(double julianDayUT, QChar separator) {
+  // Rounded to the second first, so that the date's own rounding (to the
+  // millisecond) has nothing left to carry.
+  const double rounded = std::nearbyint(julianDayUT * 86400) / 86400;
+  const TCalendarTime t = JulianDayToDate(rounded);
+  const auto two = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+  return QStringLiteral("%1-%2-%3%4%5:%6:%7")
+      .arg(t.Year, 4, 10, QLatin1Char('0'))
+      .arg(two(t.Month), two(t.Day))
+      .arg(separator)
+      .arg(two(t.Hour), two(t.Minute), two(t.Second));
+}
+
+QString eventPlanetKey(const SkyEvent& event) {
+  return QString::fromLatin1(PlanetKeys[static_cast<std::size_t>(event.Planet)]);
+}
+
+QString eventValueText(const SkyEvent& event) {
+  return fixedText(event.Value, EventValueInDegrees(event.Kind) ? 4 : 7);
+}
+
+QString eventUnit(const SkyEvent& event) {
+  return EventValueInDegrees(event.Kind) ? QStringLiteral("deg") : QStringLiteral("au");
+}
+
+QString eventListCsvHeader() { return QStringLiteral("time_ut,planet,event,value,unit\n"); }
+
+QString eventListCsvLine(const SkyEvent& event) {
+  return QStringList{eventTimeText(event.JulianDayUT), eventPlanetKey(event),
+                     QString::fromLatin1(EventKindWord(event.Kind)), eventValueText(event),
+                     eventUnit(event)}
+             .join(QLatin1Char(',')) +
+         QLatin1Char('\n');
+}
+
+QString eventListCsv(const std::vector<SkyEvent>& events) {
+  QString text = eventListCsvHeader();
+  for (const SkyEvent& e : events) text += eventListCsvLine(e);
+  return text;
+}
+
+QString eventListText(const std::vector<SkyEvent>& events, PositionModel model) {
+  QString text = model == PositionModel::Modern
+                     ? QStringLiteral("Events, modern positions\n")
+                     : QStringLiteral("Events, fixed orbits of 1997\n");
+  constexpr int TimeWidth = 19, PlanetWidth = 7, KindWidth = 24, ValueWidth = 10;
+  const auto line = [&](const QString& time, const QString& planet, const QString& kind,
+                        const QString& value, const QString& unit) {
+    return QStringLiteral("%1  %2  %3  %4%5\n")
+        .arg(time, -TimeWidth)
+        .arg(planet, -PlanetWidth)
+        .arg(kind, -KindWidth)
+        .arg(value, ValueWidth)
+        .arg(unit);
+  };
+  text += line(QStringLiteral("Time (UT)"), QStringLiteral("Planet"), QStringLiteral("Event"),
+               QStringLiteral("Value"), {});
+  for (const SkyEvent& e : events) {
+    QString planet = eventPlanetKey(e);
+    planet[0] = planet[0].toUpper();
+    text += line(eventTimeText(e.JulianDayUT, QLatin1Char(' ')), planet,
+                 QString::fromLatin1(EventKindWord(e.Kind)), eventValueText(e),
+                 QLatin1Char(' ') + eventUnit(e));
+  }
+  return text;
+}
+
+}  // namespace orvalen

@@ -1,0 +1,39 @@
+// An events list as text: the cells of the events window, the CSV file
+// that its Save writes and `--events --format csv` prints, and the aligned
+// text of `--events`. Qt Core only; the window's translated words are the
+// model's (ui/events/event_list_model.h).
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "ephemeris/events.h"
+
+namespace orvalen {
+
+// The instant of a Julian day (UT) rounded to the nearest second, as
+// "YYYY-MM-DDTHH:MM:SS" (the CSV's) or, with separator ' ', for reading.
+QString eventTimeText(double julianDayUT, QChar separator = QLatin1Char('T'));
+
+// The planet's key, lower-case English ("mars").
+QString eventPlanetKey(const SkyEvent& event);
+
+// The value's number: AU with 7 decimals, degrees with 4, with "." .
+QString eventValueText(const SkyEvent& event);
+
+// "au" or "deg".
+QString eventUnit(const SkyEvent& event);
+
+// The CSV file: the header line "time_ut,planet,event,value,unit" and one
+// line per event (e.g. "2003-08-27T09:53:15,mars,closest-approach,
+// 0.3727131,au"), each ending in "\n".
+QString eventListCsvHeader();
+QString eventListCsvLine(const SkyEvent& event);
+QString eventListCsv(const std::vector<SkyEvent>& events);
+
+// The aligned English text of `--events`: a line naming the position
+// model, a header line, then one line per event (time UT, planet, kind
+// word, value and unit), columns two spaces apart.
+QString eventListText(const std::vector<SkyEvent>& events, PositionModel model);
+
+}  // namespace orvalen

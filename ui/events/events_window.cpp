@@ -1,0 +1,394 @@
+#include "ui/events/events_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QThread>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "assets/pictures.h"
+#include "ephemeris/calendar.h"
+#include "ui/events/event_list_model.h"
+#include "ui/events/event_list_text.h"
+#include "ui/widgets/planet_keys.h"
+#include "ui/widgets/window_style.h"
+
+namespace orvalen {
+namespace {
+
+// The span's bounds: 1900-01-01 0:00 .. 2300-12-31 23:59 UT.
+QDateTime utc(int year, int month, int day, int hour, int minute) {
+  return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC);
+}
+const QDateTime FirstInstant = utc(1900, 1, 1, 0, 0);
+const QDateTime LastInstant = utc(2300, 12, 31, 23, 59);
+
+QDateTime instantOf(double julianDay) {
+  const TCalendarTime t = JulianDayToDate(std::nearbyint(julianDay * 1440) / 1440);
+  const QDateTime instant = utc(t.Year, t.Month, t.Day, t.Hour, t.Minute);
+  return std::clamp(instant.isValid() ? instant : FirstInstant, FirstInstant, LastInstant);
+}
+
+double julianDayOf(const QDateTime& instant) {
+  const QDate d = instant.date();
+  const QTime t = instant.time();
+  return DateToJulianDay(d.year(), static_cast<uint16_t>(d.month()),
+                         static_cast<uint16_t>(d.day()), static_cast<uint16_t>(t.hour()),
+                         static_cast<uint16_t>(t.minute()), 0, 0);
+}
+
+// "closestApproachBox" of "closest-approach".
+QString kindObjectName(EventKind kind) {
+  const QStringList words = QString::fromLatin1(EventKindWord(kind)).split(QLatin1Char('-'));
+  QString name = words.front();
+  for (qsizetype i = 1; i < words.size(); ++i)
+    name += words[i].left(1).toUpper() + words[i].mid(1);
+  return name + QStringLiteral("Box");
+}
+
+QChar decimalPointOf(Language language) {
+  const std::string_view code = LanguageCode(language);
+  return QLocale(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())))
+      .decimalPoint()
+      .at(0);
+}
+
+QDateTimeEdit* dateField(QWidget* parent, const char* name) {
+  auto* field = new QDateTimeEdit(parent);
+  field->setObjectName(name);
+  field->setTimeSpec(Qt::UTC);
+  field->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
+  field->setDateTimeRange(FirstInstant, LastInstant);
+  return field;
+}
+
+}  // namespace
+
+EventsWindow::EventsWindow(QWidget* parent, double julianDay, PositionModel positions)
+    : QWidget(parent, Qt::Window), positions_(positions) {
+  setObjectName("eventsWindow");
+  setWindowIcon(ProgramIcon());
+  setFont(windowFont());
+  qRegisterMetaType<std::vector<SkyEvent>>();
+  qRegisterMetaType<PositionModel>();
+
+  fromLabel_ = new QLabel(this);
+  toLabel_ = new QLabel(this);
+  fromDateField_ = dateField(this, "fromDateField");
+  toDateField_ = dateField(this, "toDateField");
+  const QDateTime from = instantOf(julianDay);
+  fromDateField_->setDateTime(from);
+  toDateField_->setDateTime(std::min(from.addYears(1), LastInstant));
+  fromLabel_->setBuddy(fromDateField_);
+  toLabel_->setBuddy(toDateField_);
+
+  planetsLabel_ = new QLabel(this);
+  kindsLabel_ = new QLabel(this);
+  auto* planets = new QGridLayout;
+  for (int planet = 0; planet < PlanetCount; ++planet) {
+    auto* box = new QCheckBox(this);
+    box->setObjectName(planetObjectName(planet, "EventsBox"));
+    box->setChecked(true);
+    planets->addWidget(box, planet / 5, planet % 5);
+    planetBoxes_[static_cast<std::size_t>(planet)] = box;
+  }
+  auto* kinds = new QGridLayout;
+  for (int kind = 0; kind < EventKindCount; ++kind) {
+    auto* box = new QCheckBox(this);
+    box->setObjectName(kindObjectName(static_cast<EventKind>(kind)));
+    box->setChecked(true);
+    kinds->addWidget(box, kind / 3, kind % 3);
+    kindBoxes_[static_cast<std::size_t>(kind)] = box;
+  }
+
+  searchButton_ = new QPushButton(this);
+  searchButton_->setObjectName("searchButton");
+  cancelButton_ = new QPushButton(this);
+  cancelButton_->setObjectName("cancelButton");
+  cancelButton_->setEnabled(false);
+  searchProgress_ = new QProgressBar(this);
+  searchProgress_->setObjectName("searchProgress");
+  searchProgress_->setRange(0, 100);
+  searchProgress_->setValue(0);
+  statusLabel_ = new QLabel(this);
+  statusLabel_->setObjectName("statusLabel");
+
+  model_ = new EventListModel(this);
+  eventTable_ = new QTableView(this);
+  eventTable_->setObjectName("eventTable");
+  eventTable_->setModel(model_);
+  eventTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  eventTable_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  eventTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  eventTable_->setWordWrap(false);
+  eventTable_->verticalHeader()->hide();
+  eventTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  eventTable_->horizontalHeader()->setStretchLastSection(true);
+  eventTable_->installEventFilter(this);
+
+  copyAction_ = new QAction(this);
+  copyAction_->setObjectName("copyAction");
+  copyAction_->setShortcut(QKeySequence::Copy);
+  copyAction_->setShortcutContext(Qt::WindowShortcut);
+  addAction(copyAction_);
+
+  showButton_ = new QPushButton(this);
+  showButton_->setObjectName("showButton");
+  saveButton_ = new QPushButton(this);
+  saveButton_->setObjectName("saveButton");
+
+  auto* span = new QHBoxLayout;
+  span->addWidget(fromLabel_);
+  span->addWidget(fromDateField_);
+  span->addSpacing(12);
+  span->addWidget(toLabel_);
+  span->addWidget(toDateField_);
+  span->addStretch();
+  auto* search = new QHBoxLayout;
+  search->addWidget(searchButton_);
+  search->addWidget(cancelButton_);
+  search->addWidget(searchProgress_, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(statusLabel_, 1);
+  buttons->addWidget(showButton_);
+  buttons->addWidget(saveButton_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(span);
+  layout->addWidget(planetsLabel_);
+  layout->addLayout(planets);
+  layout->addWidget(kindsLabel_);
+  layout->addLayout(kinds);
+  layout->addLayout(search);
+  layout->addWidget(eventTable_, 1);
+  layout->addLayout(buttons);
+
+  connect(searchButton_, &QPushButton::clicked, this, &EventsWindow::startSearch);
+  connect(cancelButton_, &QPushButton::clicked, this, &EventsWindow::cancelSearch);
+  connect(showButton_, &QPushButton::clicked, this, &EventsWindow::showCurrentEvent);
+  connect(saveButton_, &QPushButton::clicked, this, &EventsWindow::saveList);
+  connect(copyAction_, &QAction::triggered, this, &EventsWindow::copyRows);
+  connect(eventTable_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (index.isValid())
+      emit showRequested(model_->events()[static_cast<std::size_t>(index.row())].JulianDayUT);
+  });
+  // The searching thread's reports, delivered in the window's thread.
+  connect(this, &EventsWindow::searchProgressed, this, &EventsWindow::takeProgress,
+          Qt::QueuedConnection);
+  connect(this, &EventsWindow::searchFinished, this, &EventsWindow::takeEvents,
+          Qt::QueuedConnection);
+
+  resize(620, 560);
+  retranslate();
+}
+
+EventsWindow::~EventsWindow() {
+  stopThread();
+  for (QThread* thread : findChildren<QThread*>()) thread->wait();
+}
+
+void EventsWindow::setLanguage(Language language) {
+  model_->setDecimalPoint(decimalPointOf(language));
+  retranslate();
+}
+
+void EventsWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
+}
+
+bool EventsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == eventTable_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    copyRows();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void EventsWindow::retranslate() {
+  setWindowTitle(tr("Events"));
+  fromLabel_->setText(tr("From:"));
+  toLabel_->setText(tr("To:"));
+  planetsLabel_->setText(tr("Planets:"));
+  kindsLabel_->setText(tr("Events:"));
+  for (int planet = 0; planet < PlanetCount; ++planet)
+    planetBoxes_[static_cast<std::size_t>(planet)]->setText(planetName(planet));
+  for (int kind = 0; kind < EventKindCount; ++kind)
+    kindBoxes_[static_cast<std::size_t>(kind)]->setText(
+        EventListModel::kindName(static_cast<EventKind>(kind)));
+  searchButton_->setText(tr("Search"));
+  cancelButton_->setText(tr("Cancel"));
+  showButton_->setText(tr("Show"));
+  saveButton_->setText(tr("Save…"));
+  eventTable_->setAccessibleName(tr("The events found"));
+  model_->retranslate();
+  writeStatus();
+}
+
+void EventsWindow::writeStatus() {
+  const bool modern = (searching_ ? positions_ == PositionModel::Modern
+                                  : model_->positions() == PositionModel::Modern);
+  const QString positions = modern ? tr("modern positions") : tr("fixed 1997 orbits");
+  if (searching_)
+    statusLabel_->setText(tr("Searching (%1)…").arg(positions));
+  else if (cancelled_)
+    statusLabel_->setText(tr("Search cancelled"));
+  else if (searchId_ > 0)
+    statusLabel_->setText(tr("%1 events, %2").arg(model_->rowCount()).arg(positions));
+  else
+    statusLabel_->setText(positions_ == PositionModel::Modern ? tr("With the modern positions")
+                                                             : tr("With the fixed 1997 orbits"));
+}
+
+void EventsWindow::setSearching(bool searching) {
+  searching_ = searching;
+  cancelButton_->setEnabled(searching);
+  searchProgress_->setValue(0);
+  writeStatus();
+}
+
+void EventsWindow::stopThread() {
+  if (stop_) stop_->store(true);
+  stop_.reset();
+}
+
+void EventsWindow::startSearch() {
+  stopThread();
+  EventSearch search;
+  search.FromJulianDayUT = julianDayOf(fromDateField_->dateTime());
+  search.ToJulianDayUT = std::max(search.FromJulianDayUT, julianDayOf(toDateField_->dateTime()));
+  search.Model = positions_;
+  for (int planet = 0; planet < PlanetCount; ++planet)
+    search.Planets[static_cast<std::size_t>(planet)] =
+        planetBoxes_[static_cast<std::size_t>(planet)]->isChecked();
+  for (int kind = 0; kind < EventKindCount; ++kind)
+    search.Kinds[static_cast<std::size_t>(kind)] =
+        kindBoxes_[static_cast<std::size_t>(kind)]->isChecked();
+
+  const int id = ++searchId_;
+  auto stop = std::make_shared<std::atomic<bool>>(false);
+  stop_ = stop;
+  cancelled_ = false;
+  model_->setEvents({}, search.Model);
+  setSearching(true);
+  // The thread reads only its copies, and reports through queued signals.
+  QThread* thread = QThread::create([this, search, id, stop] {
+    int reported = -1;
+    EventList list = FindEvents(search, [&](double done) {
+      if (stop->load()) return false;
+      const int percent = static_cast<int>(done * 100);
+      if (percent != reported) {
+        reported = percent;
+        emit searchProgressed(id, percent);
+      }
+      return true;
+    });
+    if (list.Outcome == SearchOutcome::Complete && !stop->load())
+      emit searchFinished(id, list.Events, search.Model);
+  });
+  thread->setParent(this);
+  thread_ = thread;
+  connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+  thread->start(QThread::LowPriority);
+}
+
+void EventsWindow::cancelSearch() {
+  if (!searching_) return;
+  stopThread();
+  cancelled_ = true;
+  setSearching(false);
+}
+
+void EventsWindow::takeProgress(int id, int percent) {
+  if (id == searchId_ && searching_) searchProgress_->setValue(percent);
+}
+
+void EventsWindow::takeEvents(int id, const std::vector<SkyEvent>& events, PositionModel model) {
+  if (id != searchId_ || !searching_) return;
+  stop_.reset();
+  model_->setEvents(events, model);
+  setSearching(false);
+  searchProgress_->setValue(100);
+  writeStatus();
+}
+
+void EventsWindow::followScene(double, PositionModel positions,
+                               const std::array<bool, PlanetCount>&) {
+  if (positions == positions_) return;
+  positions_ = positions;
+  if (searching_ || searchId_ > 0) {
+    startSearch();
+  } else {
+    writeStatus();
+  }
+}
+
+void EventsWindow::showCurrentEvent() {
+  const QModelIndex current = eventTable_->currentIndex();
+  if (!current.isValid()) return;
+  emit showRequested(model_->events()[static_cast<std::size_t>(current.row())].JulianDayUT);
+}
+
+void EventsWindow::copyRows() {
+  QModelIndexList rows = eventTable_->selectionModel()->selectedRows();
+  if (rows.isEmpty()) return;
+  std::sort(rows.begin(), rows.end(),
+            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  QStringList lines, cells;
+  for (int column = 0; column < EventListModel::ColumnCount; ++column)
+    cells << model_->headerData(column, Qt::Horizontal).toString();
+  lines << cells.join(QLatin1Char('\t'));
+  for (const QModelIndex& row : rows) {
+    cells.clear();
+    for (int column = 0; column < EventListModel::ColumnCount; ++column)
+      cells << model_->index(row.row(), column).data().toString();
+    lines << cells.join(QLatin1Char('\t'));
+  }
+  QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void EventsWindow::saveList() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  const QString name = QStringLiteral("orvalen-events-%1-%2.csv")
+                           .arg(fromDateField_->dateTime().toString(QStringLiteral("yyyyMMdd")),
+                                toDateField_->dateTime().toString(QStringLiteral("yyyyMMdd")));
+  QString path = tableDialogs_->askSavePath(this, QDir(folder).filePath(name));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+  QSaveFile file(path);
+  QString reason;
+  const QByteArray bytes = eventListCsv(model_->events()).toUtf8();
+  if (!file.open(QIODevice::WriteOnly)) {
+    reason = file.errorString();
+  } else if (file.write(bytes) != bytes.size()) {
+    reason = file.errorString();
+    file.cancelWriting();
+  } else if (!file.commit()) {
+    reason = file.errorString();
+  }
+  if (!reason.isEmpty())
+    tableDialogs_->showFailure(
+        this, tr("The list was not saved: %1: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+}  // namespace orvalen

@@ -1,0 +1,323 @@
+#include "ui/export/animation_writer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <array>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "ui/export/scene_picture.h"
+#include "ui/export/video_plugin/video_plugin.h"
+
+#ifndef ORVALEN_PLUGIN_FOLDER
+#error "ORVALEN_PLUGIN_FOLDER must name the plugin's install folder relative to the program's"
+#endif
+
+namespace orvalen {
+namespace {
+
+constexpr int ErrorSize = 512;
+
+// The encoder plugin's entry points, resolved once.
+struct VideoPlugin {
+  OrvalenVideoOpenFunction open = nullptr;
+  OrvalenVideoAddFunction add = nullptr;
+  OrvalenVideoFinishFunction finish = nullptr;
+  OrvalenVideoCloseFunction close = nullptr;
+};
+
+// Loads the plugin on first use and keeps it to the end of the program;
+// null with the reason in error when it is missing or of another version.
+const VideoPlugin* loadVideoPlugin(QString& error) {
+  static VideoPlugin plugin;
+  static QString problem;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    QStringList triedPaths;
+    for (const QString& folder : videoPluginFolders()) {
+      const QString path = QDir(folder).filePath(videoPluginFileName());
+      if (!QFileInfo::exists(path)) {
+        triedPaths << path;
+        continue;
+      }
+      static QLibrary library;
+      library.setFileName(path);
+      if (!library.load()) {
+        problem = library.errorString();
+        break;
+      }
+      const auto abi = reinterpret_cast<OrvalenVideoAbiFunction>(library.resolve("orvalenVideoAbi"));
+      if (!abi || abi() != ORVALEN_VIDEO_PLUGIN_ABI) {
+        problem = QStringLiteral("the video encoder %1 is of another version").arg(path);
+        break;
+      }
+      plugin.open = reinterpret_cast<OrvalenVideoOpenFunction>(library.resolve("orvalenVideoOpen"));
+      plugin.add = reinterpret_cast<OrvalenVideoAddFunction>(library.resolve("orvalenVideoAdd"));
+      plugin.finish =
+          reinterpret_cast<OrvalenVideoFinishFunction>(library.resolve("orvalenVideoFinish"));
+      plugin.close =
+          reinterpret_cast<OrvalenVideoCloseFunction>(library.resolve("orvalenVideoClose"));
+      if (!plugin.open || !plugin.add || !plugin.finish || !plugin.close)
+        problem = QStringLiteral("the video encoder %1 lacks an entry point").arg(path);
+      break;
+    }
+    if (problem.isEmpty() && !plugin.open)
+      problem = QStringLiteral("no video encoder (looked for %1)").arg(triedPaths.join(", "));
+  }
+  if (!problem.isEmpty()) {
+    error = problem;
+    return nullptr;
+  }
+  return &plugin;
+}
+
+// Gives path the permissions of a file or folder made anew (umask applied).
+void makeOrdinary(const QString& path, bool folder) {
+  QFile::Permissions p = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                         QFile::ReadOther;
+  if (folder) p |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+  QFile::setPermissions(path, p);
+}
+
+// Renames from over to (a file, or an empty folder); the reason, or empty.
+QString replace(const QString& from, const QString& to) {
+  if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    return QString::fromLocal8Bit(std::strerror(errno));
+  return {};
+}
+
+class VideoWriter : public AnimationWriter {
+ public:
+  VideoWriter(const VideoPlugin& plugin, QString target, QString temporary, OrvalenVideo* video)
+      : plugin_(plugin),
+        target_(std::move(target)),
+        temporary_(std::move(temporary)),
+        video_(video) {}
+  ~VideoWriter() override {
+    if (video_) plugin_.close(video_);
+    if (!finished_) QFile::remove(temporary_);
+  }
+
+  QString addFrame(const QImage& frame) override {
+    const QImage pixels = frame.format() == QImage::Format_RGB32
+                              ? frame
+                              : frame.convertToFormat(QImage::Format_RGB32);
+    std::array<char, ErrorSize> error{};
+    if (!plugin_.add(video_, pixels.constBits(), static_cast<int>(pixels.bytesPerLine()),
+                     error.data(), ErrorSize))
+      return QString::fromUtf8(error.data());
+    return {};
+  }
+
+  QString finish() override {
+    std::array<char, ErrorSize> error{};
+    const bool encoded = plugin_.finish(video_, error.data(), ErrorSize);
+    plugin_.close(video_);
+    video_ = nullptr;
+    if (!encoded) return QString::fromUtf8(error.data());
+    makeOrdinary(temporary_, false);
+    const QString problem = replace(temporary_, target_);
+    if (problem.isEmpty()) finished_ = true;
+    return problem;
+  }
+
+ private:
+  const VideoPlugin& plugin_;
+  QString target_;
+  QString temporary_;
+  OrvalenVideo* video_;
+  bool finished_ = false;
+};
+
+class PngFolderWriter : public AnimationWriter {
+ public:
+  PngFolderWriter(QString target, std::unique_ptr<QTemporaryDir> folder)
+      : target_(std::move(target)), folder_(std::move(folder)) {}
+
+  QString addFrame(const QImage& frame) override {
+    ++written_;
+    return writePicture(frame, folder_->filePath(
+                                   QStringLiteral("frame-%1.png").arg(written_, 5, 10, QChar('0'))));
+  }
+
+  QString finish() override {
+    makeOrdinary(folder_->path(), true);
+    const QString problem = replace(folder_->path(), target_);
+    if (problem.isEmpty()) folder_->setAutoRemove(false);
+    return problem;
+  }
+
+ private:
+  QString target_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  int written_ = 0;
+};
+
+// Frames waiting for the worker besides the one it writes: the next frame is
+// drawn while the last one is encoded, and no more than two are held.
+constexpr std::size_t QueueLength = 1;
+
+// queuedAnimationWriter(): the caller draws the next frame while this one is
+// converted and encoded (or compressed to PNG).
+class QueuedWriter : public AnimationWriter {
+ public:
+  explicit QueuedWriter(std::unique_ptr<AnimationWriter> writer)
+      : writer_(std::move(writer)), worker_([this] { work(); }) {}
+  ~QueuedWriter() override {
+    stopWorker(/*dropWaiting=*/true);
+  }
+
+  QString addFrame(const QImage& frame) override {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.size() < QueueLength || !error_.isEmpty(); });
+    if (!error_.isEmpty()) return error_;
+    queue_.push_back(frame);  // shares the pixels, no copy
+    changed_.notify_all();
+    return {};
+  }
+
+  QString finish() override {
+    stopWorker(/*dropWaiting=*/false);
+    if (!error_.isEmpty()) return error_;
+    return writer_->finish();
+  }
+
+ private:
+  void work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return !queue_.empty() || closing_; });
+      if (queue_.empty()) return;
+      const QImage frame = std::move(queue_.front());
+      queue_.pop_front();
+      changed_.notify_all();
+      lock.unlock();
+      QString error = writer_->addFrame(frame);
+      lock.lock();
+      if (!error.isEmpty()) {
+        error_ = std::move(error);
+        queue_.clear();
+        changed_.notify_all();
+        return;
+      }
+    }
+  }
+
+  // Lets the worker write the frames waiting (or drops them) and waits
+  // for it to end.
+  void stopWorker(bool dropWaiting) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      closing_ = true;
+      if (dropWaiting) queue_.clear();
+      changed_.notify_all();
+    }
+    if (worker_.joinable()) worker_.join();
+  }
+
+  std::unique_ptr<AnimationWriter> writer_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<QImage> queue_;
+  bool closing_ = false;
+  QString error_;
+  std::thread worker_;  // last: starts when the rest is ready
+};
+
+}  // namespace
+
+std::unique_ptr<AnimationWriter> queuedAnimationWriter(std::unique_ptr<AnimationWriter> writer) {
+  return std::make_unique<QueuedWriter>(std::move(writer));
+}
+
+std::optional<AnimationFormat> animationFormatOf(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix.isEmpty()) return AnimationFormat::PngFolder;
+  if (suffix == QLatin1String("webm")) return AnimationFormat::WebM;
+  if (suffix == QLatin1String("mp4")) return AnimationFormat::Mp4;
+  if (suffix == QLatin1String("gif")) return AnimationFormat::Gif;
+  return std::nullopt;
+}
+
+QString videoPluginFileName() { return QStringLiteral("orvalen-video.so"); }
+
+QStringList videoPluginFolders() {
+  const QString program = QCoreApplication::applicationDirPath();
+  return {program, QDir::cleanPath(program + QStringLiteral("/" ORVALEN_PLUGIN_FOLDER))};
+}
+
+std::unique_ptr<AnimationWriter> openAnimationWriter(const QString& path, QSize size, int fps,
+                                                     QString& error) {
+  const std::optional<AnimationFormat> format = animationFormatOf(path);
+  if (!format) {
+    error = QStringLiteral("unknown animation type (.webm, .mp4, .gif, or a folder name without "
+                           "an extension)");
+    return nullptr;
+  }
+  const QFileInfo target(path);
+  const QString folder = target.absolutePath();
+  if (!QFileInfo(folder).isDir()) {
+    error = QStringLiteral("no folder %1").arg(folder);
+    return nullptr;
+  }
+  // A hidden name beside the target, unique, in the same file system.
+  const QString temporaryPattern =
+      QDir(folder).filePath(QStringLiteral(".%1.XXXXXX.part").arg(target.fileName()));
+  if (*format == AnimationFormat::PngFolder) {
+    if (target.exists() && !target.isDir()) {
+      error = QStringLiteral("a file of that name is in the way of the folder");
+      return nullptr;
+    }
+    if (target.isDir() && !QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                              QDir::Hidden | QDir::System)) {
+      error = QStringLiteral("the folder is not empty");
+      return nullptr;
+    }
+    auto temporary = std::make_unique<QTemporaryDir>(temporaryPattern);
+    if (!temporary->isValid()) {
+      error = temporary->errorString();
+      return nullptr;
+    }
+    return queuedAnimationWriter(
+        std::make_unique<PngFolderWriter>(target.absoluteFilePath(), std::move(temporary)));
+  }
+  if (target.isDir()) {
+    error = QStringLiteral("a folder of that name is in the way");
+    return nullptr;
+  }
+  const VideoPlugin* plugin = loadVideoPlugin(error);
+  if (!plugin) return nullptr;
+  QTemporaryFile reserved(temporaryPattern);
+  reserved.setAutoRemove(false);
+  if (!reserved.open()) {
+    error = reserved.errorString();
+    return nullptr;
+  }
+  const QString temporary = reserved.fileName();
+  reserved.close();
+  const char* formatName = *format == AnimationFormat::WebM  ? "webm"
+                           : *format == AnimationFormat::Mp4 ? "mp4"
+                                                             : "gif";
+  std::array<char, ErrorSize> reason{};
+  OrvalenVideo* video = plugin->open(QFile::encodeName(temporary).constData(), formatName,
+                                     size.width(), size.height(), fps, reason.data(), ErrorSize);
+  if (!video) {
+    QFile::remove(temporary);
+    error = QString::fromUtf8(reason.data());
+    return nullptr;
+  }
+  return queuedAnimationWriter(
+      std::make_unique<VideoWriter>(*plugin, target.absoluteFilePath(), temporary, video));
+}
+
+}  // namespace orvalen

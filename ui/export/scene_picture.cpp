@@ -1,0 +1,121 @@
+#include "ui/export/scene_picture.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QSaveFile>
+#include <cstdio>
+#include <thread>
+
+#include "assets/pictures.h"
+#include "ephemeris/calendar.h"
+#include "ui/widgets/planet_keys.h"
+#include "ui/scene/scene_panel.h"
+#include "ui/widgets/utf8_text.h"
+#include "ui/widgets/window_style.h"
+
+namespace orvalen {
+QString suggestedPictureName(double julianDay) {
+  const TCalendarTime t = JulianDayToDate(julianDay);
+  return QStringLiteral("orvalen-%1-%2-%3-%4%5.png")
+      .arg(t.Year)
+      .arg(t.Month, 2, 10, QChar('0'))
+      .arg(t.Day, 2, 10, QChar('0'))
+      .arg(t.Hour, 2, 10, QChar('0'))
+      .arg(t.Minute, 2, 10, QChar('0'));
+}
+
+QString writePicture(const QImage& picture, const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  const char* format = suffix == "png"                         ? "PNG"
+                       : (suffix == "jpg" || suffix == "jpeg") ? "JPEG"
+                                                               : nullptr;
+  if (!format)
+    return QCoreApplication::translate("orvalen::ScenePicture",
+                                       "a picture's name ends in .png, .jpg or .jpeg");
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  // JPEG at quality 90; PNG at Qt's quality 60, zlib's level 3, which
+  // encodes the scene in half the time of the default level for a file a
+  // sixth larger.
+  if (!picture.save(&file, format, format == QByteArrayLiteral("JPEG") ? 90 : 60)) {
+    const QString reason = file.error() != QFileDevice::NoError
+                               ? file.errorString()
+                               : QStringLiteral("cannot encode the picture");
+    file.cancelWriting();
+    return reason;
+  }
+  if (!file.commit()) return file.errorString();
+  return {};
+}
+
+ScenePictureDrawer::ScenePictureDrawer(int scale)
+    : panel_(std::make_unique<ScenePanel>(nullptr, scale)) {
+  panel_->setFont(windowFont());
+  for (int i = 0; i < PlanetCount; ++i) panel_->setPlanetName(i, englishPlanetName(i));
+  // Grabbing the panel at another resolution resets its surface: draw again.
+  QObject::connect(panel_.get(), &ScenePanel::surfaceReset, [this] { draw(); });
+}
+
+ScenePictureDrawer::~ScenePictureDrawer() = default;
+
+void ScenePictureDrawer::draw() {
+  panel_->applyFrame(DrawScene(panel_->canvas(), controls_, instant_, panel_->cache()));
+}
+
+QImage ScenePictureDrawer::picture(const SceneControls& controls, const SceneInstant& instant) {
+  controls_ = controls;
+  instant_ = instant;
+  draw();
+  return panel_->picture();
+}
+
+QImage renderScenePicture(const RenderScene& request, const QDateTime& nowUtc) {
+  SceneControls controls = request.controls;
+  if (request.presentInstant) {
+    const QDateTime now = nowUtc.toUTC();
+    controls.Year = now.date().year();
+    controls.Month = now.date().month();
+    controls.Day = now.date().day();
+    controls.Hour = now.time().hour();
+    controls.Minute = now.time().minute();
+  }
+  ScenePictureDrawer drawer;
+  return drawer.picture(controls, SettleInstant(controls, /*clockRunning=*/false, 0));
+}
+
+int runOffscreen(int argc, char* argv[], int scaleFactor, const std::function<int()>& work) {
+  // The same pixels with or without a display, and no window anywhere.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (scaleFactor != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(scaleFactor));
+  // Standard error carries the one line of a failure alone: Qt's notes on
+  // the environment (no runtime folder, say) are left out; its critical
+  // messages stay.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtCriticalMsg && type != QtFatalMsg) return;
+    const QByteArray bytes = (message + '\n').toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+  });
+  QApplication app(argc, argv);
+  // The two slow parts of making the panel, side by side: the embedded
+  // pictures decode on a second thread while the fonts load here.
+  std::thread pictures([] { BackgroundPicture(); });
+  QFontMetrics(windowFont()).height();
+  pictures.join();
+  return work();
+}
+
+int renderSceneFile(const RenderScene& request, int argc, char* argv[]) {
+  return runOffscreen(argc, argv, request.scale, [&request] {
+    const QImage picture = renderScenePicture(request, QDateTime::currentDateTimeUtc());
+    const QString error = writePicture(picture, request.file);
+    if (error.isEmpty()) return 0;
+    const QByteArray line = QStringLiteral("orvalen: cannot write '%1': %2\n")
+                                .arg(request.file, error)
+                                .toLocal8Bit();
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    return ExitUsageError;
+  });
+}
+
+}  // namespace orvalen

@@ -1,0 +1,242 @@
+#include "ui/scene/scene_panel.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "assets/pictures.h"
+#include "ui/scene/planet_icon.h"
+#include "ui/widgets/planet_keys.h"
+#include "ui/table/planet_table_text.h"
+
+namespace orvalen {
+namespace {
+
+static_assert(PlanetIconCount == PlanetCount, "one planet icon per planet of the catalogue");
+
+constexpr int SurfaceInset = 5;
+const QRect Surface(SurfaceInset, SurfaceInset, ImageCanvas::Size, ImageCanvas::Size);
+constexpr int DateLineRight = 503;  // right edge of the date line
+constexpr int TextLinesTop = 492;
+
+// The inner four planets' names lie below the icons, the outer five's above.
+constexpr int InnerPlanets = 4;
+
+// White text; the background is black where the label fills it.
+QPalette textPalette() {
+  QPalette palette;
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::Window, Qt::black);
+  return palette;
+}
+
+QLabel* makeNameLabel(QWidget* parent, int planet) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(planetObjectName(planet, "Label"));
+  label->setPalette(textPalette());
+  label->setAutoFillBackground(false);
+  label->hide();
+  return label;
+}
+
+void makeTextLine(QLabel* label, const char* name, const QString& text, int left) {
+  label->setObjectName(name);
+  label->setPalette(textPalette());
+  label->setAutoFillBackground(true);
+  label->setText(text);
+  label->adjustSize();
+  label->move(left, TextLinesTop);
+}
+
+// The scene background for a canvas of ratio: the picture drawn at that
+// scale, or for ratios above 2 the finest one scaled up smoothly.
+QImage backgroundFor(int ratio) {
+  const QImage picture = BackgroundPicture(PictureScaleFor(ratio));
+  const int size = ImageCanvas::Size * ratio;
+  if (picture.width() >= size) return picture;
+  return picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+SurfaceView::SurfaceView(ImageCanvas& canvas, int fixedRatio, std::function<void()> ratioChanged,
+                         QWidget* parent)
+    : QWidget(parent),
+      canvas_(canvas),
+      fixedRatio_(fixedRatio),
+      ratioChanged_(std::move(ratioChanged)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceView::paintEvent(QPaintEvent* event) {
+  const qreal screenRatio = fixedRatio_ != 0 ? fixedRatio_ : devicePixelRatioF();
+  const int ratio = ImageCanvas::RatioFor(screenRatio);
+  if (ratio != canvas_.Ratio()) {
+    canvas_.SetRatio(ratio, backgroundFor(ratio));
+    ratioChanged_();
+  }
+
+  QPainter painter(this);
+  const QRect dirty = event->rect();
+  if (ratio == 1) {
+    painter.drawImage(dirty.topLeft(), canvas_.Image(), dirty);
+    return;
+  }
+  // The surface's device pixels one to one at a whole ratio; scaled down
+  // smoothly to a fractional one.
+  if (screenRatio != ratio) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(dirty), canvas_.Image(),
+                    QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
+}
+
+ScenePanel::ScenePanel(QWidget* parent, int fixedRatio)
+    : QWidget(parent),
+      fixedRatio_(fixedRatio == 0 ? 0 : std::clamp(fixedRatio, 1, 2)),
+      canvas_(BackgroundPicture()) {
+  setObjectName("scenePanel");
+  setFixedSize(510, 510);
+  setCursor(Qt::CrossCursor);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  setPalette(palette);
+  setAccessibleName("Solar system scene");
+
+  // Before the first redraw the surface already shows the background.
+  canvas_.DrawBackground();
+
+  // Children stack in the order they are made, the first at the bottom.
+  surface_ = new SurfaceView(canvas_, fixedRatio_, [this] { emit surfaceReset(); }, this);
+  surface_->setObjectName("surface");
+  surface_->setGeometry(SurfaceInset, SurfaceInset, ImageCanvas::Size, ImageCanvas::Size);
+
+  for (int i = 0; i < InnerPlanets; ++i) planetLabels_[i] = makeNameLabel(this, i);
+  for (int i = 0; i < PlanetCount; ++i) {
+    auto* icon = new PlanetIcon(Surface, this);
+    icon->setObjectName(planetObjectName(i, "Icon"));
+    icon->setDescriber([this, i] { return planetDescription(i); });
+    icon->setFixedSize(PlanetIconPicture(i).size());
+    icon->setScaledContents(true);
+    // QLabel scales its picture to the screen's pixels; at a fixed ratio
+    // the picture is already at the panel's and is drawn as it is.
+    icon->setDrawnAsIs(fixedRatio_ != 0);
+    icon->hide();
+    planetIcons_[i] = icon;
+  }
+  showIconsFor(fixedRatio_ != 0 ? fixedRatio_ : devicePixelRatioF());
+  for (int i = InnerPlanets; i < PlanetCount; ++i) planetLabels_[i] = makeNameLabel(this, i);
+
+  dateLine_ = new QLabel(this);
+  makeTextLine(dateLine_, "dateLine", QString(26, '.'), 0);
+  placeDateLine(dateLine_->text());
+  julianDayLine_ = new ClickableLabel(this);
+  makeTextLine(julianDayLine_, "julianDayLine", QString(22, '.'), 8);
+}
+
+void ScenePanel::showIconsFor(qreal ratio) {
+  const int scale = PictureScaleFor(ratio);
+  if (scale == iconScale_) return;
+  iconScale_ = scale;
+  for (int i = 0; i < PlanetCount; ++i) {
+    planetIcons_[i]->setPixmap(
+        QPixmap::fromImage(WithTransparentColor(PlanetIconPicture(i, scale))));
+  }
+}
+
+bool ScenePanel::event(QEvent* event) {
+  // On another screen the icons take its pictures, and the next paint brings
+  // the surface to its ratio.
+  if (event->type() == QEvent::ScreenChangeInternal && fixedRatio_ == 0) {
+    showIconsFor(devicePixelRatioF());
+    surface_->update();
+  }
+  return QWidget::event(event);
+}
+
+void ScenePanel::setDateLine(const QString& text) {
+  placeDateLine(text);
+  describe();
+}
+
+void ScenePanel::setPlanetName(int planet, const QString& name) {
+  QLabel* label = planetLabels_[static_cast<std::size_t>(planet)];
+  label->setText(name);
+  label->adjustSize();
+  planetIcons_[static_cast<std::size_t>(planet)]->setAccessibleName(name);
+}
+
+void ScenePanel::setShownSky(double julianDay, PositionModel positions) {
+  if (shownSky_.set && shownSky_.julianDay == julianDay && shownSky_.positions == positions)
+    return;
+  shownSky_ = {true, julianDay, positions, std::nullopt, false};
+  for (PlanetIcon* icon : planetIcons_)
+    if (icon->tipShowing()) icon->showTip(QCursor::pos());
+}
+
+QString ScenePanel::planetDescription(int planet) {
+  if (!shownSky_.set) return {};
+  if (!shownSky_.computed) {
+    shownSky_.table = SkyTable(shownSky_.julianDay, shownSky_.positions);
+    shownSky_.computed = true;
+  }
+  const QString name = planetLabels_[static_cast<std::size_t>(planet)]->text();
+  if (!shownSky_.table) return name;
+  const PlanetSky& sky = (*shownSky_.table)[static_cast<std::size_t>(planet)];
+  // Numbers as the scene writes them, with "." whatever the language.
+  if (!sky.SeenFromEarth)
+    return tr("%1\nFrom the Sun: %2 AU").arg(name, fixedText(sky.SunDistance, 5));
+  return tr("%1\nFrom the Sun: %2 AU\nFrom the Earth: %3 AU\nLight-time: %4 min\n"
+            "Elongation: %5° %6")
+      .arg(name, fixedText(sky.SunDistance, 5), fixedText(sky.EarthDistance, 5),
+           fixedText(sky.LightTime, 2), fixedText(sky.Elongation, 1),
+           sky.EveningSky ? tr("east, in the evening sky") : tr("west, in the morning sky"));
+}
+
+void ScenePanel::placeDateLine(const QString& text) {
+  dateLine_->setText(text);
+  dateLine_->adjustSize();
+  dateLine_->move(DateLineRight - dateLine_->width(), TextLinesTop);
+}
+
+void ScenePanel::describe() {
+  if (!julianDayLine_) return;  // still being built
+  const QString text = QStringLiteral("The planets around the Sun at %1, %2; %3")
+                           .arg(dateLine_->text(), julianDayLine_->text(), view_);
+  if (text != accessibleDescription()) setAccessibleDescription(text);
+}
+
+QImage ScenePanel::picture() {
+  if (fixedRatio_ == 0) return grab(Surface).toImage().convertToFormat(QImage::Format_RGB32);
+  // As grab() draws at the screen's ratio, at the fixed one.
+  QImage picture(Surface.size() * fixedRatio_, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(fixedRatio_);
+  render(&picture, QPoint(), QRegion(Surface));
+  return picture;
+}
+
+void ScenePanel::applyFrame(const SceneFrame& frame) {
+  view_ = QStringLiteral("rotation %1, %2, %3; zoom %4")
+              .arg(QString::fromStdString(frame.EclipticReadout),
+                   QString::fromStdString(frame.XReadout), QString::fromStdString(frame.YReadout))
+              .arg(frame.View.ZoomPosition);
+  for (int i = 0; i < PlanetCount; ++i) {
+    const PlanetPlacement& p = frame.Planets[i];
+    if (p.Placed) {
+      planetIcons_[i]->move(p.Icon.x, p.Icon.y);
+      planetLabels_[i]->move(p.Label.x, p.Label.y);
+    }
+    planetIcons_[i]->setVisible(p.IconVisible);
+    planetLabels_[i]->setVisible(p.LabelVisible);
+  }
+  if (frame.DateLine) placeDateLine(QString::fromStdString(*frame.DateLine));
+  dateLine_->setVisible(frame.DateLineVisible);
+  julianDayLine_->setText(QString::fromStdString(frame.JulianDayLine));
+  julianDayLine_->adjustSize();
+  julianDayLine_->setVisible(frame.JulianDayLineVisible);
+  describe();
+  surface_->update();
+  emit frameApplied();
+}
+
+}  // namespace orvalen

@@ -1,0 +1,127 @@
+// The black scene panel: the drawing surface at (5, 5) and, stacked above
+// it, the planet icons and name labels and the date and Julian-day lines.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "ephemeris/catalogue.h"
+#include "ephemeris/planet_sky.h"
+#include "ui/widgets/clickable_label.h"
+#include "view/image_canvas.h"
+#include "view/scene.h"
+
+namespace orvalen {
+
+class PlanetIcon;
+
+// Shows the canvas's 500 x 500 surface one to one, at the screen's own
+// pixels: before painting it brings the canvas to the ratio of the screen it
+// is on (ImageCanvas::RatioFor), or to fixedRatio when that is not 0, and
+// then calls ratioChanged, which draws the frame again at that ratio.
+class SurfaceView : public QWidget {
+ public:
+  SurfaceView(ImageCanvas& canvas, int fixedRatio, std::function<void()> ratioChanged,
+              QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  ImageCanvas& canvas_;
+  int fixedRatio_;
+  std::function<void()> ratioChanged_;
+};
+
+class ScenePanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A panel at the pixels of the screen it is on; or, when fixedRatio is 1
+  // or 2, one whose surface, icons and picture are at that ratio whatever
+  // the screen: a panel that is never shown, drawing pictures at a chosen
+  // scale.
+  explicit ScenePanel(QWidget* parent, int fixedRatio = 0);
+
+  // The canvas the scene is drawn on; the surface shows its picture.
+  ImageCanvas& canvas() { return canvas_; }
+  // The positions of the last frame, for the next one drawn on the canvas.
+  SceneCache& cache() { return cache_; }
+
+  // Moves, shows and hides the icons and name labels and updates the two
+  // text lines as the frame says, then repaints the surface.
+  void applyFrame(const SceneFrame& frame);
+
+  // Writes the date line, keeping its right edge at 503, and the scene's
+  // description with it.
+  void setDateLine(const QString& text);
+
+  // The name shown beside planet 0..8.
+  void setPlanetName(int planet, const QString& name);
+
+  // The instant (UT) and the position model of the frame shown, of which the
+  // planet icons' tooltips and descriptions tell. Cheap: the sky is computed
+  // only when a description is asked for. An icon's tooltip that is showing
+  // is written anew.
+  void setShownSky(double julianDay, PositionModel positions);
+  // What the tooltip of planet 0..8's icon tells, in the application's
+  // language: its name, its distances from the Sun and the Earth, the
+  // light-time and its elongation (the Earth: its name and its distance from
+  // the Sun). Empty before setShownSky.
+  QString planetDescription(int planet);
+
+  // The picture as shown: the surface with the icons, name labels and text
+  // lines on it, at the screen's pixels (500 x 500 at 1x; at a 2x screen
+  // 1000 x 1000 with a device pixel ratio of 2), or at the fixed ratio's.
+  // Opaque RGB.
+  QImage picture();
+
+  // The Julian-day line, which the main window makes a close link.
+  ClickableLabel* julianDayLine() const { return julianDayLine_; }
+
+ signals:
+  // The surface was brought to another screen resolution and shows the bare
+  // background: the owner of the shown instant draws its frame again.
+  void surfaceReset();
+  // A frame was applied (applyFrame): the scene shows a new frame.
+  void frameApplied();
+
+ private:
+  // Writes the date line and keeps its right edge at 503.
+  void placeDateLine(const QString& text);
+  // Tells screen readers what the scene shows: the date and Julian-day lines,
+  // the rotation read-outs and the zoom. Cheap: it runs at every redraw.
+  void describe();
+  // Gives the planet icons their pictures for a screen of ratio.
+  void showIconsFor(qreal ratio);
+  // A move to a screen of another resolution: the icons and the surface
+  // follow.
+  bool event(QEvent* event) override;
+
+  // The sky of the shown frame, computed on first use.
+  struct ShownSky {
+    bool set = false;
+    double julianDay = 0;
+    PositionModel positions = PositionModel::FixedOrbits;
+    std::optional<std::array<PlanetSky, PlanetCount>> table;
+    bool computed = false;
+  } shownSky_;
+
+  int fixedRatio_;  // 0: the screen's
+  ImageCanvas canvas_;
+  int iconScale_ = 0;  // the picture scale of the icons
+  QString view_;        // the rotation and zoom of the last frame, as described
+  SceneCache cache_;
+
+  SurfaceView* surface_ = nullptr;
+  std::array<PlanetIcon*, PlanetCount> planetIcons_{};
+  std::array<QLabel*, PlanetCount> planetLabels_{};
+  QLabel* dateLine_ = nullptr;
+  ClickableLabel* julianDayLine_ = nullptr;
+};
+
+}  // namespace orvalen

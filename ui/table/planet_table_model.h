@@ -1,0 +1,65 @@
+// The planet table's rows and columns: one row per planet shown, the columns
+// of PlanetColumn, computed by SkyTable for the main window's instant and
+// position model.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QChar>
+#include <array>
+#include <vector>
+
+#include "ephemeris/planet_sky.h"
+#include "ui/table/planet_table_text.h"
+#include "view/scene.h"
+
+namespace orvalen {
+
+class PlanetTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  // The numeric value of a cell, for sorting: a double, the planet's
+  // catalogue index for the Planet column, the Latin name for the
+  // Constellation column; nothing for the Earth's empty cells (sorted last).
+  static constexpr int SortRole = Qt::UserRole;
+
+  explicit PlanetTableModel(QObject* parent = nullptr);
+
+  // Shows the planets ticked in planets, in catalogue order, at julianDay
+  // (UT) with positions. The sky is computed afresh only for a new instant
+  // or model; while the rows stay the same planets they keep their place
+  // (and the view its selection), their cells changed.
+  void showSky(double julianDay, PositionModel positions,
+               const std::array<bool, PlanetCount>& planets);
+
+  // The decimal separator of the numbers shown.
+  void setDecimalPoint(QChar decimalPoint);
+  // The headers, names and sides again, in the application's language.
+  void retranslate();
+
+  double julianDay() const { return julianDay_; }
+  PositionModel positions() const { return positions_; }
+  // The sky of a row, 0..rowCount() - 1.
+  const PlanetSky& skyOfRow(int row) const;
+
+  // The headers (DisplayRole) are two lines where they name a unit or a
+  // frame: "From the Earth" over "(AU)".
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+
+ private:
+  QString cellText(const PlanetSky& sky, PlanetColumn column) const;
+  QVariant sortValue(const PlanetSky& sky, PlanetColumn column) const;
+
+  std::array<PlanetSky, PlanetCount> sky_{};
+  bool computed_ = false;
+  double julianDay_ = 0;
+  PositionModel positions_ = PositionModel::FixedOrbits;
+  std::vector<int> rows_;  // the planets shown, catalogue order
+  QChar decimalPoint_ = QLatin1Char('.');
+};
+
+}  // namespace orvalen

@@ -1,0 +1,216 @@
+#include "ui/table/planet_table_text.h"
+
+#include <QStringList>
+#include <cmath>
+
+#include "ephemeris/constellations.h"
+#include "ui/widgets/planet_keys.h"
+#include "ui/widgets/utf8_text.h"
+
+namespace orvalen {
+namespace {
+
+// Whole units and sixtieths of value >= 0, the last part rounded to
+// decimals decimals and carried up: {units, minutes, seconds}.
+struct Sexagesimal {
+  double units = 0, minutes = 0, seconds = 0;
+};
+
+Sexagesimal split(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  // In the last part's units, rounded once: the carries follow by themselves.
+  const double total = std::nearbyint(value * 3600 * scale);
+  const double perMinute = 60 * scale, perUnit = 3600 * scale;
+  Sexagesimal s;
+  s.units = std::floor(total / perUnit);
+  s.minutes = std::floor((total - s.units * perUnit) / perMinute);
+  s.seconds = (total - s.units * perUnit - s.minutes * perMinute) / scale;
+  return s;
+}
+
+QString twoDigitsOf(double value) {
+  return QStringLiteral("%1").arg(static_cast<int>(value), 2, 10, QLatin1Char('0'));
+}
+
+// The CSV's text of a column: more decimals than the window, always ".".
+QString csvField(const PlanetSky& sky, PlanetColumn column) {
+  if (!sky.SeenFromEarth && seenFromEarth(column)) return {};
+  switch (column) {
+    case PlanetColumn::Planet:
+      return QString::fromLatin1(PlanetKeys[static_cast<std::size_t>(sky.Planet)]);
+    case PlanetColumn::HeliocentricLongitude:
+      return fixedText(sky.HeliocentricLongitude, 6);
+    case PlanetColumn::HeliocentricLatitude:
+      return fixedText(sky.HeliocentricLatitude, 6);
+    case PlanetColumn::SunDistance:
+      return fixedText(sky.SunDistance, 7);
+    case PlanetColumn::EarthDistance:
+      return fixedText(sky.EarthDistance, 7);
+    case PlanetColumn::EarthDistanceMillionKm:
+      return fixedText(sky.EarthDistanceMillionKm, 3);
+    case PlanetColumn::LightTime:
+      return fixedText(sky.LightTime, 3);
+    case PlanetColumn::RightAscensionJ2000:
+      return fixedText(sky.AstrometricRightAscension, 6);
+    case PlanetColumn::DeclinationJ2000:
+      return fixedText(sky.AstrometricDeclination, 6);
+    case PlanetColumn::RightAscensionOfDate:
+      return fixedText(sky.ApparentRightAscension, 6);
+    case PlanetColumn::DeclinationOfDate:
+      return fixedText(sky.ApparentDeclination, 6);
+    case PlanetColumn::Elongation:
+      return fixedText(sky.Elongation, 6);
+    case PlanetColumn::PhaseAngle:
+      return fixedText(sky.PhaseAngle, 6);
+    case PlanetColumn::Illuminated:
+      return fixedText(sky.IlluminatedFraction, 4);
+    case PlanetColumn::Magnitude:
+      return fixedText(sky.Magnitude, 2);
+    case PlanetColumn::Constellation:
+      return utf8Text(ConstellationNameOf(sky.Constellation).Abbreviation);
+  }
+  return {};
+}
+
+}  // namespace
+
+bool seenFromEarth(PlanetColumn column) {
+  return column != PlanetColumn::Planet && column != PlanetColumn::HeliocentricLongitude &&
+         column != PlanetColumn::HeliocentricLatitude && column != PlanetColumn::SunDistance;
+}
+
+QString fixedText(double value, int decimals, QChar decimalPoint) {
+  QString text = QString::number(value, 'f', decimals);
+  // A negative value that rounds to zero is shown as zero.
+  if (text.startsWith(QLatin1Char('-')) && QString::number(0.0, 'f', decimals) == text.mid(1))
+    text.remove(0, 1);
+  if (decimalPoint != QLatin1Char('.')) text.replace(QLatin1Char('.'), decimalPoint);
+  return text;
+}
+
+QString rightAscensionText(double hours, QChar decimalPoint) {
+  const Sexagesimal s = split(std::fmod(std::fmod(hours, 24.0) + 24.0, 24.0), 1);
+  const double h = s.units >= 24 ? s.units - 24 : s.units;
+  QString seconds = fixedText(s.seconds, 1, decimalPoint);
+  if (s.seconds < 10) seconds.prepend(QLatin1Char('0'));
+  return twoDigitsOf(h) + QLatin1Char(' ') + twoDigitsOf(s.minutes) + QLatin1Char(' ') + seconds;
+}
+
+QString declinationText(double degrees) {
+  const Sexagesimal s = split(std::fabs(degrees), 0);
+  const bool zero = s.units == 0 && s.minutes == 0 && s.seconds == 0;
+  const QChar sign = degrees < 0 && !zero ? QLatin1Char('-') : QLatin1Char('+');
+  return sign + twoDigitsOf(s.units) + QStringLiteral("\u00B0 ") + twoDigitsOf(s.minutes) +
+         QStringLiteral("\u2032 ") + twoDigitsOf(s.seconds) + QStringLiteral("\u2033");
+}
+
+QString numberCell(const PlanetSky& sky, PlanetColumn column, QChar decimalPoint) {
+  if (!sky.SeenFromEarth && seenFromEarth(column)) return {};
+  switch (column) {
+    case PlanetColumn::Planet:
+    case PlanetColumn::Constellation:
+      return {};
+    case PlanetColumn::HeliocentricLongitude:
+      return fixedText(sky.HeliocentricLongitude, 4, decimalPoint);
+    case PlanetColumn::HeliocentricLatitude:
+      return fixedText(sky.HeliocentricLatitude, 4, decimalPoint);
+    case PlanetColumn::SunDistance:
+      return fixedText(sky.SunDistance, 6, decimalPoint);
+    case PlanetColumn::EarthDistance:
+      return fixedText(sky.EarthDistance, 6, decimalPoint);
+    case PlanetColumn::EarthDistanceMillionKm:
+      return fixedText(sky.EarthDistanceMillionKm, 3, decimalPoint);
+    case PlanetColumn::LightTime:
+      return fixedText(sky.LightTime, 2, decimalPoint);
+    case PlanetColumn::RightAscensionJ2000:
+      return rightAscensionText(sky.AstrometricRightAscension, decimalPoint);
+    case PlanetColumn::DeclinationJ2000:
+      return declinationText(sky.AstrometricDeclination);
+    case PlanetColumn::RightAscensionOfDate:
+      return rightAscensionText(sky.ApparentRightAscension, decimalPoint);
+    case PlanetColumn::DeclinationOfDate:
+      return declinationText(sky.ApparentDeclination);
+    case PlanetColumn::Elongation:
+      return fixedText(sky.Elongation, 2, decimalPoint);
+    case PlanetColumn::PhaseAngle:
+      return fixedText(sky.PhaseAngle, 2, decimalPoint);
+    case PlanetColumn::Illuminated:
+      return fixedText(sky.IlluminatedFraction, 3, decimalPoint);
+    case PlanetColumn::Magnitude:
+      return fixedText(sky.Magnitude, 2, decimalPoint);
+  }
+  return {};
+}
+
+QString planetTableCsvHeader() {
+  return QStringLiteral(
+      "planet,helio_lon_deg,helio_lat_deg,sun_au,earth_au,earth_mkm,light_min,ra_j2000_h,"
+      "dec_j2000_deg,ra_date_h,dec_date_deg,elongation_deg,elongation_side,phase_deg,"
+      "illuminated,magnitude,constellation\n");
+}
+
+QString planetTableCsvLine(const PlanetSky& sky) {
+  QStringList fields;
+  for (int c = 0; c < PlanetColumnCount; ++c) {
+    const auto column = static_cast<PlanetColumn>(c);
+    fields << csvField(sky, column);
+    // The side of the Sun has a field of its own after the elongation.
+    if (column == PlanetColumn::Elongation)
+      fields << (!sky.SeenFromEarth  ? QString()
+                 : sky.EveningSky    ? QStringLiteral("east")
+                                     : QStringLiteral("west"));
+  }
+  return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+}
+
+QString planetTableCsv(const std::vector<PlanetSky>& rows) {
+  QString csv = planetTableCsvHeader();
+  for (const PlanetSky& sky : rows) csv += planetTableCsvLine(sky);
+  return csv;
+}
+
+QString planetTableText(const std::vector<PlanetSky>& rows) {
+  // Degrees unless named; heliocentric longitude and latitude.
+  static const std::array<const char*, PlanetColumnCount> Headers = {
+      "Planet",      "Longitude", "Latitude",  "Sun (AU)",   "Earth (AU)",  "Earth (Mkm)",
+      "Light (min)", "RA J2000",  "Dec J2000", "RA of date", "Dec of date", "Elongation",
+      "Phase",       "Illum",     "Mag",       "Const"};
+  std::vector<QStringList> lines(1);
+  for (const char* header : Headers) lines[0] << QString::fromLatin1(header);
+  for (const PlanetSky& sky : rows) {
+    QStringList cells;
+    for (int c = 0; c < PlanetColumnCount; ++c) {
+      const auto column = static_cast<PlanetColumn>(c);
+      QString cell = numberCell(sky, column);
+      if (column == PlanetColumn::Planet) {
+        cell = englishPlanetName(sky.Planet);
+      } else if (column == PlanetColumn::Constellation && sky.SeenFromEarth) {
+        cell = utf8Text(ConstellationNameOf(sky.Constellation).Abbreviation);
+      } else if (column == PlanetColumn::Elongation && sky.SeenFromEarth) {
+        cell += sky.EveningSky ? QStringLiteral(" E") : QStringLiteral(" W");
+      }
+      cells << cell;
+    }
+    lines.push_back(cells);
+  }
+  std::array<qsizetype, PlanetColumnCount> widths{};
+  for (const QStringList& line : lines)
+    for (int c = 0; c < PlanetColumnCount; ++c)
+      widths[c] = std::max(widths[c], line[c].size());
+  QString text;
+  for (const QStringList& line : lines) {
+    QString out;
+    for (int c = 0; c < PlanetColumnCount; ++c) {
+      if (c > 0) out += QStringLiteral("  ");
+      const auto column = static_cast<PlanetColumn>(c);
+      const bool left = column == PlanetColumn::Planet || column == PlanetColumn::Constellation;
+      out += left ? line[c].leftJustified(widths[c]) : line[c].rightJustified(widths[c]);
+    }
+    // No spaces at the end of a line.
+    while (out.endsWith(QLatin1Char(' '))) out.chop(1);
+    text += out + QLatin1Char('\n');
+  }
+  return text;
+}
+
+}  // namespace orvalen

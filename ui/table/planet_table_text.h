@@ -1,0 +1,73 @@
+// The planets seen from the Earth as text: the cells of the planet table, the
+// CSV file that Save writes and `--table --format csv` prints, and the
+// aligned text of `--table`. Qt Core only; the window's translated headers
+// and names are the model's (ui/table/planet_table_model.h).
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "ephemeris/planet_sky.h"
+
+namespace orvalen {
+
+// The table's columns, left to right.
+enum class PlanetColumn {
+  Planet,
+  HeliocentricLongitude,   // degrees, ecliptic and equinox of J2000
+  HeliocentricLatitude,    // degrees
+  SunDistance,             // AU
+  EarthDistance,           // AU
+  EarthDistanceMillionKm,  // millions of km
+  LightTime,               // minutes
+  RightAscensionJ2000,     // hh mm ss.s
+  DeclinationJ2000,        // +dd° mm′ ss″
+  RightAscensionOfDate,
+  DeclinationOfDate,
+  Elongation,   // degrees, with the side of the Sun
+  PhaseAngle,   // degrees
+  Illuminated,  // fraction of the disc, 0..1
+  Magnitude,
+  Constellation,
+};
+inline constexpr int PlanetColumnCount = 16;
+
+// Whether the column holds a value seen from the Earth, which the Earth's
+// row leaves empty.
+bool seenFromEarth(PlanetColumn column);
+
+// value with decimals decimals and decimalPoint for the point; never "-0.0".
+QString fixedText(double value, int decimals, QChar decimalPoint = QLatin1Char('.'));
+
+// A right ascension in hours as "hh mm ss.s" (the seconds rounded to a
+// tenth, carried into the minutes and hours; 24 h is 00 00 00.0).
+QString rightAscensionText(double hours, QChar decimalPoint = QLatin1Char('.'));
+
+// A declination in degrees as "+dd° mm′ ss″" (the seconds rounded to whole
+// ones, carried; the sign "-" or "+", "+" when the rounded value is zero).
+QString declinationText(double degrees);
+
+// The text of a column's cell for the window and the aligned text: numbers
+// with decimalPoint; the elongation's number alone, without its side; empty
+// for the Planet and Constellation columns, which the callers name, and for
+// the Earth's geocentric cells.
+QString numberCell(const PlanetSky& sky, PlanetColumn column,
+                   QChar decimalPoint = QLatin1Char('.'));
+
+// The CSV file: the header line
+// "planet,helio_lon_deg,...,constellation" and one line per row, each ending
+// in "\n". Decimals: degrees and hours 6, AU 7, millions of km 3, minutes 3,
+// the illuminated fraction 4, the magnitude 2, always with ".". The planet in
+// lower-case English, the side "east" or "west", the constellation's IAU
+// abbreviation; the Earth's geocentric fields empty.
+QString planetTableCsvHeader();
+QString planetTableCsvLine(const PlanetSky& sky);
+QString planetTableCsv(const std::vector<PlanetSky>& rows);
+
+// The aligned English text of `--table`: a header line, then one line per
+// row; names left-aligned, numbers right-aligned, columns two spaces apart.
+QString planetTableText(const std::vector<PlanetSky>& rows);
+
+}  // namespace orvalen

@@ -1,0 +1,303 @@
+#include "ui/table/planet_table_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "assets/pictures.h"
+#include "ephemeris/calendar.h"
+#include "ui/table/planet_table_model.h"
+#include "ui/table/planet_table_text.h"
+#include "ui/widgets/window_style.h"
+
+namespace orvalen {
+namespace {
+
+// "2024-04-08 18:00" of a Julian day (UT), to the minute as the date line.
+QString instantText(double julianDay) {
+  const TCalendarTime t = JulianDayToDate(julianDay);
+  return QStringLiteral("%1-%2-%3 %4:%5")
+      .arg(t.Year)
+      .arg(t.Month, 2, 10, QLatin1Char('0'))
+      .arg(t.Day, 2, 10, QLatin1Char('0'))
+      .arg(t.Hour, 2, 10, QLatin1Char('0'))
+      .arg(t.Minute, 2, 10, QLatin1Char('0'));
+}
+
+// The name offered for the table of the instant julianDay (UT):
+// "orvalen-planets-2024-04-08-1800.csv".
+QString suggestedTableName(double julianDay) {
+  const TCalendarTime t = JulianDayToDate(julianDay);
+  return QStringLiteral("orvalen-planets-%1-%2-%3-%4%5.csv")
+      .arg(t.Year)
+      .arg(t.Month, 2, 10, QLatin1Char('0'))
+      .arg(t.Day, 2, 10, QLatin1Char('0'))
+      .arg(t.Hour, 2, 10, QLatin1Char('0'))
+      .arg(t.Minute, 2, 10, QLatin1Char('0'));
+}
+
+// Writes text as UTF-8 to path whole or not at all; the reason when nothing
+// was written, or an empty string.
+QString writeText(const QString& text, const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  const QByteArray bytes = text.toUtf8();
+  if (file.write(bytes) != bytes.size()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return reason;
+  }
+  if (!file.commit()) return file.errorString();
+  return {};
+}
+
+// Column headings of two lines without a gap beside them: Qt leaves room
+// for the sort arrow as wide as a heading is high plus a margin, where the
+// styles draw it in half the height plus two margins (QCommonStyle's
+// SE_HeaderLabel). The headings of two lines are the tallest, so the
+// header's height is theirs.
+class HeadingRow : public QHeaderView {
+ public:
+  // Clickable, as a table view's own header is.
+  explicit HeadingRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setSectionsClickable(true);
+    setHighlightSections(true);
+  }
+
+ protected:
+  QSize sectionSizeFromContents(int logicalIndex) const override {
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    if (!model() || !isSortIndicatorShown() ||
+        !model()->headerData(logicalIndex, orientation()).toString().contains(QLatin1Char('\n')))
+      return size;
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    size.setWidth(size.width() - (size.height() + margin) + (size.height() / 2 + 2 * margin));
+    return size;
+  }
+};
+
+QChar decimalPointOf(Language language) {
+  const std::string_view code = LanguageCode(language);
+  return QLocale(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())))
+      .decimalPoint()
+      .at(0);
+}
+
+}  // namespace
+
+PlanetTableWindow::PlanetTableWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("planetTableWindow");
+  setWindowIcon(ProgramIcon());
+  // The windows' narrow face: the sixteen columns fit beside the main window.
+  setFont(windowFont());
+
+  instantLabel_ = new QLabel(this);
+  instantLabel_->setObjectName("instantLabel");
+
+  model_ = new PlanetTableModel(this);
+  sorted_ = new QSortFilterProxyModel(this);
+  sorted_->setSourceModel(model_);
+  sorted_->setSortRole(PlanetTableModel::SortRole);
+
+  planetTable_ = new QTableView(this);
+  planetTable_->setObjectName("planetTable");
+  planetTable_->setHorizontalHeader(new HeadingRow(planetTable_));
+  planetTable_->setModel(sorted_);
+  planetTable_->setSortingEnabled(true);
+  planetTable_->sortByColumn(0, Qt::AscendingOrder);  // catalogue order
+  planetTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  planetTable_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  planetTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  planetTable_->setWordWrap(false);
+  planetTable_->verticalHeader()->hide();
+  planetTable_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  planetTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+  // The view copies the current cell alone on Ctrl+C: the table's copy
+  // takes the key first, in the view and anywhere in the window.
+  planetTable_->installEventFilter(this);
+  copyAction_ = new QAction(this);
+  copyAction_->setObjectName("copyAction");
+  copyAction_->setShortcut(QKeySequence::Copy);
+  copyAction_->setShortcutContext(Qt::WindowShortcut);
+  addAction(copyAction_);
+  connect(copyAction_, &QAction::triggered, this, &PlanetTableWindow::copyRows);
+
+  saveButton_ = new QPushButton(this);
+  saveButton_->setObjectName("saveButton");
+  connect(saveButton_, &QPushButton::clicked, this, &PlanetTableWindow::saveTable);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(saveButton_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(instantLabel_);
+  layout->addWidget(planetTable_, 1);
+  layout->addLayout(buttons);
+
+  retranslate();
+}
+
+void PlanetTableWindow::setLanguage(Language language) {
+  model_->setDecimalPoint(decimalPointOf(language));
+  // The translation's LanguageChange event comes later, through the event
+  // loop; the window shows the language at once.
+  retranslate();
+}
+
+bool PlanetTableWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == planetTable_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    copyRows();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void PlanetTableWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
+}
+
+void PlanetTableWindow::retranslate() {
+  setWindowTitle(tr("Planet table"));
+  saveButton_->setText(tr("Save…"));
+  planetTable_->setAccessibleName(tr("The planets seen from the Earth"));
+  model_->retranslate();
+  writeInstantLabel();
+}
+
+void PlanetTableWindow::writeInstantLabel() {
+  if (!skyShown_) return;
+  instantLabel_->setText(
+      (model_->positions() == PositionModel::Modern ? tr("%1 UT — modern positions")
+                                                    : tr("%1 UT — fixed 1997 orbits"))
+          .arg(instantText(model_->julianDay())));
+}
+
+void PlanetTableWindow::showSky(double julianDay, PositionModel positions,
+                                const std::array<bool, PlanetCount>& planets) {
+  sky_ = {julianDay, positions, planets};
+  skyPending_ = true;
+  if (isVisible()) applySky();
+}
+
+void PlanetTableWindow::applySky() {
+  if (!skyPending_) return;
+  skyPending_ = false;
+  skyShown_ = true;
+  model_->showSky(sky_.julianDay, sky_.positions, sky_.planets);
+  writeInstantLabel();
+}
+
+void PlanetTableWindow::showEvent(QShowEvent* event) {
+  applySky();
+  if (!placed_) {
+    placed_ = true;
+    planetTable_->resizeColumnsToContents();
+    // Wide enough for every column where the screen has room.
+    const int wanted = planetTable_->horizontalHeader()->length() +
+                       planetTable_->frameWidth() * 2 + layout()->contentsMargins().left() +
+                       layout()->contentsMargins().right();
+    const int tall = planetTable_->horizontalHeader()->height() +
+                     planetTable_->verticalHeader()->defaultSectionSize() * PlanetCount +
+                     planetTable_->frameWidth() * 2 + instantLabel_->sizeHint().height() +
+                     saveButton_->sizeHint().height() + layout()->spacing() * 2 +
+                     layout()->contentsMargins().top() + layout()->contentsMargins().bottom();
+    QSize size(wanted, tall);
+    // Beside the main window, its frame's top level with the main window's,
+    // on its screen; a Wayland compositor places windows itself. Before the
+    // first showing the window manager has not framed this window yet: the
+    // client area is placed, and its frame taken to be as the main window's.
+    if (QWidget* owner = parentWidget(); owner && owner->screen()) {
+      const QRect screen = owner->screen()->availableGeometry();
+      const QRect frame = owner->frameGeometry(), client = owner->geometry();
+      const QMargins decoration(client.left() - frame.left(), client.top() - frame.top(),
+                                frame.right() - client.right(), frame.bottom() - client.bottom());
+      size = size.boundedTo(screen.marginsRemoved(decoration).size());
+      resize(size);
+      if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QRect outer = QRect(QPoint(frame.right() + 1, frame.top()), size).marginsAdded(decoration);
+        outer.moveTopLeft(QPoint(frame.right() + 1, frame.top()));
+        if (outer.right() > screen.right())
+          outer.moveRight(std::max(screen.right(), screen.left() + outer.width() - 1));
+        if (outer.bottom() > screen.bottom())
+          outer.moveBottom(std::max(screen.bottom(), screen.top() + outer.height() - 1));
+        // Qt moves the frame where it knows it, else the client area.
+        const bool framed = frameGeometry() != geometry();
+        move(framed ? outer.topLeft() : outer.marginsRemoved(decoration).topLeft());
+      }
+    } else {
+      resize(size);
+    }
+  }
+  QWidget::showEvent(event);
+}
+
+std::vector<int> PlanetTableWindow::shownRows(bool selectedOnly) const {
+  std::vector<int> rows;
+  const QItemSelectionModel* selection = planetTable_->selectionModel();
+  for (int row = 0; row < sorted_->rowCount(); ++row) {
+    const QModelIndex shown = sorted_->index(row, 0);
+    if (selectedOnly && !selection->isRowSelected(row, QModelIndex())) continue;
+    rows.push_back(sorted_->mapToSource(shown).row());
+  }
+  return rows;
+}
+
+void PlanetTableWindow::copyRows() {
+  const std::vector<int> rows = shownRows(/*selectedOnly=*/true);
+  if (rows.empty()) return;
+  QStringList lines;
+  QStringList header;
+  // A heading of two lines on one.
+  for (int column = 0; column < PlanetColumnCount; ++column)
+    header << model_->headerData(column, Qt::Horizontal).toString().replace(QLatin1Char('\n'),
+                                                                            QLatin1Char(' '));
+  lines << header.join(QLatin1Char('\t'));
+  for (int row : rows) {
+    QStringList cells;
+    for (int column = 0; column < PlanetColumnCount; ++column)
+      cells << model_->data(model_->index(row, column)).toString();
+    lines << cells.join(QLatin1Char('\t'));
+  }
+  QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void PlanetTableWindow::saveTable() {
+  // The rows as shown at the command: the clock keeps running while the
+  // dialog is open.
+  std::vector<PlanetSky> rows;
+  for (int row : shownRows(/*selectedOnly=*/false)) rows.push_back(model_->skyOfRow(row));
+  const QString csv = planetTableCsv(rows);
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  QString path = tableDialogs_->askSavePath(
+      this, QDir(folder).filePath(suggestedTableName(model_->julianDay())));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+  const QString error = writeText(csv, path);
+  if (!error.isEmpty())
+    tableDialogs_->showFailure(
+        this, tr("The table was not saved as %1: %2").arg(QDir::toNativeSeparators(path), error));
+}
+
+}  // namespace orvalen

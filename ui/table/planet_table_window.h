@@ -1,0 +1,87 @@
+// The planet table: a window beside the main window that lists the planets
+// shown in the scene as seen from the Earth, at the scene's instant and with
+// its position model, following every frame.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "lang/languages.h"
+#include "ui/widgets/table_dialogs.h"
+#include "view/scene.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace orvalen {
+
+class PlanetTableModel;
+
+class PlanetTableWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A window of its own (not modal), owned by parent, which it opens beside.
+  explicit PlanetTableWindow(QWidget* parent);
+
+  // Where Save asks for a path and tells of a failure; the desktop's dialogs
+  // until set; dialogs must outlive the window.
+  void setTableDialogs(TableDialogs* dialogs) { tableDialogs_ = dialogs; }
+
+  // The numbers' decimal separator of language, and the texts again in the
+  // application's language.
+  void setLanguage(Language language);
+
+  // The model the table view shows (unsorted: the view sorts through a proxy).
+  const PlanetTableModel& model() const { return *model_; }
+
+ public slots:
+  // The scene's frame: its instant (UT), position model and ticked planets.
+  // While the window is hidden the sky is only noted, and computed when it
+  // shows.
+  void showSky(double julianDay, PositionModel positions,
+               const std::array<bool, PlanetCount>& planets);
+  // Puts the selected rows, in the order shown, on the clipboard as
+  // tab-separated text with the header line first (Ctrl+C).
+  void copyRows();
+  // Writes the rows shown, in the order shown, as a CSV file chosen in the
+  // save dialog (the Save button).
+  void saveTable();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void retranslate();
+  // The line above the table: the instant and the positions shown.
+  void writeInstantLabel();
+  void applySky();
+  // The rows of the view's order, as model rows.
+  std::vector<int> shownRows(bool selectedOnly) const;
+
+  DesktopTableDialogs desktopTableDialogs_;
+  TableDialogs* tableDialogs_ = &desktopTableDialogs_;
+  bool placed_ = false;
+  // The last frame's sky, applied when the window is shown.
+  struct Sky {
+    double julianDay = 0;
+    PositionModel positions = PositionModel::FixedOrbits;
+    std::array<bool, PlanetCount> planets{};
+  } sky_;
+  bool skyPending_ = false;  // a sky noted and not yet shown
+  bool skyShown_ = false;    // the table shows a sky
+
+  QLabel* instantLabel_;
+  QTableView* planetTable_;
+  QPushButton* saveButton_;
+  QAction* copyAction_;
+  PlanetTableModel* model_;
+  QSortFilterProxyModel* sorted_;
+};
+
+}  // namespace orvalen

@@ -1,0 +1,680 @@
+#include "ui/window/main_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+#include "assets/pictures.h"
+#include "ephemeris/calendar.h"
+#include "lang/about_text.h"
+#include "lang/build_settings.h"
+#include "lang/languages.h"
+#include "ui/window/about_box.h"
+#include "ui/window/accessible_controls.h"
+#include "ui/export/animation_dialog.h"
+#include "ui/widgets/arrow_key_scroll_bar.h"
+#include "ui/widgets/clickable_label.h"
+#include "ui/events/events_window.h"
+#include "ui/window/language_picker.h"
+#include "ui/widgets/planet_keys.h"
+#include "ui/table/planet_table_window.h"
+#include "ui/scene/scene_panel.h"
+#include "ui/export/scene_picture.h"
+#include "ui/widgets/spin_field.h"
+#include "ui/widgets/translations.h"
+#include "ui/widgets/utf8_text.h"
+#include "ui/cli/view_command.h"
+#include "ui/window/window_frame.h"
+#include "ui/widgets/window_style.h"
+
+namespace orvalen {
+namespace {
+
+constexpr int ClientWidth = 763;
+constexpr int ClientHeight = 525;
+
+// Gives a control its name and its place and size in its parent.
+template <typename W>
+W* place(W* widget, const char* name, int left, int top, int width, int height) {
+  widget->setObjectName(name);
+  widget->setGeometry(left, top, width, height);
+  return widget;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                  int width, int height) {
+  return place(new QLabel(text, parent), name, left, top, width, height);
+}
+
+void makeBold(QWidget* widget) {
+  QFont font = widget->font();
+  font.setBold(true);
+  widget->setFont(font);
+}
+
+void setColor(QWidget* widget, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, color);
+  widget->setPalette(palette);
+}
+
+const QColor DarkGrey(56, 56, 56);
+
+SpinField* makeSpinField(QWidget* parent, const char* name, int left, int top, int width, int min,
+                         int max, int maxLength, int value) {
+  auto* field = place(new SpinField(parent), name, left, top, width, 22);
+  field->setMinValue(min);
+  field->setMaxValue(max);
+  field->setMaxLength(maxLength);
+  field->setValue(value);
+  return field;
+}
+
+QScrollBar* makeScrollBar(QWidget* parent, const char* name, int left, int top, int width, int min,
+                          int max, int position) {
+  auto* bar = place(new ArrowKeyScrollBar(Qt::Horizontal, parent), name, left, top, width, 13);
+  bar->setRange(min, max);
+  bar->setSingleStep(1);
+  bar->setPageStep(10);
+  bar->setValue(position);
+  // Reached with Tab and moved with the arrow keys; a click does not take
+  // the focus from a field being typed in.
+  bar->setFocusPolicy(Qt::TabFocus);
+  return bar;
+}
+
+// A control's text, which is also its name for screen readers.
+template <typename Control>
+void setText(Control* control, const QString& text) {
+  control->setAccessibleName(text);
+  if constexpr (std::is_base_of_v<QGroupBox, Control>) {
+    control->setTitle(text);
+  } else {
+    control->setText(text);
+  }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const UtcClock& clock, WebLinkOpener& links, QWidget* parent)
+    : QMainWindow(parent), clock_(clock), links_(links) {
+  installAccessibleControls();
+  setObjectName("mainWindow");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowIcon(ProgramIcon());
+  setFont(windowFont());
+
+  auto* client = new QWidget(this);
+  client->setObjectName("clientArea");
+  client->setFixedSize(ClientWidth, ClientHeight);
+  client->setAutoFillBackground(true);
+  QPalette palette = client->palette();
+  palette.setColor(QPalette::Window, skyBlue());
+  client->setPalette(palette);
+  setCentralWidget(client);
+
+  buildDateAndTime(client);
+  buildDisplayOptions(client);
+  buildZoomAndRotation(client);
+  buildSimulation(client);
+  buildBottomLeft(client);
+  scenePanel_ = place(new ScenePanel(client), "scenePanel", 245, 8, 510, 510);
+  connect(scenePanel_->julianDayLine(), &ClickableLabel::clicked, this, &MainWindow::close);
+  // A move to a screen of another resolution draws the same instant again.
+  connect(scenePanel_, &ScenePanel::surfaceReset, this, &MainWindow::drawShownInstant);
+  buildMenu();
+  buildTimers();
+  frameWait_ = new FrameWait(*this, [this](const QMargins& frame) { centreOnScreen(frame); });
+
+  // Every start is in English.
+  applyLanguage(Language::English);
+
+  // Every field, bar and display option redraws the scene.
+  for (SpinField* field : dateFields())
+    connect(field, &SpinField::changed, this, &MainWindow::redrawScene);
+  for (QScrollBar* bar : {zoomBar_, eclipticBar_, xAxisBar_, yAxisBar_})
+    connect(bar, &QScrollBar::valueChanged, this, &MainWindow::redrawScene);
+  for (QCheckBox* box :
+       {namesBox_, orbitsBox_, sunDistanceBox_, dateLineBox_, axesBox_, julianDayBox_})
+    connect(box, &QCheckBox::clicked, this, &MainWindow::redrawScene);
+  for (QCheckBox* box : planetBoxes_)
+    connect(box, &QCheckBox::clicked, this, &MainWindow::redrawScene);
+
+  setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+  prepareIntroView();
+  languagePromptTimer_->start();
+}
+
+void MainWindow::setDialogs(AboutBox* about, LanguagePicker* picker) {
+  aboutBox_ = about;
+  languagePicker_ = picker;
+  if (languagePicker_)
+    connect(languagePicker_, &LanguagePicker::languageChosen, this, &MainWindow::applyLanguage);
+}
+
+void MainWindow::buildDateAndTime(QWidget* client) {
+  dateLabel_ = makeLabel(client, "dateLabel", "", 8, 26, 41, 13);
+  yearField_ = makeSpinField(client, "yearField", 50, 18, 49, 1900, 2300, 4, 2011);
+  monthField_ = makeSpinField(client, "monthField", 98, 18, 39, 0, 0, 0, 11);
+  dayField_ = makeSpinField(client, "dayField", 138, 18, 39, 0, 0, 0, 17);
+  timeLabel_ = makeLabel(client, "timeLabel", "", 8, 50, 41, 13);
+  hourField_ = makeSpinField(client, "hourField", 50, 42, 41, 0, 23, 2, 0);
+  minuteField_ = makeSpinField(client, "minuteField", 90, 42, 41, 0, 59, 2, 0);
+  utLabel_ = makeLabel(client, "utLabel", "UT", 146, 50, 15, 13);
+  setColor(utLabel_, DarkGrey);
+  nowButton_ = place(new QPushButton(client), "nowButton", 184, 18, 52, 47);
+  connect(nowButton_, &QPushButton::clicked, this, &MainWindow::showPresentInstant);
+}
+
+void MainWindow::buildDisplayOptions(QWidget* client) {
+  displayGroup_ = place(new QGroupBox(client), "displayGroup", 8, 80, 228, 169);
+  auto box = [this](const char* name, int left, int top, int width) {
+    auto* check = place(new QCheckBox(displayGroup_), name, left, top, width, 17);
+    check->setChecked(true);
+    return check;
+  };
+  namesBox_ = box("namesBox", 8, 16, 153);
+  orbitsBox_ = box("orbitsBox", 8, 32, 153);
+  sunDistanceBox_ = box("sunDistanceBox", 8, 48, 153);
+  sunDistanceBox_->setChecked(false);
+  axesBox_ = box("axesBox", 8, 64, 153);
+  axesBox_->setChecked(false);
+  dateLineBox_ = box("dateLineBox", 8, 128, 145);
+  julianDayBox_ = box("julianDayBox", 8, 144, 145);
+  for (int i = 0; i < PlanetCount; ++i) {
+    planetBoxes_[i] = box(planetObjectName(i, "Box").constData(), 163, 16 + 16 * i, 60);
+  }
+}
+
+void MainWindow::buildZoomAndRotation(QWidget* client) {
+  zoomLabel_ = makeLabel(client, "zoomLabel", "Zoom:", 8, 264, 36, 13);
+  makeBold(zoomLabel_);
+  zoomBar_ = makeScrollBar(client, "zoomBar", 48, 264, 185, 1, 150, 4);
+  zoomBar_->setAccessibleName("Zoom");
+  connect(zoomBar_, &QScrollBar::valueChanged, this, &MainWindow::showZoomTip);
+  rotationLabel_ = makeLabel(client, "rotationLabel", "", 8, 293, 97, 13);
+  makeBold(rotationLabel_);
+  eclipticReadout_ = makeLabel(client, "eclipticReadout", "180", 168, 293, 24, 13);
+  xAxisReadout_ = makeLabel(client, "xAxisReadout", "180", 192, 293, 24, 13);
+  yAxisReadout_ = makeLabel(client, "yAxisReadout", "180", 216, 293, 24, 13);
+  for (QLabel* readout : {eclipticReadout_, xAxisReadout_, yAxisReadout_})
+    setColor(readout, DarkGrey);
+  eclipticLabel_ = makeLabel(client, "eclipticLabel", "", 8, 312, 68, 13);
+  eclipticBar_ = makeScrollBar(client, "eclipticBar", 80, 312, 153, 0, 360, 0);
+  xAxisLabel_ = makeLabel(client, "xAxisLabel", "", 8, 328, 65, 13);
+  xAxisBar_ = makeScrollBar(client, "xAxisBar", 80, 328, 153, 0, 180, 90);
+  yAxisLabel_ = makeLabel(client, "yAxisLabel", "", 8, 344, 65, 13);
+  yAxisBar_ = makeScrollBar(client, "yAxisBar", 80, 344, 153, 90, 270, 180);
+  // Its readout shows the position less 90.
+  static_cast<ArrowKeyScrollBar*>(yAxisBar_)->setReadoutOffset(-90);
+}
+
+void MainWindow::buildSimulation(QWidget* client) {
+  simulationGroup_ = place(new QGroupBox(client), "simulationGroup", 8, 376, 225, 73);
+  playButton_ = place(new QPushButton("Play", simulationGroup_), "playButton", 8, 16, 33, 17);
+  stopButton_ = place(new QPushButton("Stop", simulationGroup_), "stopButton", 48, 16, 33, 17);
+  stopButton_->setEnabled(false);
+  playButton_->setAccessibleName("Play");
+  stopButton_->setAccessibleName("Stop");
+  connect(playButton_, &QPushButton::clicked, this, &MainWindow::startClock);
+  connect(stopButton_, &QPushButton::clicked, this, &MainWindow::stopClock);
+  intervalLabel_ = makeLabel(simulationGroup_, "intervalLabel", "", 11, 36, 78, 13);
+  intervalValue_ = makeLabel(simulationGroup_, "intervalValue", "0.1 sec", 11, 52, 78, 13);
+  makeBold(intervalLabel_);
+  makeBold(intervalValue_);
+  yearStepButton_ = place(new QRadioButton(simulationGroup_), "yearStepButton", 96, 16, 65, 17);
+  monthStepButton_ = place(new QRadioButton(simulationGroup_), "monthStepButton", 96, 32, 65, 17);
+  dayStepButton_ = place(new QRadioButton(simulationGroup_), "dayStepButton", 96, 48, 65, 17);
+  hourStepButton_ = place(new QRadioButton(simulationGroup_), "hourStepButton", 160, 16, 57, 17);
+  minuteStepButton_ =
+      place(new QRadioButton(simulationGroup_), "minuteStepButton", 160, 32, 57, 17);
+  dayStepButton_->setChecked(true);
+  // Tab stops at the selected step; the arrow keys move within the group.
+  for (QRadioButton* other :
+       {yearStepButton_, monthStepButton_, hourStepButton_, minuteStepButton_})
+    other->setFocusPolicy(Qt::ClickFocus);
+}
+
+void MainWindow::buildBottomLeft(QWidget* client) {
+  logoLink_ = place(new ClickableLabel(client), "logoLink", 8, 464, 153, 57);
+  logoLink_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  logoLink_->setPixmap(
+      QPixmap::fromImage(WithTransparentColor(LogoPicture(PictureScaleFor(devicePixelRatioF())))));
+  logoLink_->setCursor(Qt::PointingHandCursor);
+  logoLink_->setAccessibleName("Tessaryn Astronomy homepage");
+  logoLink_->makeFocusable();
+  connect(logoLink_, &ClickableLabel::clicked, this, &MainWindow::openHomepage);
+  closeButton_ = place(new QPushButton(client), "closeButton", 168, 456, 65, 65);
+  connect(closeButton_, &QPushButton::clicked, this, &MainWindow::close);
+}
+
+void MainWindow::buildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("mainMenu");
+  QMenu* program = bar->addMenu("Program");
+  program->setObjectName("programMenu");
+  languageAction_ = program->addAction("Language");
+  languageAction_->setObjectName("languageAction");
+  // The menus read the same in every language. Modern positions is off at
+  // every start: the fixed 1997 elements, as the program has always drawn;
+  // on, the planetary theory of today (see ModernPlanetPosition).
+  modernPositionsAction_ = program->addAction("Modern positions");
+  modernPositionsAction_->setObjectName("modernPositionsAction");
+  modernPositionsAction_->setCheckable(true);
+  // The planets seen from the Earth, in a window of their own.
+  planetTableAction_ = program->addAction("Planet table");
+  planetTableAction_->setObjectName("planetTableAction");
+  planetTableAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  QAction* eventsAction = program->addAction(QString::fromUtf8("Events\u2026"));
+  eventsAction->setObjectName("eventsAction");
+  connect(eventsAction, &QAction::triggered, this, &MainWindow::showEvents);
+  program->addSeparator();
+  // The picture of the scene, above Exit.
+  savePictureAction_ = program->addAction(QString::fromUtf8("Save picture\u2026"));
+  savePictureAction_->setObjectName("savePictureAction");
+  savePictureAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  QAction* saveAnimationAction = program->addAction(QString::fromUtf8("Save animation\u2026"));
+  saveAnimationAction->setObjectName("saveAnimationAction");
+  saveAnimationAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(saveAnimationAction, &QAction::triggered, this, &MainWindow::showAnimationDialog);
+  copyPictureAction_ = program->addAction("Copy picture");
+  copyPictureAction_->setObjectName("copyPictureAction");
+  copyPictureAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  QAction* copyViewAction = program->addAction("Copy view as command");
+  copyViewAction->setObjectName("copyViewAction");
+  connect(copyViewAction, &QAction::triggered, this, &MainWindow::copyViewCommand);
+  program->addSeparator();
+  exitAction_ = program->addAction("Exit");
+  exitAction_->setObjectName("exitAction");
+  aboutAction_ = bar->addAction("About");
+  aboutAction_->setObjectName("aboutAction");
+  connect(languageAction_, &QAction::triggered, this, &MainWindow::showLanguagePicker);
+  connect(modernPositionsAction_, &QAction::toggled, this, &MainWindow::redrawScene);
+  connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
+  connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAboutBox);
+  connect(savePictureAction_, &QAction::triggered, this, &MainWindow::savePicture);
+  connect(copyPictureAction_, &QAction::triggered, this, &MainWindow::copyPicture);
+  connect(planetTableAction_, &QAction::triggered, this, &MainWindow::showPlanetTable);
+}
+
+void MainWindow::buildTimers() {
+  auto timer = [this](const char* name, int interval) {
+    auto* t = new QTimer(this);
+    t->setObjectName(name);
+    t->setInterval(interval);
+    return t;
+  };
+  clockTimer_ = timer("clockTimer", 100);
+  introTimer_ = timer("introTimer", 100);
+  languagePromptTimer_ = timer("languagePromptTimer", 1000);
+  connect(clockTimer_, &QTimer::timeout, this, &MainWindow::advanceClock);
+  connect(introTimer_, &QTimer::timeout, this, &MainWindow::turnIntroView);
+  connect(languagePromptTimer_, &QTimer::timeout, this, &MainWindow::promptForLanguage);
+}
+
+std::array<SpinField*, 5> MainWindow::dateFields() const {
+  return {yearField_, monthField_, dayField_, hourField_, minuteField_};
+}
+
+SceneControls MainWindow::readControls() const {
+  SceneControls c;
+  c.Names = namesBox_->isChecked();
+  c.Orbits = orbitsBox_->isChecked();
+  c.SunDistance = sunDistanceBox_->isChecked();
+  c.CoordinateSystem = axesBox_->isChecked();
+  c.DateLine = dateLineBox_->isChecked();
+  c.JulianDayLine = julianDayBox_->isChecked();
+  for (int i = 0; i < PlanetCount; ++i) c.Planets[i] = planetBoxes_[i]->isChecked();
+  c.ZoomPosition = zoomBar_->value();
+  c.EclipticBar = eclipticBar_->value();
+  c.XBar = xAxisBar_->value();
+  c.YBar = yAxisBar_->value();
+  c.Year = yearField_->value();
+  c.Month = monthField_->value();
+  c.Day = dayField_->value();
+  c.Hour = hourField_->value();
+  c.Minute = minuteField_->value();
+  c.Positions =
+      modernPositionsAction_->isChecked() ? PositionModel::Modern : PositionModel::FixedOrbits;
+  c.Step = yearStepButton_->isChecked()     ? SimulationStep::Year
+           : monthStepButton_->isChecked()  ? SimulationStep::Month
+           : hourStepButton_->isChecked()   ? SimulationStep::Hour
+           : minuteStepButton_->isChecked() ? SimulationStep::Minute
+                                            : SimulationStep::Day;
+  return c;
+}
+
+void MainWindow::redrawScene() {
+  shownInstant_ = SettleInstant(readControls(), clockRunning_, shownInstant_.JulianDay);
+  drawShownInstant();
+}
+
+void MainWindow::drawShownInstant() {
+  const SceneControls controls = readControls();
+  const SceneFrame frame =
+      DrawScene(scenePanel_->canvas(), controls, shownInstant_, scenePanel_->cache());
+  eclipticReadout_->setText(QString::fromStdString(frame.EclipticReadout));
+  xAxisReadout_->setText(QString::fromStdString(frame.XReadout));
+  yAxisReadout_->setText(QString::fromStdString(frame.YReadout));
+  scenePanel_->setShownSky(shownInstant_.JulianDay, controls.Positions);
+  scenePanel_->applyFrame(frame);
+  emit frameShown(shownInstant_.JulianDay, controls.Positions, controls.Planets);
+}
+
+// Sets the five date and time fields in order; each field whose value
+// changes redraws the scene.
+void MainWindow::setDateFields(int year, int month, int day, int hour, int minute) {
+  yearField_->setValue(year);
+  monthField_->setValue(month);
+  dayField_->setValue(day);
+  hourField_->setValue(hour);
+  minuteField_->setValue(minute);
+}
+
+// Play and Stop disable themselves; the keyboard focus moves to the other,
+// so that the key that started the clock can stop it.
+void MainWindow::startClock() {
+  stopButton_->setEnabled(true);
+  if (playButton_->hasFocus()) stopButton_->setFocus(Qt::OtherFocusReason);
+  playButton_->setEnabled(false);
+  for (SpinField* field : dateFields()) field->setEnabled(false);
+  clockRunning_ = true;
+  // The fields' instant, not yet drawn: the first tick shows it one step on.
+  shownInstant_.JulianDay =
+      SettleInstant(readControls(), /*clockRunning=*/false, shownInstant_.JulianDay).JulianDay;
+  clockTimer_->start();
+}
+
+void MainWindow::stopClock() {
+  playButton_->setEnabled(true);
+  if (stopButton_->hasFocus()) playButton_->setFocus(Qt::OtherFocusReason);
+  stopButton_->setEnabled(false);
+  clockRunning_ = false;
+  clockTimer_->stop();
+  const TCalendarTime t = JulianDayToDate(shownInstant_.JulianDay);
+  for (SpinField* field : dateFields()) field->setEnabled(true);
+  setDateFields(t.Year, t.Month, t.Day, t.Hour, t.Minute);
+  redrawScene();
+}
+
+void MainWindow::showPresentInstant() {
+  const QDateTime now = clock_.nowUtc().toUTC();
+  const QDate date = now.date();
+  const QTime time = now.time();
+  setDateFields(date.year(), date.month(), date.day(), time.hour(), time.minute());
+}
+
+void MainWindow::applyLanguage(Language language) {
+  language_ = language;
+  installTranslation(language);
+  if (planetTable_) planetTable_->setLanguage(language);
+  if (events_) events_->setLanguage(language);
+  // The translation's LanguageChange event comes later, through the event
+  // loop; the window shows the language at once.
+  retranslate();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QMainWindow::changeEvent(event);
+}
+
+void MainWindow::retranslate() {
+  setWindowTitle("Orvalen" + utf8Text(VersionSuffix));
+  setText(dateLabel_, tr("Date:"));
+  setText(timeLabel_, tr("Time:"));
+  setText(nowButton_, tr("Now"));
+  setText(displayGroup_, tr("Display"));
+  setText(namesBox_, tr("Names"));
+  setText(orbitsBox_, tr("Orbits"));
+  setText(sunDistanceBox_, tr("Distance from the Sun"));
+  setText(axesBox_, tr("The coordinate system"));
+  setText(dateLineBox_, tr("Date and time UT"));
+  setText(julianDayBox_, tr("Julian day"));
+  for (int i = 0; i < PlanetCount; ++i) {
+    setText(planetBoxes_[i], planetName(i));
+    scenePanel_->setPlanetName(i, planetName(i));
+  }
+  setText(rotationLabel_, tr("Rotation:"));
+  setText(eclipticLabel_, tr("Ecliptic axis"));
+  setText(xAxisLabel_, tr("X axis"));
+  setText(yAxisLabel_, tr("Y axis"));
+  setText(simulationGroup_, tr("Simulation"));
+  setText(yearStepButton_, tr("Year"));
+  setText(monthStepButton_, tr("Month"));
+  setText(dayStepButton_, tr("Day"));
+  setText(hourStepButton_, tr("Hour"));
+  setText(minuteStepButton_, tr("Minute"));
+  setText(intervalLabel_, tr("Interval"));
+  setText(closeButton_, tr("Close"));
+  showZoomTip();
+
+  // Controls without a caption take their name from the caption that says
+  // what they hold: the fields from the step of the same unit, the rotation
+  // bars from the labels beside them.
+  const std::array<QRadioButton*, 5> units{yearStepButton_, monthStepButton_, dayStepButton_,
+                                           hourStepButton_, minuteStepButton_};
+  const std::array<SpinField*, 5> fields = dateFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setAccessibleName(units[i]->text());
+  const struct {
+    QLabel* caption;
+    QScrollBar* bar;
+    QLabel* readout;
+  } axes[] = {{eclipticLabel_, eclipticBar_, eclipticReadout_},
+              {xAxisLabel_, xAxisBar_, xAxisReadout_},
+              {yAxisLabel_, yAxisBar_, yAxisReadout_}};
+  for (const auto& axis : axes) {
+    axis.bar->setAccessibleName(axis.caption->text());
+    axis.readout->setAccessibleName(axis.caption->text());
+  }
+}
+
+void MainWindow::showZoomTip() { zoomBar_->setToolTip(tr("Zoom %1").arg(zoomBar_->value())); }
+
+void MainWindow::openHomepage() { links_.open(utf8Text(HomepageAddress)); }
+
+// The dialog opens in the folder of the last picture saved in this session,
+// else in the desktop's pictures folder where it exists, else in the home
+// folder. After a failure it opens again with the same name, in the folder
+// chosen where that exists, until the picture is saved or the person cancels.
+void MainWindow::savePicture() {
+  // Taken before the dialog: while it is open the clock keeps ticking.
+  const QImage picture = scenePanel_->picture();
+  QString folder = lastPictureFolder_;
+  if (folder.isEmpty()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  }
+  QString offered = QDir(folder).filePath(suggestedPictureName(julianDay()));
+  for (;;) {
+    QString path = pictureDialogs_->askSavePath(this, offered);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+    const QString error = writePicture(picture, path);
+    const QFileInfo written(path);
+    if (error.isEmpty()) {
+      lastPictureFolder_ = written.absolutePath();
+      return;
+    }
+    pictureDialogs_->showFailure(
+        this, tr("The picture was not saved as %1: %2").arg(QDir::toNativeSeparators(path), error));
+    offered = QDir(QFileInfo(written.absolutePath()).isDir() ? written.absolutePath() : folder)
+                  .filePath(written.fileName());
+  }
+}
+
+void MainWindow::showAnimationDialog() {
+  if (!animationDialog_) {
+    animationDialog_ = new AnimationDialog(this, [this] { return readControls(); });
+    if (animationDialogs_) animationDialog_->setFileDialogs(animationDialogs_);
+  }
+  if (!animationDialog_->isVisible())
+    animationDialog_->setDefaults(shownInstant_.JulianDay, readControls().Step,
+                                  std::min(ImageCanvas::RatioFor(devicePixelRatioF()), 2));
+  animationDialog_->show();
+  animationDialog_->raise();
+  animationDialog_->activateWindow();
+}
+
+void MainWindow::setAnimationDialogs(AnimationDialogs* dialogs) {
+  animationDialogs_ = dialogs;
+  if (animationDialog_ && dialogs) animationDialog_->setFileDialogs(dialogs);
+}
+
+void MainWindow::copyPicture() { QGuiApplication::clipboard()->setImage(scenePanel_->picture()); }
+
+void MainWindow::copyViewCommand() {
+  // The scale the scene panel draws at: 2 on a screen scaled to 200 % (and on
+  // the fractional ones its surface is drawn for), else 1.
+  const int scale = std::min(ImageCanvas::RatioFor(scenePanel_->devicePixelRatioF()), 2);
+  QGuiApplication::clipboard()->setText(viewCommandLine(readControls(), julianDay(), scale));
+}
+
+void MainWindow::setTableDialogs(TableDialogs* dialogs) {
+  tableDialogs_ = dialogs;
+  if (planetTable_ && dialogs) planetTable_->setTableDialogs(dialogs);
+}
+
+void MainWindow::showEvents() {
+  if (!events_) {
+    events_ = new EventsWindow(this, shownInstant_.JulianDay, readControls().Positions);
+    if (tableDialogs_) events_->setTableDialogs(tableDialogs_);
+    events_->setLanguage(language_);
+    connect(this, &MainWindow::frameShown, events_, &EventsWindow::followScene);
+    connect(events_, &EventsWindow::showRequested, this, &MainWindow::showMinute);
+  }
+  events_->show();
+  events_->raise();
+  events_->activateWindow();
+}
+
+void MainWindow::showMinute(double julianDay) {
+  if (clockRunning_) stopClock();
+  const TCalendarTime t = JulianDayToDate(std::nearbyint(julianDay * 1440) / 1440);
+  setDateFields(t.Year, t.Month, t.Day, t.Hour, t.Minute);
+  redrawScene();
+}
+
+void MainWindow::showPlanetTable() {
+  if (!planetTable_) {
+    planetTable_ = new PlanetTableWindow(this);
+    if (tableDialogs_) planetTable_->setTableDialogs(tableDialogs_);
+    planetTable_->setLanguage(language_);
+    connect(this, &MainWindow::frameShown, planetTable_, &PlanetTableWindow::showSky);
+    const SceneControls controls = readControls();
+    planetTable_->showSky(shownInstant_.JulianDay, controls.Positions, controls.Planets);
+  }
+  planetTable_->show();
+  planetTable_->raise();
+  planetTable_->activateWindow();
+}
+
+void MainWindow::showLanguagePicker() {
+  if (languagePicker_) languagePicker_->execute();
+}
+
+void MainWindow::showAboutBox() {
+  if (aboutBox_) aboutBox_->execute();
+}
+
+void MainWindow::advanceClock() {
+  intervalLabel_->setHidden(!intervalLabel_->isHidden());
+  redrawScene();
+  const TCalendarTime t = JulianDayToDate(shownInstant_.JulianDay);
+  scenePanel_->setDateLine(
+      QString::fromStdString(DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute)));
+}
+
+void MainWindow::turnIntroView() {
+  eclipticBar_->setValue(eclipticBar_->value() - 10);
+  xAxisBar_->setValue(xAxisBar_->value() + 5);
+  yAxisBar_->setValue(yAxisBar_->value() + 5);
+  redrawScene();
+  if (xAxisBar_->value() >= 90) introTimer_->stop();
+}
+
+void MainWindow::promptForLanguage() {
+  languagePromptTimer_->stop();
+  if (languagePicker_) languagePicker_->execute();
+}
+
+void MainWindow::prepareIntroView() {
+  showPresentInstant();
+  eclipticBar_->setValue(180);
+  xAxisBar_->setValue(0);
+  yAxisBar_->setValue(90);
+  introTimer_->start();
+}
+
+void MainWindow::firstActivation() {
+  if (aboutBox_) aboutBox_->setLogo(LogoPicture(PictureScaleFor(devicePixelRatioF())));
+  clockRunning_ = false;
+  redrawScene();
+}
+
+// The window's first showing is its first activation: it runs firstActivation
+// once, also where the platform reports no activation (no window manager,
+// offscreen). Later activations, after a dialog closes, run nothing.
+void MainWindow::showEvent(QShowEvent* event) {
+  if (!shown_) {
+    shown_ = true;
+    // A Wayland client cannot place its windows; the compositor does.
+    if (!QGuiApplication::platformName().startsWith("wayland")) {
+      centreOnScreen(knownFrame(*this));  // under a window manager, none yet
+      frameWait_->start();
+    }
+    firstActivation();
+  }
+  QMainWindow::showEvent(event);
+}
+
+// Moves the window so that its outer frame, title bar included, of the
+// margins Frame around the client area, is centred on the screen's available
+// area.
+void MainWindow::centreOnScreen(const QMargins& frame) {
+  if (const QScreen* s = screen()) {
+    QRect outer = geometry().marginsAdded(frame);
+    outer.moveCenter(s->availableGeometry().center());
+    setGeometry(outer.marginsRemoved(frame));
+  }
+}
+
+// A window manager frames the window only once it is mapped, after the first
+// centring, which centred the client area. When the window manager announces
+// the frame, the whole window is centred again. The user's first click or
+// key ends the wait, so that nothing moves the window later.
+bool MainWindow::event(QEvent* event) {
+  if (frameWait_ && frameWait_->waiting() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress ||
+       event->type() == QEvent::NonClientAreaMouseButtonPress))
+    frameWait_->stop();
+  return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Leaving the program in any language but Polish shows the maker's other
+  // programs, unless the build leaves that out.
+  if (OpenProgramListOnExit && language_ != Language::Polish) links_.open(utf8Text(ProgramListAddress));
+  QMainWindow::closeEvent(event);
+}
+
+}  // namespace orvalen

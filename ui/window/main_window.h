@@ -1,0 +1,202 @@
+// The main window: date and time fields, display options, zoom and rotation
+// bars, the simulation controls and the scene panel. The window wires its
+// controls to the scene redraw and the simulation clock; the drawing itself
+// is DrawScene's.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "lang/languages.h"
+#include "ui/export/picture_dialogs.h"
+#include "ui/widgets/table_dialogs.h"
+#include "ui/window/utc_clock.h"
+#include "ui/window/web_links.h"
+#include "view/scene.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+
+namespace orvalen {
+
+class AboutBox;
+class AnimationDialog;
+class AnimationDialogs;
+class ClickableLabel;
+class FrameWait;
+class LanguagePicker;
+class PlanetTableWindow;
+class EventsWindow;
+class ScenePanel;
+class SpinField;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Builds the window with every control in its start state, fills the date
+  // and time fields with the present instant, sets the view to where the
+  // opening animation starts, and arms the animation and the language prompt.
+  // clock and links must outlive the window.
+  MainWindow(const UtcClock& clock, WebLinkOpener& links, QWidget* parent = nullptr);
+
+  // The dialogs, made after the main window; the window does not own them.
+  void setDialogs(AboutBox* about, LanguagePicker* picker);
+  // Where Save picture asks for a path and tells of a failure; the desktop's
+  // dialogs until set; dialogs must outlive the window.
+  void setPictureDialogs(PictureDialogs* dialogs) { pictureDialogs_ = dialogs; }
+  // Where the planet table's Save asks for a path and tells of a failure; the
+  // desktop's dialogs until set; dialogs must outlive the window.
+  void setTableDialogs(TableDialogs* dialogs);
+
+  // Where Save animation asks for a path and tells of a failure; the
+  // desktop's dialogs until set; dialogs must outlive the window.
+  void setAnimationDialogs(AnimationDialogs* dialogs);
+
+  // The shown instant as a Julian day, and whether the simulation clock runs.
+  double julianDay() const { return shownInstant_.JulianDay; }
+  bool clockRunning() const { return clockRunning_; }
+  // The language the window's texts are in: English until another is chosen.
+  Language language() const { return language_; }
+
+ public slots:
+  // Settles the instant for the controls as they stand and draws its frame
+  // (SettleInstant, then DrawScene): while the clock runs every redraw
+  // advances it one step.
+  void redrawScene();
+
+  // The simulation clock: Play, Stop, and one tick of the running clock.
+  void startClock();
+  void stopClock();
+  void advanceClock();
+  // Sets the date and time fields to the present instant in UTC.
+  void showPresentInstant();
+  // One step of the opening animation, which turns the view from edge-on to
+  // the view from the north and then stops its timer.
+  void turnIntroView();
+  // Offers the language picker, once, a second after start.
+  void promptForLanguage();
+
+  // Shows the texts of the window in language, at once, and makes it the
+  // application's language (its translation installed, so that every open
+  // window retranslates itself). Changes nothing but texts.
+  void applyLanguage(Language language);
+  void showLanguagePicker();
+  void showAboutBox();
+  void openHomepage();
+
+  // The scene panel's picture as shown at the command (ScenePanel::picture):
+  // saved to a file the person chooses (asked again after a failure), or put
+  // on the clipboard.
+  void savePicture();
+  void copyPicture();
+  // Puts on the clipboard the command line that draws the view as shown
+  // (viewCommandLine: the shown minute, the controls as they stand and the
+  // scale the scene panel draws at).
+  void copyViewCommand();
+  // Opens the Save animation dialog (made on first use), its fields from the
+  // shown instant and the clock's step unless it is open, or brings it to
+  // the front.
+  void showAnimationDialog();
+
+  // Opens the planet table beside the window (made on first use), or brings
+  // it to the front.
+  void showPlanetTable();
+  // Opens the events window (made on first use, its span from the shown
+  // instant), or brings it to the front.
+  void showEvents();
+  // Stops the clock if it runs and sets the date and time fields to the
+  // minute nearest julianDay (UT), which draws it.
+  void showMinute(double julianDay);
+
+ signals:
+  // A frame was drawn: its instant (UT), its position model and the planets
+  // ticked. The planet table follows it.
+  void frameShown(double julianDay, PositionModel positions,
+                  const std::array<bool, PlanetCount>& planets);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
+
+  // The shown instant: set from the fields while the clock is stopped,
+  // advanced by one step at every redraw while it runs.
+  SceneInstant shownInstant_;
+  bool clockRunning_ = false;
+
+ private:
+  void buildDateAndTime(QWidget* client);
+  void buildDisplayOptions(QWidget* client);
+  void buildZoomAndRotation(QWidget* client);
+  void buildSimulation(QWidget* client);
+  void buildBottomLeft(QWidget* client);
+  void buildMenu();
+  void buildTimers();
+
+  // The rotation bars where the opening animation starts, and its timer.
+  void prepareIntroView();
+  // The first showing: the About box's logo and the first frame.
+  void firstActivation();
+  void centreOnScreen(const QMargins& frame);
+
+  SceneControls readControls() const;
+  // Draws the frame of the shown instant for the controls as they stand,
+  // without settling it again: the same frame after a screen change.
+  void drawShownInstant();
+  // Writes every translatable text in the current language.
+  void retranslate();
+  // The zoom bar's tooltip: its position, in the current language.
+  void showZoomTip();
+  std::array<SpinField*, 5> dateFields() const;
+  void setDateFields(int year, int month, int day, int hour, int minute);
+
+  const UtcClock& clock_;
+  WebLinkOpener& links_;
+  DesktopPictureDialogs desktopPictureDialogs_;
+  PictureDialogs* pictureDialogs_ = &desktopPictureDialogs_;
+  // Where the last picture of this session was saved; empty before the first.
+  QString lastPictureFolder_;
+  AboutBox* aboutBox_ = nullptr;
+  LanguagePicker* languagePicker_ = nullptr;
+  TableDialogs* tableDialogs_ = nullptr;  // none: the table's own desktop dialogs
+  PlanetTableWindow* planetTable_ = nullptr;  // made on first use
+  EventsWindow* events_ = nullptr;            // made on first use
+  AnimationDialog* animationDialog_ = nullptr;    // made on first use
+  AnimationDialogs* animationDialogs_ = nullptr;  // none: the dialog's own desktop dialogs
+  Language language_ = Language::English;
+  bool shown_ = false;
+  // Centring waits for the window manager's frame.
+  FrameWait* frameWait_ = nullptr;
+
+  QLabel *dateLabel_, *timeLabel_, *utLabel_;
+  SpinField *yearField_, *monthField_, *dayField_, *hourField_, *minuteField_;
+  QPushButton* nowButton_;
+  QGroupBox* displayGroup_;
+  QCheckBox *namesBox_, *orbitsBox_, *sunDistanceBox_, *axesBox_, *dateLineBox_, *julianDayBox_;
+  std::array<QCheckBox*, PlanetCount> planetBoxes_{};  // Mercury .. Pluto
+  QLabel *zoomLabel_, *rotationLabel_;
+  QLabel *eclipticReadout_, *xAxisReadout_, *yAxisReadout_;
+  QLabel *eclipticLabel_, *xAxisLabel_, *yAxisLabel_;
+  QScrollBar *zoomBar_, *eclipticBar_, *xAxisBar_, *yAxisBar_;
+  QGroupBox* simulationGroup_;
+  QPushButton *playButton_, *stopButton_;
+  QLabel *intervalLabel_, *intervalValue_;
+  QRadioButton *yearStepButton_, *monthStepButton_, *dayStepButton_, *hourStepButton_,
+      *minuteStepButton_;
+  ClickableLabel* logoLink_;
+  QPushButton* closeButton_;
+  ScenePanel* scenePanel_;
+  QTimer *clockTimer_, *introTimer_, *languagePromptTimer_;
+  QAction *languageAction_, *modernPositionsAction_, *exitAction_, *aboutAction_;
+  QAction *savePictureAction_, *copyPictureAction_, *planetTableAction_;
+};
+
+}  // namespace orvalen
