@@ -15,11 +15,11 @@ namespace {
 constexpr int32_t SunX = 250;
 constexpr int32_t SunY = 250;
 
-// bar + offset, saturating instead of overflowing for absurd bar values.
-int32_t Angle(int bar, int32_t offset) {
+// angle + offset, saturating instead of overflowing for absurd angles.
+int32_t Angle(int32_t angle, int32_t offset) {
   constexpr int64_t Lo = std::numeric_limits<int32_t>::min();
   constexpr int64_t Hi = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(std::clamp(int64_t{bar} + offset, Lo, Hi));
+  return static_cast<int32_t>(std::clamp(int64_t{angle} + offset, Lo, Hi));
 }
 
 // The Julian day in TT of julianDayUT.
@@ -57,84 +57,61 @@ class PlanetPositions {
   SceneCache& cache_;
 };
 
-PlanetPlacement PlacePlanet(Canvas& canvas, const SceneControls& controls,
-                            const Projection& projection, int planet,
-                            const PlanetPositions& positions) {
-  PlanetPlacement placement;  // icon and label hidden
-  if (!controls.Planets[planet]) return placement;
-
-  const PlanetDisplay& display = PlanetDisplays[planet];
+BodyPlacement PlacePlanet(Canvas& canvas, const DisplayOptions& display,
+                          const Projection& projection, int planet,
+                          const PlanetPositions& positions) {
+  BodyPlacement placement{PlanetBody(planet)};  // icon and label hidden
+  const PlanetDisplay& look = PlanetDisplays[planet];
   const THeliocentricPosition& p = positions.Position(planet);
   const SurfacePoint exact(projection.Offset(p.X, p.Y, p.Z));
   const ScenePoint s = exact.Pixel;
 
-  placement.Placed = true;
-  placement.Label = Shifted(s, display.LabelOffset.x, display.LabelOffset.y);
-  if (PlanetShown(display, projection.View().ZoomPosition)) {
-    if (controls.Orbits) DrawOrbit(canvas, projection, positions.Orbit(planet));
+  placement.Label = Shifted(s, look.LabelOffset.x, look.LabelOffset.y);
+  if (PlanetShown(look, projection.View().ZoomPosition)) {
+    if (display.Orbits) DrawOrbit(canvas, projection, positions.Orbit(planet));
     placement.IconVisible = true;
-    placement.LabelVisible = controls.Names;
-    if (controls.SunDistance) DrawSunDistance(canvas, exact, {SunX, SunY}, p.SunDistance);
+    placement.LabelVisible = display.Names;
+    if (display.SunDistance) DrawSunDistance(canvas, exact, {SunX, SunY}, p.SunDistance);
   }
-  placement.Icon = Shifted(s, display.IconOffset.x, display.IconOffset.y);
+  placement.Icon = Shifted(s, look.IconOffset.x, look.IconOffset.y);
   return placement;
 }
 
 }  // namespace
 
-double StepDays(SimulationStep step) {
-  switch (step) {
-    case SimulationStep::Year:
-      return 365.25;
-    case SimulationStep::Month:
-      return 30.4375;
-    case SimulationStep::Day:
-      return 1;
-    case SimulationStep::Hour:
-      return 0.0416666667;
-    case SimulationStep::Minute:
-      return 0.0006944444;
-  }
-  return 1;
+ViewState ProjectionView(const ViewAngles& view) {
+  return {Angle(view.Ecliptic, 270), Angle(view.X, 0), Angle(view.Y, 180), view.Zoom};
 }
 
-SceneInstant SettleInstant(const SceneControls& controls, bool clockRunning,
-                           double clockJulianDay) {
-  if (clockRunning) return {clockJulianDay + StepDays(controls.Step), std::nullopt};
-  return {DateToJulianDay(controls.Year, static_cast<uint16_t>(controls.Month),
-                          static_cast<uint16_t>(controls.Day), static_cast<uint16_t>(controls.Hour),
-                          static_cast<uint16_t>(controls.Minute), 0, 0),
-          DateText(controls.Year, controls.Month, controls.Day, controls.Hour, controls.Minute)};
-}
-
-SceneFrame DrawScene(Canvas& canvas, const SceneControls& controls, const SceneInstant& instant) {
+SceneFrame DrawScene(Canvas& canvas, const SkySession& session) {
   SceneCache cache;
-  return DrawScene(canvas, controls, instant, cache);
+  return DrawScene(canvas, session, cache);
 }
 
-SceneFrame DrawScene(Canvas& canvas, const SceneControls& controls, const SceneInstant& instant,
-                     SceneCache& cache) {
+SceneFrame DrawScene(Canvas& canvas, const SkySession& session, SceneCache& cache) {
   SceneFrame frame;
   canvas.DrawBackground();
 
-  frame.View = {Angle(controls.EclipticBar, 270), Angle(controls.XBar, 0), Angle(controls.YBar, 90),
-                controls.ZoomPosition};
+  const DisplayOptions& display = session.Display;
+  const SceneInstant& instant = session.Shown;
+  frame.View = ProjectionView(session.View);
   frame.EclipticReadout = std::to_string(int64_t{frame.View.ViewAngleEcliptic} - 270);
   frame.XReadout = std::to_string(frame.View.ViewAngleX);
   frame.YReadout = std::to_string(int64_t{frame.View.ViewAngleY} - 180);
 
   const Projection projection(frame.View);
 
-  if (controls.CoordinateSystem) DrawCoordinateSystem(canvas, projection);
+  if (display.CoordinateSystem) DrawCoordinateSystem(canvas, projection);
 
-  const PlanetPositions positions(controls.Positions, instant.JulianDay, cache);
+  const PlanetPositions positions(session.Positions, instant.JulianDay, cache);
   frame.DateLine = instant.DateLine;
-  frame.DateLineVisible = controls.DateLine;
+  frame.DateLineVisible = display.DateLine;
   frame.JulianDayLine = "JD " + FixedFive(instant.JulianDay);
-  frame.JulianDayLineVisible = controls.JulianDayLine;
+  frame.JulianDayLineVisible = display.JulianDayLine;
 
   for (int planet = 0; planet < PlanetCount; ++planet) {
-    frame.Planets[planet] = PlacePlanet(canvas, controls, projection, planet, positions);
+    if (Holds(session.Bodies, PlanetBody(planet)))
+      frame.Bodies.push_back(PlacePlanet(canvas, display, projection, planet, positions));
   }
   return frame;
 }

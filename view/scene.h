@@ -1,64 +1,34 @@
 // One complete frame of the sky view: background, cross, date and Julian-day
-// lines, and per planet its orbit, distance line, icon and name label.
-// Standard C++ only. A redraw is two steps: SettleInstant decides which
-// instant the frame shows (the date fields, or the running clock one step
-// on), and DrawScene draws that instant and changes nothing else. The window
-// reads its controls into SceneControls, calls the two in turn and applies
-// the returned SceneFrame to its labels and icons.
+// lines, and per body shown its orbit, distance line, icon and name label.
+// Standard C++ only. A redraw is two steps: SettleInstant (view/session.h)
+// decides which instant the frame shows (the date fields, or the running
+// clock one step on), and DrawScene draws the session at that instant and
+// changes nothing else. The window keeps its session, does the two in turn
+// and applies the returned SceneFrame to its labels and icons.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ephemeris/body.h"
-#include "ephemeris/catalogue.h"
-#include "ephemeris/position_model.h"
 #include "view/canvas.h"
 #include "view/projection.h"
 #include "view/scene_cache.h"
+#include "view/session.h"
 
 namespace orvalen {
 
-// The simulation step chosen by the radio buttons.
-enum class SimulationStep { Year, Month, Day, Hour, Minute };
-
-// Length of a step in days: 365.25, 30.4375, 1, 0.0416666667, 0.0006944444
-// (the hour and minute steps are these decimals, not 1/24 and 1/1440).
-double StepDays(SimulationStep step);
-
-// Everything a frame reads from the main window's controls.
-struct SceneControls {
-  bool Names = true;              // planet names beside the icons
-  bool Orbits = true;             // orbit traces
-  bool SunDistance = false;       // lines to the Sun with their distances
-  bool CoordinateSystem = false;  // the axes and the ecliptic plane
-  bool DateLine = true;           // the date line under the scene
-  bool JulianDayLine = true;      // the Julian-day line under the scene
-  std::array<bool, PlanetCount> Planets{true, true, true, true, true,
-                                        true, true, true, true};  // Mercury .. Pluto shown
-  int ZoomPosition = 4;                                           // zoom bar, 1..150
-  int EclipticBar = 0;                                            // ecliptic-axis bar, 0..360
-  int XBar = 90;                                                  // X-axis bar, 0..180
-  int YBar = 180;                                                 // Y-axis bar, 90..270
-  // The date and time fields, as the spin fields read them.
-  int32_t Year = 2011, Month = 11, Day = 17, Hour = 0, Minute = 0;
-  SimulationStep Step = SimulationStep::Day;
-  // The "Modern positions" choice; the fixed orbits unless asked for.
-  PositionModel Positions = PositionModel::FixedOrbits;
-};
-
-// Where one planet's icon and name label go, in panel coordinates (scene
-// coordinates + 5), and whether they show. Positions are only meaningful
-// when Placed: an unticked planet keeps its icon and label where they were.
-struct PlanetPlacement {
-  bool Placed = false;
+// Where one shown body's icon and name label go, in panel coordinates
+// (scene coordinates + 5), and whether they show. A body the frame does not
+// list keeps its icon and label where they were, hidden.
+struct BodyPlacement {
+  BodyId Body;
   ScenePoint Icon{};
   ScenePoint Label{};
   bool IconVisible = false;
   bool LabelVisible = false;
-  friend bool operator==(const PlanetPlacement&, const PlanetPlacement&) = default;
+  friend bool operator==(const BodyPlacement&, const BodyPlacement&) = default;
 };
 
 // What a frame tells the window beyond the pixels it drew.
@@ -72,37 +42,24 @@ struct SceneFrame {
   bool DateLineVisible = false;
   std::string JulianDayLine;  // "JD 2450680.50000"
   bool JulianDayLineVisible = false;
-  std::array<PlanetPlacement, PlanetCount> Planets{};
+  std::vector<BodyPlacement> Bodies;  // the bodies drawn, in the order drawn
   friend bool operator==(const SceneFrame&, const SceneFrame&) = default;
 };
 
-// The instant a frame shows.
-struct SceneInstant {
-  double JulianDay = 0;  // UT
-  // The date line's text when the instant came from the date fields; none
-  // while the clock runs (its tick writes the date line after the redraw).
-  std::optional<std::string> DateLine;
-  friend bool operator==(const SceneInstant&, const SceneInstant&) = default;
-};
+// The projection of view: the angles of the readouts turned into those of
+// ProjectPoint (ecliptic + 270, X, Y + 180), each saturating at 32 bits.
+ViewState ProjectionView(const ViewAngles& view);
 
-// The instant of the next frame. With the clock stopped: the five date and
-// time fields of controls (second and fraction 0, DateToJulianDay) and their
-// DateText. With it running: clockJulianDay plus one step of controls.Step,
-// and no date line. Every redraw while the clock runs advances it so, whatever
-// caused the redraw.
-SceneInstant SettleInstant(const SceneControls& controls, bool clockRunning,
-                           double clockJulianDay);
-
-// Draws the frame of instant onto canvas and reports the placements; reads
-// the display options and the view from controls (their date fields and step
-// are not read) and changes nothing else. The positions come from cache,
-// computed afresh only for a new day number; the frame is the same as
-// without it. The model in controls.Positions changes the positions and orbit
-// points only: the day number, the drawing, the visibility and the distance
-// texts follow the same rules in both.
-SceneFrame DrawScene(Canvas& canvas, const SceneControls& controls, const SceneInstant& instant,
-                     SceneCache& cache);
+// Draws the frame of session.Shown onto canvas and reports the placements;
+// reads the display options, the view, the position model and the bodies of
+// session (not its date fields, clock or step) and changes nothing else.
+// The planets among session.Bodies are drawn Mercury..Pluto whatever the
+// list's order. The positions come from cache, computed afresh only for a
+// new day number; the frame is the same as without it. The position model
+// changes the positions and orbit points only: the day number, the drawing,
+// the visibility and the distance texts follow the same rules in both.
+SceneFrame DrawScene(Canvas& canvas, const SkySession& session, SceneCache& cache);
 // The same with a cache of its own, for a single frame.
-SceneFrame DrawScene(Canvas& canvas, const SceneControls& controls, const SceneInstant& instant);
+SceneFrame DrawScene(Canvas& canvas, const SkySession& session);
 
 }  // namespace orvalen

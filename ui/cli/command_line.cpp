@@ -11,8 +11,10 @@
 
 #include "ephemeris/catalogue.h"
 #include "ephemeris/planet_sky.h"
-#include "ui/widgets/planet_keys.h"
+#include "ui/cli/display_items.h"
 #include "ui/table/planet_table_text.h"
+#include "ui/widgets/planet_keys.h"
+#include "ui/widgets/utc_minute.h"
 
 #ifndef ORVALEN_VERSION
 #error "ORVALEN_VERSION must name the program's version"
@@ -41,9 +43,9 @@ std::optional<int> numberIn(const QString& text, int first, int last) {
   return value;
 }
 
-// A date of the form YYYY-MM-DDTHH:MM read into the date fields of c; the
-// message of a bad date, or nothing.
-std::optional<QString> readDate(const QString& text, SceneControls& c) {
+// A date of the form YYYY-MM-DDTHH:MM read into date; the message of a bad
+// date, or nothing.
+std::optional<QString> readDate(const QString& text, DateFields& date) {
   static const QRegularExpression Form(
       QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})$"));
   const QRegularExpressionMatch m = Form.match(text);
@@ -60,22 +62,19 @@ std::optional<QString> readDate(const QString& text, SceneControls& c) {
   if (part(4) > 23 || part(5) > 59)
     return QStringLiteral("bad date '%1': %2 is not a time of day (00:00..23:59)")
         .arg(text, text.mid(11));
-  c.Year = part(1);
-  c.Month = part(2);
-  c.Day = part(3);
-  c.Hour = part(4);
-  c.Minute = part(5);
+  date = {part(1), part(2), part(3), part(4), part(5)};
   return std::nullopt;
 }
 
 // --date and --modern, which --render and --table share, read into the
-// date fields and the position model of c; presentInstant is cleared when a
-// date is given. The message of a bad date, or nothing.
-std::optional<QString> readInstantOptions(const QCommandLineParser& parser, SceneControls& c,
+// date fields and the position model of session; presentInstant is cleared
+// when a date is given. The message of a bad date, or nothing.
+std::optional<QString> readInstantOptions(const QCommandLineParser& parser, SkySession& session,
                                           bool& presentInstant) {
-  if (parser.isSet("modern")) c.Positions = PositionModel::Modern;
+  if (parser.isSet("modern")) session.Positions = PositionModel::Modern;
   if (parser.isSet("date")) {
-    if (const std::optional<QString> error = readDate(parser.value("date"), c)) return error;
+    if (const std::optional<QString> error = readDate(parser.value("date"), session.Date))
+      return error;
     presentInstant = false;
   }
   return std::nullopt;
@@ -84,15 +83,15 @@ std::optional<QString> readInstantOptions(const QCommandLineParser& parser, Scen
 // The companions of --render, read into request; the message of the first
 // bad value, or nothing.
 std::optional<QString> readRenderOptions(const QCommandLineParser& parser, RenderScene& request) {
-  SceneControls& c = request.controls;
+  SkySession& session = request.session;
   if (const std::optional<QString> error =
-          readInstantOptions(parser, c, request.presentInstant))
+          readInstantOptions(parser, session, request.presentInstant))
     return error;
   if (parser.isSet("zoom")) {
     const QString text = parser.value("zoom");
     const std::optional<int> zoom = numberIn(text, 1, 150);
     if (!zoom) return QStringLiteral("bad zoom '%1' (a whole number 1..150)").arg(text);
-    c.ZoomPosition = *zoom;
+    session.View.Zoom = *zoom;
   }
   if (parser.isSet("rotation")) {
     const QString text = parser.value("rotation");
@@ -105,32 +104,25 @@ std::optional<QString> readRenderOptions(const QCommandLineParser& parser, Rende
     }
     if (!e || !x || !y)
       return QStringLiteral("bad rotation '%1' (E,X,Y: 0..360, 0..180, 0..180)").arg(text);
-    c.EclipticBar = *e;
-    c.XBar = *x;
-    c.YBar = *y + 90;  // the Y readout shows its bar less 90
+    session.View.Ecliptic = *e;
+    session.View.X = *x;
+    session.View.Y = *y;
   }
-  // What --hide and --show name, and the controls they set.
-  const std::array<std::pair<const char*, bool*>, 6> items{{{"names", &c.Names},
-                                                            {"orbits", &c.Orbits},
-                                                            {"date", &c.DateLine},
-                                                            {"jd", &c.JulianDayLine},
-                                                            {"distances", &c.SunDistance},
-                                                            {"axes", &c.CoordinateSystem}}};
   QStringList hidden;
   for (const char* option : {"hide", "show"}) {
     if (!parser.isSet(option)) continue;
     const bool shown = QByteArray(option) == "show";
     for (const QString& word : parser.value(option).split(',')) {
-      const auto item = std::find_if(items.begin(), items.end(),
-                                     [&word](const auto& i) { return word == i.first; });
-      if (item == items.end())
+      const auto item = std::find_if(DisplayItems.begin(), DisplayItems.end(),
+                                     [&word](const DisplayItem& i) { return word == i.word; });
+      if (item == DisplayItems.end())
         return QStringLiteral(
                    "unknown item '%1' in --%2 (names, orbits, date, jd, distances, axes)")
             .arg(word, option);
       if (shown && hidden.contains(word))
         return QStringLiteral("'%1' is both in --hide and in --show").arg(word);
       if (!shown) hidden << word;
-      *item->second = shown;
+      session.Display.*(item->option) = shown;
     }
   }
   if (parser.isSet("scale")) {
@@ -140,7 +132,7 @@ std::optional<QString> readRenderOptions(const QCommandLineParser& parser, Rende
     request.scale = text.toInt();
   }
   if (parser.isSet("planets")) {
-    c.Planets.fill(false);
+    session.Bodies.clear();
     // An empty list shows none.
     const QString list = parser.value("planets");
     for (const QString& word : list.isEmpty() ? QStringList() : list.split(',')) {
@@ -150,8 +142,10 @@ std::optional<QString> readRenderOptions(const QCommandLineParser& parser, Rende
           [&word](const char* n) { return word.compare(n, Qt::CaseInsensitive) == 0; });
       if (name == PlanetKeys.end())
         return QStringLiteral("unknown planet '%1' (mercury .. pluto)").arg(word);
-      c.Planets[static_cast<std::size_t>(name - PlanetKeys.begin())] = true;
+      const BodyId planet = PlanetBody(static_cast<int>(name - PlanetKeys.begin()));
+      if (!Holds(session.Bodies, planet)) session.Bodies.push_back(planet);
     }
+    std::sort(session.Bodies.begin(), session.Bodies.end());
   }
   return std::nullopt;
 }
@@ -166,7 +160,7 @@ constexpr std::array<const char*, 2> InstantOptions{"date", "modern"};
 std::optional<QString> readTableOptions(const QCommandLineParser& parser,
                                         PrintPlanetTable& request) {
   if (const std::optional<QString> error =
-          readInstantOptions(parser, request.controls, request.presentInstant))
+          readInstantOptions(parser, request.session, request.presentInstant))
     return error;
   if (!parser.isSet("format")) return std::nullopt;
   const QString format = parser.value("format");
@@ -326,7 +320,7 @@ CommandLineRequest parseCommandLine(const QStringList& arguments) {
       return UsageError{*error};
     RenderVideo request;
     request.file = parser.value("render-video");
-    request.controls = view.controls;
+    request.session = view.session;
     request.scale = view.scale;
     if (const std::optional<QString> error = readVideoOptions(parser, readDate, request))
       return UsageError{*error};
@@ -392,18 +386,10 @@ QString usageErrorText(const UsageError& error) {
 }
 
 QString planetTableOutput(const PrintPlanetTable& request, const QDateTime& nowUtc) {
-  SceneControls controls = request.controls;
-  if (request.presentInstant) {
-    const QDateTime now = nowUtc.toUTC();
-    controls.Year = now.date().year();
-    controls.Month = now.date().month();
-    controls.Day = now.date().day();
-    controls.Hour = now.time().hour();
-    controls.Minute = now.time().minute();
-  }
+  const DateFields date = request.presentInstant ? dateFieldsOf(nowUtc) : request.session.Date;
   // The instant the window would show for those date fields.
-  const double julianDay = SettleInstant(controls, /*clockRunning=*/false, 0).JulianDay;
-  const auto table = SkyTable(julianDay, controls.Positions);
+  const double julianDay = InstantOfFields(date).JulianDay;
+  const auto table = SkyTable(julianDay, request.session.Positions);
   if (!table) return {};  // not for a date the options take
   const std::vector<PlanetSky> rows(table->begin(), table->end());
   return request.format == TableFormat::Csv ? planetTableCsv(rows) : planetTableText(rows);

@@ -31,7 +31,7 @@ struct UsageError {
 // window, and exit with status 0 (or 2 when file cannot be written).
 struct RenderScene {
   QString file;                // ends in .png, .jpg or .jpeg (any case)
-  SceneControls controls;      // the window's controls for the picture; the step is unused
+  SkySession session;          // the window's session for the picture; the clock is unused
   bool presentInstant = true;  // no --date: the date fields are filled at drawing time
   int scale = 1;               // --scale: 1 (500 x 500 pixels) or 2 (1000 x 1000, as at 200 %)
 };
@@ -40,7 +40,7 @@ struct RenderScene {
 // English to standard output, and exit with status 0.
 enum class TableFormat { Text, Csv };
 struct PrintPlanetTable {
-  SceneControls controls;      // only the date fields and the position model are read
+  SkySession session;          // only the date fields and the position model are read
   bool presentInstant = true;  // no --date: the present UTC minute
   TableFormat format = TableFormat::Text;
 };

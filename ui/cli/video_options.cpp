@@ -61,9 +61,9 @@ std::optional<QString> readVideoOptions(const QCommandLineParser& parser, DateRe
   if (parser.isSet("to") == parser.isSet("frames"))
     return parser.isSet("to") ? QStringLiteral("'--to' and '--frames' cannot go together")
                               : QStringLiteral("'--render-video' needs '--to' or '--frames'");
-  if (const std::optional<QString> error = readDate(parser.value("from"), request.controls))
+  if (const std::optional<QString> error = readDate(parser.value("from"), request.session.Date))
     return QStringLiteral("--from: ") + *error;
-  request.startJulianDay = SettleInstant(request.controls, /*clockRunning=*/false, 0).JulianDay;
+  request.startJulianDay = InstantOfFields(request.session.Date).JulianDay;
 
   const QString step = parser.value("step");
   constexpr std::array<std::pair<const char*, SimulationStep>, 5> Steps{{
@@ -86,10 +86,10 @@ std::optional<QString> readVideoOptions(const QCommandLineParser& parser, DateRe
           .arg(parser.value("frames"));
     request.frameCount = *frames;
   } else {
-    SceneControls end = request.controls;
+    DateFields end;
     if (const std::optional<QString> error = readDate(parser.value("to"), end))
       return QStringLiteral("--to: ") + *error;
-    const double endJulianDay = SettleInstant(end, /*clockRunning=*/false, 0).JulianDay;
+    const double endJulianDay = InstantOfFields(end).JulianDay;
     request.frameCount = AnimationFrameCount(request.startJulianDay, endJulianDay, request.step);
     if (request.frameCount < 1)
       return QStringLiteral("'--to' %1 is before '--from' %2")

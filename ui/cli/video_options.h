@@ -17,7 +17,7 @@ namespace orvalen {
 // Draw an animation into file, frame by frame, without a window, and exit.
 struct RenderVideo {
   QString file;              // .webm, .mp4, .gif, or no extension: a folder of PNG files
-  SceneControls controls;    // the view options of --render; the date fields hold --from
+  SkySession session;        // the view options of --render; the date fields hold --from
   double startJulianDay = 0; // --from, UT
   SimulationStep step = SimulationStep::Day;
   int64_t frameCount = 0;    // --frames, or the frames from --from to --to
@@ -30,12 +30,12 @@ struct RenderVideo {
 // with the words --help shows for them.
 QList<QCommandLineOption> videoOptions();
 
-// Reads a date of the form YYYY-MM-DDTHH:MM into the date fields of controls;
-// the message of a bad date, or nothing (as --date reads it).
-using DateReader = std::optional<QString> (*)(const QString& text, SceneControls& controls);
+// Reads a date of the form YYYY-MM-DDTHH:MM into date; the message of a bad
+// date, or nothing (as --date reads it).
+using DateReader = std::optional<QString> (*)(const QString& text, DateFields& date);
 
 // The options of --render-video but the view options and --scale (which the
-// caller reads into request.controls and request.scale first) into request:
+// caller reads into request.session and request.scale first) into request:
 // --from, --to or --frames, --step, --fps, --quiet, and the file's type. The
 // message of the first bad or missing value, or nothing.
 std::optional<QString> readVideoOptions(const QCommandLineParser& parser, DateReader readDate,

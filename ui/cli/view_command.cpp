@@ -2,10 +2,8 @@
 
 #include <QRegularExpression>
 #include <array>
-#include <cmath>
-#include <utility>
 
-#include "ephemeris/calendar.h"
+#include "ui/cli/display_items.h"
 #include "ui/widgets/planet_keys.h"
 
 namespace orvalen {
@@ -15,42 +13,37 @@ QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QCh
 
 }  // namespace
 
-QStringList viewCommandArguments(const SceneControls& controls, const QString& file, int scale) {
-  const SceneControls defaults;
+QStringList viewCommandArguments(const SkySession& session, const QString& file, int scale) {
+  const SkySession defaults;
+  const DateFields& date = session.Date;
   QStringList arguments{QStringLiteral("--render"), file};
   arguments << QStringLiteral("--date")
             << QStringLiteral("%1-%2-%3T%4:%5")
-                   .arg(controls.Year, 4, 10, QChar('0'))
-                   .arg(twoDigits(controls.Month), twoDigits(controls.Day),
-                        twoDigits(controls.Hour), twoDigits(controls.Minute));
-  arguments << QStringLiteral("--zoom") << QString::number(controls.ZoomPosition);
+                   .arg(date.Year, 4, 10, QChar('0'))
+                   .arg(twoDigits(date.Month), twoDigits(date.Day), twoDigits(date.Hour),
+                        twoDigits(date.Minute));
+  arguments << QStringLiteral("--zoom") << QString::number(session.View.Zoom);
   arguments << QStringLiteral("--rotation")
             << QStringLiteral("%1,%2,%3")
-                   .arg(controls.EclipticBar)
-                   .arg(controls.XBar)
-                   .arg(controls.YBar - 90);  // the Y readout shows its bar less 90
-  // The items as --hide and --show name them, in the order they list them.
-  const std::array<std::pair<const char*, bool SceneControls::*>, 6> items{
-      {{"names", &SceneControls::Names},
-       {"orbits", &SceneControls::Orbits},
-       {"date", &SceneControls::DateLine},
-       {"jd", &SceneControls::JulianDayLine},
-       {"distances", &SceneControls::SunDistance},
-       {"axes", &SceneControls::CoordinateSystem}}};
+                   .arg(session.View.Ecliptic)
+                   .arg(session.View.X)
+                   .arg(session.View.Y);
   QStringList hidden, shown;
-  for (const auto& [name, item] : items) {
-    if (controls.*item == defaults.*item) continue;
-    (controls.*item ? shown : hidden) << QString::fromLatin1(name);
+  for (const DisplayItem& item : DisplayItems) {
+    const bool on = session.Display.*(item.option);
+    if (on == defaults.Display.*(item.option)) continue;
+    (on ? shown : hidden) << QString::fromLatin1(item.word);
   }
   if (!hidden.isEmpty()) arguments << QStringLiteral("--hide") << hidden.join(',');
   if (!shown.isEmpty()) arguments << QStringLiteral("--show") << shown.join(',');
-  if (controls.Planets != defaults.Planets) {
+  if (session.Bodies != defaults.Bodies) {
     QStringList planets;
     for (std::size_t i = 0; i < PlanetKeys.size(); ++i)
-      if (controls.Planets[i]) planets << QString::fromLatin1(PlanetKeys[i]);
+      if (Holds(session.Bodies, PlanetBody(static_cast<int>(i))))
+        planets << QString::fromLatin1(PlanetKeys[i]);
     arguments << QStringLiteral("--planets") << planets.join(',');
   }
-  if (controls.Positions == PositionModel::Modern) arguments << QStringLiteral("--modern");
+  if (session.Positions == PositionModel::Modern) arguments << QStringLiteral("--modern");
   if (scale != 1) arguments << QStringLiteral("--scale") << QString::number(scale);
   return arguments;
 }
@@ -63,16 +56,10 @@ QString shellQuoted(const QString& argument) {
   return QChar('\'') + quoted + QChar('\'');
 }
 
-QString viewCommandLine(const SceneControls& controls, double julianDay, int scale) {
-  // The minute shown: while the clock runs the instant is a sum of steps,
-  // a whole number of minutes give or take the last bits.
-  const TCalendarTime t = JulianDayToDate(std::nearbyint(julianDay * 1440) / 1440);
-  SceneControls atMinute = controls;
-  atMinute.Year = t.Year;
-  atMinute.Month = t.Month;
-  atMinute.Day = t.Day;
-  atMinute.Hour = t.Hour;
-  atMinute.Minute = t.Minute;
+QString viewCommandLine(const SkySession& session, int scale) {
+  SkySession atMinute = session;
+  atMinute.Date = NearestMinute(session.Shown.JulianDay);
+  const DateFields& t = atMinute.Date;
   const QString file = QStringLiteral("orvalen-%1-%2-%3-%4%5.png")
                            .arg(t.Year)
                            .arg(twoDigits(t.Month), twoDigits(t.Day), twoDigits(t.Hour),

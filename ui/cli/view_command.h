@@ -5,31 +5,32 @@
 #include <QString>
 #include <QStringList>
 
-#include "view/scene.h"
+#include "view/session.h"
 
 namespace orvalen {
 
 // The arguments after the program's name that make --render draw the
-// picture of controls into file at scale (1 or 2, the picture's pixels per
+// picture of session into file at scale (1 or 2, the picture's pixels per
 // scene pixel), as parseCommandLine reads them back: --render file, --date
 // from the date fields (read as given), --zoom and --rotation always (the
-// rotation as the readouts show it: the Y bar less 90); --hide, --show and
-// --planets only where the items or planets differ from the defaults;
+// rotation as the readouts show it); --hide, --show and --planets only
+// where the display options or the bodies differ from the defaults;
 // --modern for the modern positions; --scale 2 at scale 2 (nothing at 1).
-// The step is not read. With no planet ticked, --planets is an empty list.
-QStringList viewCommandArguments(const SceneControls& controls, const QString& file, int scale);
+// The clock and the shown instant are not read. With no planet shown,
+// --planets is an empty list.
+QStringList viewCommandArguments(const SkySession& session, const QString& file, int scale);
 
 // argument as a POSIX shell reads it back as one word: as it is when it is
 // not empty and holds only letters, digits and any of _@%+=:,./- ; else in
 // single quotes, each ' inside written '\''.
 QString shellQuoted(const QString& argument);
 
-// The line to paste into a shell that draws the view of controls at the
-// minute nearest julianDay (UT; the date fields are not read) at scale (1, or
-// 2 for the 1000 x 1000 picture of a screen scaled to 200 %), into the file
+// The line to paste into a shell that draws session at the minute nearest
+// its shown instant (the date fields are not read) at scale (1, or 2 for the
+// 1000 x 1000 picture of a screen scaled to 200 %), into the file
 // "orvalen-YYYY-MM-DD-HHMM.png" named after that minute:
 // "orvalen --render orvalen-2011-11-17-0000.png --date 2011-11-17T00:00 ...",
 // each argument quoted where the shell needs it, no newline.
-QString viewCommandLine(const SceneControls& controls, double julianDay, int scale);
+QString viewCommandLine(const SkySession& session, int scale);
 
 }  // namespace orvalen

@@ -331,10 +331,9 @@ void EventsWindow::takeEvents(int id, const std::vector<SkyEvent>& events, Posit
   writeStatus();
 }
 
-void EventsWindow::followScene(double, PositionModel positions,
-                               const std::array<bool, PlanetCount>&) {
-  if (positions == positions_) return;
-  positions_ = positions;
+void EventsWindow::followScene(const SkySession& session) {
+  if (session.Positions == positions_) return;
+  positions_ = session.Positions;
   if (searching_ || searchId_ > 0) {
     startSearch();
   } else {

@@ -12,7 +12,7 @@
 #include "ephemeris/events.h"
 #include "lang/languages.h"
 #include "ui/widgets/table_dialogs.h"
-#include "view/scene.h"
+#include "view/session.h"
 
 class QAction;
 class QCheckBox;
@@ -53,8 +53,7 @@ class EventsWindow : public QWidget {
   void cancelSearch();
   // Follows the scene's position model: a list or search of the other
   // model is searched again.
-  void followScene(double julianDay, PositionModel positions,
-                   const std::array<bool, PlanetCount>& planets);
+  void followScene(const orvalen::SkySession& session);
   // Asks the main window to show the current row's minute (Show, a
   // double-click).
   void showCurrentEvent();

@@ -113,8 +113,8 @@ void DesktopAnimationDialogs::showFailure(QWidget* parent, const QString& messag
       parent, QCoreApplication::translate("orvalen::AnimationDialogs", "Save animation"), message);
 }
 
-AnimationDialog::AnimationDialog(QWidget* parent, std::function<SceneControls()> controls)
-    : QDialog(parent), controls_(std::move(controls)) {
+AnimationDialog::AnimationDialog(QWidget* parent, std::function<SkySession()> session)
+    : QDialog(parent), session_(std::move(session)) {
   setObjectName("animationDialog");
   setWindowIcon(ProgramIcon());
   setFont(windowFont());
@@ -275,7 +275,7 @@ void AnimationDialog::startExport() {
     return;
   }
   AnimationSettings settings;
-  settings.controls = controls_();
+  settings.session = session_();
   settings.startJulianDay = julianDayOf(fromDateField_->dateTime());
   settings.step = step();
   settings.frameCount = frameCountField_->value();

@@ -50,9 +50,10 @@ class AnimationDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // A dialog of its own (not modal), owned by parent. controls gives the
-  // window's display options and view when an export starts.
-  AnimationDialog(QWidget* parent, std::function<SceneControls()> controls);
+  // A dialog of its own (not modal), owned by parent. session gives the
+  // window's session (its display options, view, model and bodies are read)
+  // when an export starts.
+  AnimationDialog(QWidget* parent, std::function<SkySession()> session);
   // Cancels an export still running: nothing is left of it.
   ~AnimationDialog() override;
 
@@ -93,7 +94,7 @@ class AnimationDialog : public QDialog {
   void writeStatus();
   SimulationStep step() const;
 
-  std::function<SceneControls()> controls_;
+  std::function<SkySession()> session_;
   DesktopAnimationDialogs desktopDialogs_;
   AnimationDialogs* dialogs_ = &desktopDialogs_;
   AnimationExporter* exporter_ = nullptr;  // a child while an export runs

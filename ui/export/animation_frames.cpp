@@ -8,9 +8,9 @@ AnimationFrames::AnimationFrames(const AnimationSettings& settings)
     : settings_(settings), drawer_(settings.scale) {}
 
 QImage AnimationFrames::next() {
-  const SceneInstant instant =
-      AnimationFrameInstant(settings_.startJulianDay, settings_.step, next_++);
-  return drawer_.picture(settings_.controls, instant);
+  SkySession frame = settings_.session;
+  frame.Shown = AnimationFrameInstant(settings_.startJulianDay, settings_.step, next_++);
+  return drawer_.picture(frame);
 }
 
 }  // namespace orvalen

@@ -12,7 +12,7 @@
 namespace orvalen {
 
 struct AnimationSettings {
-  SceneControls controls;       // display options and view; the date fields are not read
+  SkySession session;           // display options, view, model and bodies; not its instant
   double startJulianDay = 0;    // frame 0's instant, UT
   SimulationStep step = SimulationStep::Day;
   int64_t frameCount = 1;       // 1 or more

@@ -9,8 +9,9 @@
 
 #include "assets/pictures.h"
 #include "ephemeris/calendar.h"
-#include "ui/widgets/planet_keys.h"
 #include "ui/scene/scene_panel.h"
+#include "ui/widgets/planet_keys.h"
+#include "ui/widgets/utc_minute.h"
 #include "ui/widgets/utf8_text.h"
 #include "ui/widgets/window_style.h"
 
@@ -60,28 +61,21 @@ ScenePictureDrawer::ScenePictureDrawer(int scale)
 ScenePictureDrawer::~ScenePictureDrawer() = default;
 
 void ScenePictureDrawer::draw() {
-  panel_->applyFrame(DrawScene(panel_->canvas(), controls_, instant_, panel_->cache()));
+  panel_->applyFrame(DrawScene(panel_->canvas(), session_, panel_->cache()));
 }
 
-QImage ScenePictureDrawer::picture(const SceneControls& controls, const SceneInstant& instant) {
-  controls_ = controls;
-  instant_ = instant;
+QImage ScenePictureDrawer::picture(const SkySession& session) {
+  session_ = session;
   draw();
   return panel_->picture();
 }
 
 QImage renderScenePicture(const RenderScene& request, const QDateTime& nowUtc) {
-  SceneControls controls = request.controls;
-  if (request.presentInstant) {
-    const QDateTime now = nowUtc.toUTC();
-    controls.Year = now.date().year();
-    controls.Month = now.date().month();
-    controls.Day = now.date().day();
-    controls.Hour = now.time().hour();
-    controls.Minute = now.time().minute();
-  }
+  SkySession session = request.session;
+  if (request.presentInstant) session.Date = dateFieldsOf(nowUtc);
+  session.Shown = InstantOfFields(session.Date);
   ScenePictureDrawer drawer;
-  return drawer.picture(controls, SettleInstant(controls, /*clockRunning=*/false, 0));
+  return drawer.picture(session);
 }
 
 int runOffscreen(int argc, char* argv[], int scaleFactor, const std::function<int()>& work) {

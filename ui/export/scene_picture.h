@@ -46,16 +46,15 @@ class ScenePictureDrawer {
   ScenePictureDrawer(const ScenePictureDrawer&) = delete;
   ScenePictureDrawer& operator=(const ScenePictureDrawer&) = delete;
 
-  // The picture of instant with the display options and view of controls
-  // (their date fields and step are not read): 500 x 500, or the screen's
-  // pixels (1000 x 1000 at 2x), or the scale's.
-  QImage picture(const SceneControls& controls, const SceneInstant& instant);
+  // The picture of session at its shown instant (its date fields, clock and
+  // step are not read): 500 x 500, or the screen's pixels (1000 x 1000 at
+  // 2x), or the scale's.
+  QImage picture(const SkySession& session);
 
  private:
   void draw();
   std::unique_ptr<ScenePanel> panel_;
-  SceneControls controls_;
-  SceneInstant instant_;
+  SkySession session_;
 };
 
 // Runs work in an application on the offscreen platform, as the command

@@ -76,7 +76,7 @@ int renderVideoFile(const RenderVideo& request, int argc, char* argv[]) {
                     .arg(std::lround(left)));
     };
     AnimationSettings settings;
-    settings.controls = request.controls;
+    settings.session = request.session;
     settings.startJulianDay = request.startJulianDay;
     settings.step = request.step;
     settings.frameCount = request.frameCount;

@@ -220,14 +220,21 @@ void ScenePanel::applyFrame(const SceneFrame& frame) {
               .arg(QString::fromStdString(frame.EclipticReadout),
                    QString::fromStdString(frame.XReadout), QString::fromStdString(frame.YReadout))
               .arg(frame.View.ZoomPosition);
-  for (int i = 0; i < PlanetCount; ++i) {
-    const PlanetPlacement& p = frame.Planets[i];
-    if (p.Placed) {
-      planetIcons_[i]->move(p.Icon.x, p.Icon.y);
-      planetLabels_[i]->move(p.Label.x, p.Label.y);
-    }
+  // A planet the frame does not list is hidden where it stood.
+  std::array<bool, PlanetCount> listed{};
+  for (const BodyPlacement& p : frame.Bodies) {
+    if (!IsPlanet(p.Body)) continue;
+    const auto i = static_cast<std::size_t>(p.Body.Index);
+    listed[i] = true;
+    planetIcons_[i]->move(p.Icon.x, p.Icon.y);
+    planetLabels_[i]->move(p.Label.x, p.Label.y);
     planetIcons_[i]->setVisible(p.IconVisible);
     planetLabels_[i]->setVisible(p.LabelVisible);
+  }
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    if (listed[i]) continue;
+    planetIcons_[i]->setVisible(false);
+    planetLabels_[i]->setVisible(false);
   }
   if (frame.DateLine) placeDateLine(QString::fromStdString(*frame.DateLine));
   dateLine_->setVisible(frame.DateLineVisible);

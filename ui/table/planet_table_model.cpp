@@ -54,8 +54,7 @@ double valueOf(const PlanetSky& sky, PlanetColumn column) {
 
 PlanetTableModel::PlanetTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void PlanetTableModel::showSky(double julianDay, PositionModel positions,
-                               const std::array<bool, PlanetCount>& planets) {
+void PlanetTableModel::showSky(double julianDay, PositionModel positions, const BodyList& bodies) {
   if (!computed_ || julianDay != julianDay_ || positions != positions_) {
     const auto table = SkyTable(julianDay, positions);
     // An instant beyond the table's years (the clock run far out): the
@@ -68,7 +67,7 @@ void PlanetTableModel::showSky(double julianDay, PositionModel positions,
   std::vector<int> rows;
   if (computed_)
     for (int planet = 0; planet < PlanetCount; ++planet)
-      if (planets[static_cast<std::size_t>(planet)]) rows.push_back(planet);
+      if (Holds(bodies, PlanetBody(planet))) rows.push_back(planet);
   if (rows != rows_) {
     beginResetModel();
     rows_ = rows;

@@ -8,9 +8,10 @@
 #include <array>
 #include <vector>
 
+#include "ephemeris/body.h"
 #include "ephemeris/planet_sky.h"
+#include "ephemeris/position_model.h"
 #include "ui/table/planet_table_text.h"
-#include "view/scene.h"
 
 namespace orvalen {
 
@@ -25,12 +26,11 @@ class PlanetTableModel : public QAbstractTableModel {
 
   explicit PlanetTableModel(QObject* parent = nullptr);
 
-  // Shows the planets ticked in planets, in catalogue order, at julianDay
-  // (UT) with positions. The sky is computed afresh only for a new instant
-  // or model; while the rows stay the same planets they keep their place
-  // (and the view its selection), their cells changed.
-  void showSky(double julianDay, PositionModel positions,
-               const std::array<bool, PlanetCount>& planets);
+  // Shows the planets among bodies, in catalogue order, at julianDay (UT)
+  // with positions. The sky is computed afresh only for a new instant or
+  // model; while the rows stay the same planets they keep their place (and
+  // the view its selection), their cells changed.
+  void showSky(double julianDay, PositionModel positions, const BodyList& bodies);
 
   // The decimal separator of the numbers shown.
   void setDecimalPoint(QChar decimalPoint);

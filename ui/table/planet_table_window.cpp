@@ -193,9 +193,8 @@ void PlanetTableWindow::writeInstantLabel() {
           .arg(instantText(model_->julianDay())));
 }
 
-void PlanetTableWindow::showSky(double julianDay, PositionModel positions,
-                                const std::array<bool, PlanetCount>& planets) {
-  sky_ = {julianDay, positions, planets};
+void PlanetTableWindow::showSky(const SkySession& session) {
+  sky_ = {session.Shown.JulianDay, session.Positions, session.Bodies};
   skyPending_ = true;
   if (isVisible()) applySky();
 }
@@ -204,7 +203,7 @@ void PlanetTableWindow::applySky() {
   if (!skyPending_) return;
   skyPending_ = false;
   skyShown_ = true;
-  model_->showSky(sky_.julianDay, sky_.positions, sky_.planets);
+  model_->showSky(sky_.julianDay, sky_.positions, sky_.bodies);
   writeInstantLabel();
 }
 

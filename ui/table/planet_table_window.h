@@ -8,7 +8,7 @@
 
 #include "lang/languages.h"
 #include "ui/widgets/table_dialogs.h"
-#include "view/scene.h"
+#include "view/session.h"
 
 class QAction;
 class QLabel;
@@ -39,11 +39,10 @@ class PlanetTableWindow : public QWidget {
   const PlanetTableModel& model() const { return *model_; }
 
  public slots:
-  // The scene's frame: its instant (UT), position model and ticked planets.
+  // The scene's frame: its shown instant (UT), position model and bodies.
   // While the window is hidden the sky is only noted, and computed when it
   // shows.
-  void showSky(double julianDay, PositionModel positions,
-               const std::array<bool, PlanetCount>& planets);
+  void showSky(const orvalen::SkySession& session);
   // Puts the selected rows, in the order shown, on the clipboard as
   // tab-separated text with the header line first (Ctrl+C).
   void copyRows();
@@ -71,7 +70,7 @@ class PlanetTableWindow : public QWidget {
   struct Sky {
     double julianDay = 0;
     PositionModel positions = PositionModel::FixedOrbits;
-    std::array<bool, PlanetCount> planets{};
+    BodyList bodies;
   } sky_;
   bool skyPending_ = false;  // a sky noted and not yet shown
   bool skyShown_ = false;    // the table shows a sky

@@ -39,6 +39,7 @@
 #include "ui/export/scene_picture.h"
 #include "ui/widgets/spin_field.h"
 #include "ui/widgets/translations.h"
+#include "ui/widgets/utc_minute.h"
 #include "ui/widgets/utf8_text.h"
 #include "ui/cli/view_command.h"
 #include "ui/window/window_frame.h"
@@ -77,6 +78,10 @@ void setColor(QWidget* widget, const QColor& color) {
 
 const QColor DarkGrey(56, 56, 56);
 
+// The Y-axis bar runs 90..270; its readout, and the session's Y angle, are
+// its position less 90.
+constexpr int YBarOffset = 90;
+
 SpinField* makeSpinField(QWidget* parent, const char* name, int left, int top, int width, int min,
                          int max, int maxLength, int value) {
   auto* field = place(new SpinField(parent), name, left, top, width, 22);
@@ -114,7 +119,10 @@ void setText(Control* control, const QString& text) {
 }  // namespace
 
 MainWindow::MainWindow(const UtcClock& clock, WebLinkOpener& links, QWidget* parent)
-    : QMainWindow(parent), clock_(clock), links_(links) {
+    : QMainWindow(parent),
+      clock_(clock),
+      links_(links),
+      sessionNotifier_(new SessionNotifier(this)) {
   installAccessibleControls();
   setObjectName("mainWindow");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -148,16 +156,7 @@ MainWindow::MainWindow(const UtcClock& clock, WebLinkOpener& links, QWidget* par
   // Every start is in English.
   applyLanguage(Language::English);
 
-  // Every field, bar and display option redraws the scene.
-  for (SpinField* field : dateFields())
-    connect(field, &SpinField::changed, this, &MainWindow::redrawScene);
-  for (QScrollBar* bar : {zoomBar_, eclipticBar_, xAxisBar_, yAxisBar_})
-    connect(bar, &QScrollBar::valueChanged, this, &MainWindow::redrawScene);
-  for (QCheckBox* box :
-       {namesBox_, orbitsBox_, sunDistanceBox_, dateLineBox_, axesBox_, julianDayBox_})
-    connect(box, &QCheckBox::clicked, this, &MainWindow::redrawScene);
-  for (QCheckBox* box : planetBoxes_)
-    connect(box, &QCheckBox::clicked, this, &MainWindow::redrawScene);
+  bindControls();
 
   setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
   prepareIntroView();
@@ -172,13 +171,14 @@ void MainWindow::setDialogs(AboutBox* about, LanguagePicker* picker) {
 }
 
 void MainWindow::buildDateAndTime(QWidget* client) {
+  const DateFields& date = session_.Date;
   dateLabel_ = makeLabel(client, "dateLabel", "", 8, 26, 41, 13);
-  yearField_ = makeSpinField(client, "yearField", 50, 18, 49, 1900, 2300, 4, 2011);
-  monthField_ = makeSpinField(client, "monthField", 98, 18, 39, 0, 0, 0, 11);
-  dayField_ = makeSpinField(client, "dayField", 138, 18, 39, 0, 0, 0, 17);
+  yearField_ = makeSpinField(client, "yearField", 50, 18, 49, 1900, 2300, 4, date.Year);
+  monthField_ = makeSpinField(client, "monthField", 98, 18, 39, 0, 0, 0, date.Month);
+  dayField_ = makeSpinField(client, "dayField", 138, 18, 39, 0, 0, 0, date.Day);
   timeLabel_ = makeLabel(client, "timeLabel", "", 8, 50, 41, 13);
-  hourField_ = makeSpinField(client, "hourField", 50, 42, 41, 0, 23, 2, 0);
-  minuteField_ = makeSpinField(client, "minuteField", 90, 42, 41, 0, 59, 2, 0);
+  hourField_ = makeSpinField(client, "hourField", 50, 42, 41, 0, 23, 2, date.Hour);
+  minuteField_ = makeSpinField(client, "minuteField", 90, 42, 41, 0, 59, 2, date.Minute);
   utLabel_ = makeLabel(client, "utLabel", "UT", 146, 50, 15, 13);
   setColor(utLabel_, DarkGrey);
   nowButton_ = place(new QPushButton(client), "nowButton", 184, 18, 52, 47);
@@ -187,28 +187,29 @@ void MainWindow::buildDateAndTime(QWidget* client) {
 
 void MainWindow::buildDisplayOptions(QWidget* client) {
   displayGroup_ = place(new QGroupBox(client), "displayGroup", 8, 80, 228, 169);
-  auto box = [this](const char* name, int left, int top, int width) {
+  auto box = [this](const char* name, int left, int top, int width, bool checked) {
     auto* check = place(new QCheckBox(displayGroup_), name, left, top, width, 17);
-    check->setChecked(true);
+    check->setChecked(checked);
     return check;
   };
-  namesBox_ = box("namesBox", 8, 16, 153);
-  orbitsBox_ = box("orbitsBox", 8, 32, 153);
-  sunDistanceBox_ = box("sunDistanceBox", 8, 48, 153);
-  sunDistanceBox_->setChecked(false);
-  axesBox_ = box("axesBox", 8, 64, 153);
-  axesBox_->setChecked(false);
-  dateLineBox_ = box("dateLineBox", 8, 128, 145);
-  julianDayBox_ = box("julianDayBox", 8, 144, 145);
+  const DisplayOptions& display = session_.Display;
+  namesBox_ = box("namesBox", 8, 16, 153, display.Names);
+  orbitsBox_ = box("orbitsBox", 8, 32, 153, display.Orbits);
+  sunDistanceBox_ = box("sunDistanceBox", 8, 48, 153, display.SunDistance);
+  axesBox_ = box("axesBox", 8, 64, 153, display.CoordinateSystem);
+  dateLineBox_ = box("dateLineBox", 8, 128, 145, display.DateLine);
+  julianDayBox_ = box("julianDayBox", 8, 144, 145, display.JulianDayLine);
   for (int i = 0; i < PlanetCount; ++i) {
-    planetBoxes_[i] = box(planetObjectName(i, "Box").constData(), 163, 16 + 16 * i, 60);
+    planetBoxes_[i] = box(planetObjectName(i, "Box").constData(), 163, 16 + 16 * i, 60,
+                          Holds(session_.Bodies, PlanetBody(i)));
   }
 }
 
 void MainWindow::buildZoomAndRotation(QWidget* client) {
   zoomLabel_ = makeLabel(client, "zoomLabel", "Zoom:", 8, 264, 36, 13);
   makeBold(zoomLabel_);
-  zoomBar_ = makeScrollBar(client, "zoomBar", 48, 264, 185, 1, 150, 4);
+  const ViewAngles& view = session_.View;
+  zoomBar_ = makeScrollBar(client, "zoomBar", 48, 264, 185, 1, 150, view.Zoom);
   zoomBar_->setAccessibleName("Zoom");
   connect(zoomBar_, &QScrollBar::valueChanged, this, &MainWindow::showZoomTip);
   rotationLabel_ = makeLabel(client, "rotationLabel", "", 8, 293, 97, 13);
@@ -219,13 +220,13 @@ void MainWindow::buildZoomAndRotation(QWidget* client) {
   for (QLabel* readout : {eclipticReadout_, xAxisReadout_, yAxisReadout_})
     setColor(readout, DarkGrey);
   eclipticLabel_ = makeLabel(client, "eclipticLabel", "", 8, 312, 68, 13);
-  eclipticBar_ = makeScrollBar(client, "eclipticBar", 80, 312, 153, 0, 360, 0);
+  eclipticBar_ = makeScrollBar(client, "eclipticBar", 80, 312, 153, 0, 360, view.Ecliptic);
   xAxisLabel_ = makeLabel(client, "xAxisLabel", "", 8, 328, 65, 13);
-  xAxisBar_ = makeScrollBar(client, "xAxisBar", 80, 328, 153, 0, 180, 90);
+  xAxisBar_ = makeScrollBar(client, "xAxisBar", 80, 328, 153, 0, 180, view.X);
   yAxisLabel_ = makeLabel(client, "yAxisLabel", "", 8, 344, 65, 13);
-  yAxisBar_ = makeScrollBar(client, "yAxisBar", 80, 344, 153, 90, 270, 180);
-  // Its readout shows the position less 90.
-  static_cast<ArrowKeyScrollBar*>(yAxisBar_)->setReadoutOffset(-90);
+  yAxisBar_ = makeScrollBar(client, "yAxisBar", 80, 344, 153, YBarOffset, 180 + YBarOffset,
+                            view.Y + YBarOffset);
+  static_cast<ArrowKeyScrollBar*>(yAxisBar_)->setReadoutOffset(-YBarOffset);
 }
 
 void MainWindow::buildSimulation(QWidget* client) {
@@ -247,7 +248,7 @@ void MainWindow::buildSimulation(QWidget* client) {
   hourStepButton_ = place(new QRadioButton(simulationGroup_), "hourStepButton", 160, 16, 57, 17);
   minuteStepButton_ =
       place(new QRadioButton(simulationGroup_), "minuteStepButton", 160, 32, 57, 17);
-  dayStepButton_->setChecked(true);
+  stepButtons()[static_cast<std::size_t>(session_.Step)]->setChecked(true);
   // Tab stops at the selected step; the arrow keys move within the group.
   for (QRadioButton* other :
        {yearStepButton_, monthStepButton_, hourStepButton_, minuteStepButton_})
@@ -308,7 +309,6 @@ void MainWindow::buildMenu() {
   aboutAction_ = bar->addAction("About");
   aboutAction_->setObjectName("aboutAction");
   connect(languageAction_, &QAction::triggered, this, &MainWindow::showLanguagePicker);
-  connect(modernPositionsAction_, &QAction::toggled, this, &MainWindow::redrawScene);
   connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
   connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAboutBox);
   connect(savePictureAction_, &QAction::triggered, this, &MainWindow::savePicture);
@@ -335,59 +335,100 @@ std::array<SpinField*, 5> MainWindow::dateFields() const {
   return {yearField_, monthField_, dayField_, hourField_, minuteField_};
 }
 
-SceneControls MainWindow::readControls() const {
-  SceneControls c;
-  c.Names = namesBox_->isChecked();
-  c.Orbits = orbitsBox_->isChecked();
-  c.SunDistance = sunDistanceBox_->isChecked();
-  c.CoordinateSystem = axesBox_->isChecked();
-  c.DateLine = dateLineBox_->isChecked();
-  c.JulianDayLine = julianDayBox_->isChecked();
-  for (int i = 0; i < PlanetCount; ++i) c.Planets[i] = planetBoxes_[i]->isChecked();
-  c.ZoomPosition = zoomBar_->value();
-  c.EclipticBar = eclipticBar_->value();
-  c.XBar = xAxisBar_->value();
-  c.YBar = yAxisBar_->value();
-  c.Year = yearField_->value();
-  c.Month = monthField_->value();
-  c.Day = dayField_->value();
-  c.Hour = hourField_->value();
-  c.Minute = minuteField_->value();
-  c.Positions =
-      modernPositionsAction_->isChecked() ? PositionModel::Modern : PositionModel::FixedOrbits;
-  c.Step = yearStepButton_->isChecked()     ? SimulationStep::Year
-           : monthStepButton_->isChecked()  ? SimulationStep::Month
-           : hourStepButton_->isChecked()   ? SimulationStep::Hour
-           : minuteStepButton_->isChecked() ? SimulationStep::Minute
-                                            : SimulationStep::Day;
-  return c;
+std::array<QRadioButton*, 5> MainWindow::stepButtons() const {
+  // In the order of SimulationStep.
+  return {yearStepButton_, monthStepButton_, dayStepButton_, hourStepButton_, minuteStepButton_};
+}
+
+void MainWindow::bindControls() {
+  // Every field, bar, display option and planet, and the model, redraws the
+  // scene; the step is read at the next tick.
+  for (SpinField* field : dateFields()) {
+    connect(field, &SpinField::changed, this, [this] {
+      takeDateFields();
+      redrawScene();
+    });
+  }
+  const struct {
+    QScrollBar* bar;
+    int32_t ViewAngles::*angle;
+    int offset;
+  } bars[] = {{zoomBar_, &ViewAngles::Zoom, 0},
+              {eclipticBar_, &ViewAngles::Ecliptic, 0},
+              {xAxisBar_, &ViewAngles::X, 0},
+              {yAxisBar_, &ViewAngles::Y, YBarOffset}};
+  for (const auto& b : bars) {
+    connect(b.bar, &QScrollBar::valueChanged, this, [this, b](int position) {
+      session_.View.*b.angle = position - b.offset;
+      redrawScene();
+    });
+  }
+  const std::pair<QCheckBox*, bool DisplayOptions::*> boxes[] = {
+      {namesBox_, &DisplayOptions::Names},
+      {orbitsBox_, &DisplayOptions::Orbits},
+      {sunDistanceBox_, &DisplayOptions::SunDistance},
+      {axesBox_, &DisplayOptions::CoordinateSystem},
+      {dateLineBox_, &DisplayOptions::DateLine},
+      {julianDayBox_, &DisplayOptions::JulianDayLine}};
+  for (const auto& [box, option] : boxes) {
+    connect(box, &QCheckBox::clicked, this, [this, option = option](bool checked) {
+      session_.Display.*option = checked;
+      redrawScene();
+    });
+  }
+  for (QCheckBox* box : planetBoxes_) {
+    connect(box, &QCheckBox::clicked, this, [this] {
+      takePlanetBoxes();
+      redrawScene();
+    });
+  }
+  connect(modernPositionsAction_, &QAction::toggled, this, [this](bool modern) {
+    session_.Positions = modern ? PositionModel::Modern : PositionModel::FixedOrbits;
+    redrawScene();
+  });
+  const std::array<QRadioButton*, 5> steps = stepButtons();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    connect(steps[i], &QRadioButton::toggled, this, [this, i](bool checked) {
+      if (checked) session_.Step = static_cast<SimulationStep>(i);
+    });
+  }
+}
+
+void MainWindow::takeDateFields() {
+  session_.Date = {yearField_->value(), monthField_->value(), dayField_->value(),
+                   hourField_->value(), minuteField_->value()};
+}
+
+void MainWindow::takePlanetBoxes() {
+  session_.Bodies.clear();
+  for (int i = 0; i < PlanetCount; ++i)
+    if (planetBoxes_[static_cast<std::size_t>(i)]->isChecked())
+      session_.Bodies.push_back(PlanetBody(i));
 }
 
 void MainWindow::redrawScene() {
-  shownInstant_ = SettleInstant(readControls(), clockRunning_, shownInstant_.JulianDay);
+  session_.Shown = SettleInstant(session_);
   drawShownInstant();
 }
 
 void MainWindow::drawShownInstant() {
-  const SceneControls controls = readControls();
-  const SceneFrame frame =
-      DrawScene(scenePanel_->canvas(), controls, shownInstant_, scenePanel_->cache());
+  const SceneFrame frame = DrawScene(scenePanel_->canvas(), session_, scenePanel_->cache());
   eclipticReadout_->setText(QString::fromStdString(frame.EclipticReadout));
   xAxisReadout_->setText(QString::fromStdString(frame.XReadout));
   yAxisReadout_->setText(QString::fromStdString(frame.YReadout));
-  scenePanel_->setShownSky(shownInstant_.JulianDay, controls.Positions);
+  scenePanel_->setShownSky(session_.Shown.JulianDay, session_.Positions);
   scenePanel_->applyFrame(frame);
-  emit frameShown(shownInstant_.JulianDay, controls.Positions, controls.Planets);
+  sessionNotifier_->showFrame(session_);
 }
 
 // Sets the five date and time fields in order; each field whose value
 // changes redraws the scene.
-void MainWindow::setDateFields(int year, int month, int day, int hour, int minute) {
-  yearField_->setValue(year);
-  monthField_->setValue(month);
-  dayField_->setValue(day);
-  hourField_->setValue(hour);
-  minuteField_->setValue(minute);
+void MainWindow::setDateFields(const DateFields& date) {
+  yearField_->setValue(date.Year);
+  monthField_->setValue(date.Month);
+  dayField_->setValue(date.Day);
+  hourField_->setValue(date.Hour);
+  minuteField_->setValue(date.Minute);
 }
 
 // Play and Stop disable themselves; the keyboard focus moves to the other,
@@ -397,10 +438,9 @@ void MainWindow::startClock() {
   if (playButton_->hasFocus()) stopButton_->setFocus(Qt::OtherFocusReason);
   playButton_->setEnabled(false);
   for (SpinField* field : dateFields()) field->setEnabled(false);
-  clockRunning_ = true;
+  session_.ClockRunning = true;
   // The fields' instant, not yet drawn: the first tick shows it one step on.
-  shownInstant_.JulianDay =
-      SettleInstant(readControls(), /*clockRunning=*/false, shownInstant_.JulianDay).JulianDay;
+  session_.Shown.JulianDay = InstantOfFields(session_.Date).JulianDay;
   clockTimer_->start();
 }
 
@@ -408,19 +448,17 @@ void MainWindow::stopClock() {
   playButton_->setEnabled(true);
   if (stopButton_->hasFocus()) playButton_->setFocus(Qt::OtherFocusReason);
   stopButton_->setEnabled(false);
-  clockRunning_ = false;
+  session_.ClockRunning = false;
   clockTimer_->stop();
-  const TCalendarTime t = JulianDayToDate(shownInstant_.JulianDay);
+  // The calendar minute the clock reached, its seconds dropped.
+  const TCalendarTime t = JulianDayToDate(session_.Shown.JulianDay);
   for (SpinField* field : dateFields()) field->setEnabled(true);
-  setDateFields(t.Year, t.Month, t.Day, t.Hour, t.Minute);
+  setDateFields({t.Year, t.Month, t.Day, t.Hour, t.Minute});
   redrawScene();
 }
 
 void MainWindow::showPresentInstant() {
-  const QDateTime now = clock_.nowUtc().toUTC();
-  const QDate date = now.date();
-  const QTime time = now.time();
-  setDateFields(date.year(), date.month(), date.day(), time.hour(), time.minute());
+  setDateFields(dateFieldsOf(clock_.nowUtc()));
 }
 
 void MainWindow::applyLanguage(Language language) {
@@ -471,8 +509,7 @@ void MainWindow::retranslate() {
   // Controls without a caption take their name from the caption that says
   // what they hold: the fields from the step of the same unit, the rotation
   // bars from the labels beside them.
-  const std::array<QRadioButton*, 5> units{yearStepButton_, monthStepButton_, dayStepButton_,
-                                           hourStepButton_, minuteStepButton_};
+  const std::array<QRadioButton*, 5> units = stepButtons();
   const std::array<SpinField*, 5> fields = dateFields();
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setAccessibleName(units[i]->text());
   const struct {
@@ -504,7 +541,7 @@ void MainWindow::savePicture() {
     folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
   }
-  QString offered = QDir(folder).filePath(suggestedPictureName(julianDay()));
+  QString offered = QDir(folder).filePath(suggestedPictureName(session_.Shown.JulianDay));
   for (;;) {
     QString path = pictureDialogs_->askSavePath(this, offered);
     if (path.isEmpty()) return;
@@ -524,11 +561,11 @@ void MainWindow::savePicture() {
 
 void MainWindow::showAnimationDialog() {
   if (!animationDialog_) {
-    animationDialog_ = new AnimationDialog(this, [this] { return readControls(); });
+    animationDialog_ = new AnimationDialog(this, [this] { return session_; });
     if (animationDialogs_) animationDialog_->setFileDialogs(animationDialogs_);
   }
   if (!animationDialog_->isVisible())
-    animationDialog_->setDefaults(shownInstant_.JulianDay, readControls().Step,
+    animationDialog_->setDefaults(session_.Shown.JulianDay, session_.Step,
                                   std::min(ImageCanvas::RatioFor(devicePixelRatioF()), 2));
   animationDialog_->show();
   animationDialog_->raise();
@@ -546,7 +583,7 @@ void MainWindow::copyViewCommand() {
   // The scale the scene panel draws at: 2 on a screen scaled to 200 % (and on
   // the fractional ones its surface is drawn for), else 1.
   const int scale = std::min(ImageCanvas::RatioFor(scenePanel_->devicePixelRatioF()), 2);
-  QGuiApplication::clipboard()->setText(viewCommandLine(readControls(), julianDay(), scale));
+  QGuiApplication::clipboard()->setText(viewCommandLine(session_, scale));
 }
 
 void MainWindow::setTableDialogs(TableDialogs* dialogs) {
@@ -556,10 +593,10 @@ void MainWindow::setTableDialogs(TableDialogs* dialogs) {
 
 void MainWindow::showEvents() {
   if (!events_) {
-    events_ = new EventsWindow(this, shownInstant_.JulianDay, readControls().Positions);
+    events_ = new EventsWindow(this, session_.Shown.JulianDay, session_.Positions);
     if (tableDialogs_) events_->setTableDialogs(tableDialogs_);
     events_->setLanguage(language_);
-    connect(this, &MainWindow::frameShown, events_, &EventsWindow::followScene);
+    connect(sessionNotifier_, &SessionNotifier::frameShown, events_, &EventsWindow::followScene);
     connect(events_, &EventsWindow::showRequested, this, &MainWindow::showMinute);
   }
   events_->show();
@@ -568,9 +605,8 @@ void MainWindow::showEvents() {
 }
 
 void MainWindow::showMinute(double julianDay) {
-  if (clockRunning_) stopClock();
-  const TCalendarTime t = JulianDayToDate(std::nearbyint(julianDay * 1440) / 1440);
-  setDateFields(t.Year, t.Month, t.Day, t.Hour, t.Minute);
+  if (session_.ClockRunning) stopClock();
+  setDateFields(NearestMinute(julianDay));
   redrawScene();
 }
 
@@ -579,9 +615,9 @@ void MainWindow::showPlanetTable() {
     planetTable_ = new PlanetTableWindow(this);
     if (tableDialogs_) planetTable_->setTableDialogs(tableDialogs_);
     planetTable_->setLanguage(language_);
-    connect(this, &MainWindow::frameShown, planetTable_, &PlanetTableWindow::showSky);
-    const SceneControls controls = readControls();
-    planetTable_->showSky(shownInstant_.JulianDay, controls.Positions, controls.Planets);
+    connect(sessionNotifier_, &SessionNotifier::frameShown, planetTable_,
+            &PlanetTableWindow::showSky);
+    planetTable_->showSky(session_);
   }
   planetTable_->show();
   planetTable_->raise();
@@ -599,7 +635,7 @@ void MainWindow::showAboutBox() {
 void MainWindow::advanceClock() {
   intervalLabel_->setHidden(!intervalLabel_->isHidden());
   redrawScene();
-  const TCalendarTime t = JulianDayToDate(shownInstant_.JulianDay);
+  const TCalendarTime t = JulianDayToDate(session_.Shown.JulianDay);
   scenePanel_->setDateLine(
       QString::fromStdString(DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute)));
 }
@@ -627,7 +663,7 @@ void MainWindow::prepareIntroView() {
 
 void MainWindow::firstActivation() {
   if (aboutBox_) aboutBox_->setLogo(LogoPicture(PictureScaleFor(devicePixelRatioF())));
-  clockRunning_ = false;
+  session_.ClockRunning = false;
   redrawScene();
 }
 

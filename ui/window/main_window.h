@@ -1,7 +1,8 @@
 // The main window: date and time fields, display options, zoom and rotation
-// bars, the simulation controls and the scene panel. The window wires its
-// controls to the scene redraw and the simulation clock; the drawing itself
-// is DrawScene's.
+// bars, the simulation controls and the scene panel. The window holds the
+// session (SkySession): each control changes its part of it, and every
+// redraw draws the session (SettleInstant, then DrawScene) and tells the
+// windows that follow it through the session notifier.
 #pragma once
 
 #include <QMainWindow>
@@ -9,10 +10,11 @@
 
 #include "lang/languages.h"
 #include "ui/export/picture_dialogs.h"
+#include "ui/widgets/session_notifier.h"
 #include "ui/widgets/table_dialogs.h"
 #include "ui/window/utc_clock.h"
 #include "ui/window/web_links.h"
-#include "view/scene.h"
+#include "view/session.h"
 
 class QAction;
 class QCheckBox;
@@ -59,16 +61,17 @@ class MainWindow : public QMainWindow {
   // desktop's dialogs until set; dialogs must outlive the window.
   void setAnimationDialogs(AnimationDialogs* dialogs);
 
-  // The shown instant as a Julian day, and whether the simulation clock runs.
-  double julianDay() const { return shownInstant_.JulianDay; }
-  bool clockRunning() const { return clockRunning_; }
+  // What the window shows: the date fields, the shown instant, the clock and
+  // its step, the view, the display options, the model and the bodies.
+  const SkySession& session() const { return session_; }
+  // Tells the planet table, the events window and the dialogs of each frame.
+  SessionNotifier& sessionNotifier() { return *sessionNotifier_; }
   // The language the window's texts are in: English until another is chosen.
   Language language() const { return language_; }
 
  public slots:
-  // Settles the instant for the controls as they stand and draws its frame
-  // (SettleInstant, then DrawScene): while the clock runs every redraw
-  // advances it one step.
+  // Settles the session's instant and draws its frame (SettleInstant, then
+  // DrawScene): while the clock runs every redraw advances it one step.
   void redrawScene();
 
   // The simulation clock: Play, Stop, and one tick of the running clock.
@@ -97,8 +100,8 @@ class MainWindow : public QMainWindow {
   void savePicture();
   void copyPicture();
   // Puts on the clipboard the command line that draws the view as shown
-  // (viewCommandLine: the shown minute, the controls as they stand and the
-  // scale the scene panel draws at).
+  // (viewCommandLine: the session at its shown minute, and the scale the
+  // scene panel draws at).
   void copyViewCommand();
   // Opens the Save animation dialog (made on first use), its fields from the
   // shown instant and the clock's step unless it is open, or brings it to
@@ -115,22 +118,11 @@ class MainWindow : public QMainWindow {
   // minute nearest julianDay (UT), which draws it.
   void showMinute(double julianDay);
 
- signals:
-  // A frame was drawn: its instant (UT), its position model and the planets
-  // ticked. The planet table follows it.
-  void frameShown(double julianDay, PositionModel positions,
-                  const std::array<bool, PlanetCount>& planets);
-
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
-
-  // The shown instant: set from the fields while the clock is stopped,
-  // advanced by one step at every redraw while it runs.
-  SceneInstant shownInstant_;
-  bool clockRunning_ = false;
 
  private:
   void buildDateAndTime(QWidget* client);
@@ -147,19 +139,27 @@ class MainWindow : public QMainWindow {
   void firstActivation();
   void centreOnScreen(const QMargins& frame);
 
-  SceneControls readControls() const;
-  // Draws the frame of the shown instant for the controls as they stand,
-  // without settling it again: the same frame after a screen change.
+  // Each control writes its part of the session.
+  void bindControls();
+  void takeDateFields();
+  void takePlanetBoxes();
+  // Draws the frame of the session's shown instant without settling it
+  // again: the same frame after a screen change.
   void drawShownInstant();
   // Writes every translatable text in the current language.
   void retranslate();
   // The zoom bar's tooltip: its position, in the current language.
   void showZoomTip();
   std::array<SpinField*, 5> dateFields() const;
-  void setDateFields(int year, int month, int day, int hour, int minute);
+  std::array<QRadioButton*, 5> stepButtons() const;
+  void setDateFields(const DateFields& date);
 
   const UtcClock& clock_;
   WebLinkOpener& links_;
+  // The session the controls start from: the opening animation's first view
+  // and the present instant are set on top of it.
+  SkySession session_;
+  SessionNotifier* sessionNotifier_;
   DesktopPictureDialogs desktopPictureDialogs_;
   PictureDialogs* pictureDialogs_ = &desktopPictureDialogs_;
   // Where the last picture of this session was saved; empty before the first.

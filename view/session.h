@@ -1,0 +1,91 @@
+// The session: everything the window shows and everything a picture of it,
+// a command line or another window needs to know about it, in one value.
+// Standard C++ only. The main window holds one, changes it from its controls
+// and redraws from it; the command line builds one from its options, and
+// "Copy view as command" writes one back out.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ephemeris/body.h"
+#include "ephemeris/position_model.h"
+
+namespace orvalen {
+
+// The simulation step chosen by the radio buttons.
+enum class SimulationStep { Year, Month, Day, Hour, Minute };
+
+// Length of a step in days: 365.25, 30.4375, 1, 0.0416666667, 0.0006944444
+// (the hour and minute steps are these decimals, not 1/24 and 1/1440).
+double StepDays(SimulationStep step);
+
+// The five date and time fields, as the window's fields hold them: any whole
+// numbers (a month of 13 is the next January, an hour of 30 the next day's
+// 06:00, as DateToJulianDay reads them), UT.
+struct DateFields {
+  int32_t Year = 2011, Month = 11, Day = 17, Hour = 0, Minute = 0;
+  friend bool operator==(const DateFields&, const DateFields&) = default;
+};
+
+// The calendar minute nearest julianDayUT (Julian day, UT): while the clock
+// runs the instant is a sum of steps, a whole number of minutes give or take
+// the last bits. Every field in its calendar range.
+DateFields NearestMinute(double julianDayUT);
+
+// The view as the rotation readouts and the zoom bar show it, in degrees:
+// the ecliptic axis 0..360, the X axis 0..180, the Y axis 0..180, the zoom
+// 1..150 (560 / Zoom pixels per AU). The default is the view from the north
+// ecliptic pole, where the opening animation ends.
+struct ViewAngles {
+  int32_t Ecliptic = 0;
+  int32_t X = 90;
+  int32_t Y = 90;
+  int32_t Zoom = 4;
+  friend bool operator==(const ViewAngles&, const ViewAngles&) = default;
+};
+
+// The display options of the window's check boxes.
+struct DisplayOptions {
+  bool Names = true;              // planet names beside the icons
+  bool Orbits = true;             // orbit traces
+  bool SunDistance = false;       // lines to the Sun with their distances
+  bool CoordinateSystem = false;  // the axes and the ecliptic plane
+  bool DateLine = true;           // the date line under the scene
+  bool JulianDayLine = true;      // the Julian-day line under the scene
+  friend bool operator==(const DisplayOptions&, const DisplayOptions&) = default;
+};
+
+// The instant a frame shows.
+struct SceneInstant {
+  double JulianDay = 0;  // UT
+  // The date line's text when the instant came from the date fields; none
+  // while the clock runs (its tick writes the date line after the redraw).
+  std::optional<std::string> DateLine;
+  friend bool operator==(const SceneInstant&, const SceneInstant&) = default;
+};
+
+struct SkySession {
+  DateFields Date;     // the date and time fields as they stand
+  SceneInstant Shown;  // the instant of the last frame drawn
+  bool ClockRunning = false;
+  SimulationStep Step = SimulationStep::Day;
+  ViewAngles View;
+  DisplayOptions Display;
+  PositionModel Positions = PositionModel::FixedOrbits;
+  BodyList Bodies = AllPlanets();  // the bodies shown, each once
+  friend bool operator==(const SkySession&, const SkySession&) = default;
+};
+
+// The instant of the date fields: Date read by DateToJulianDay (second and
+// fraction 0) and its DateText.
+SceneInstant InstantOfFields(const DateFields& date);
+
+// The instant of the next frame of session. With the clock stopped: the
+// date fields' (InstantOfFields). With it running: the shown instant plus
+// one step, and no date line. Every redraw while the clock runs advances it
+// so, whatever caused the redraw.
+SceneInstant SettleInstant(const SkySession& session);
+
+}  // namespace orvalen
