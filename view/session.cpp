@@ -24,7 +24,12 @@ double StepDays(SimulationStep step) {
 
 DateFields NearestMinute(double julianDayUT) {
   constexpr double MinutesPerDay = 1440;
-  const TCalendarTime t = JulianDayToDate(std::nearbyint(julianDayUT * MinutesPerDay) / MinutesPerDay);
+  // Beyond about 1e305 the minutes overflow; there a day holds no fraction
+  // of a minute anyway.
+  const double minutes = julianDayUT * MinutesPerDay;
+  const double rounded =
+      std::isfinite(minutes) ? std::nearbyint(minutes) / MinutesPerDay : julianDayUT;
+  const TCalendarTime t = JulianDayToDate(rounded);
   return {t.Year, t.Month, t.Day, t.Hour, t.Minute};
 }
 

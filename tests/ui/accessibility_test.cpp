@@ -165,7 +165,7 @@ TEST_F(AccessibilityTest, KeysOperateEachKindOfControl) {
 
   find<QPushButton>("playButton")->setFocus();
   QTest::keyClick(find<QPushButton>("playButton"), Qt::Key_Space);
-  EXPECT_TRUE(window_->clockRunning());
+  EXPECT_TRUE(window_->session().ClockRunning);
 }
 
 TEST_F(AccessibilityTest, ClickingABarLeavesTheFocusInTheField) {
@@ -398,10 +398,10 @@ TEST_F(AccessibilityTest, PlayAndStopHandTheFocusToEachOther) {
   QWidget* stop = find("stopButton");
   play->setFocus(Qt::TabFocusReason);
   QTest::keyClick(play, Qt::Key_Space);
-  ASSERT_TRUE(window_->clockRunning());
+  ASSERT_TRUE(window_->session().ClockRunning);
   EXPECT_EQ(QApplication::focusWidget(), stop);
   QTest::keyClick(stop, Qt::Key_Space);
-  EXPECT_FALSE(window_->clockRunning());
+  EXPECT_FALSE(window_->session().ClockRunning);
   EXPECT_EQ(QApplication::focusWidget(), play);
 }
 

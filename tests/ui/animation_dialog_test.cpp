@@ -304,7 +304,7 @@ TEST_F(AnimationDialogTest, ClockKeepsTickingDuringAnExport) {
   EXPECT_EQ(entriesOf(folder_.filePath("frames")).size(), 5);
   // The window's clock ran on through the export; Stop still stops it.
   click("stopButton");
-  EXPECT_FALSE(window_->clockRunning());
+  EXPECT_FALSE(window_->session().ClockRunning);
 }
 
 TEST_F(AnimationDialogTest, DialogSpeaksTheChosenLanguage) {

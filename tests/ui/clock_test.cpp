@@ -13,12 +13,10 @@ namespace {
 using ClockTest = MainWindowTest;
 
 TEST_F(ClockTest, PlayStartsFromTheFieldsDisablesThemAndDoesNotRedraw) {
-  // The instant first lies elsewhere, so that only Play can bring it back to
-  // the fields' 2011-11-17 00:00.
-  window_->putInstant(2400000.5);
+  typeInto("yearField", "1999");
   const QString lineBefore = julianDayLine();
   click("playButton");
-  EXPECT_TRUE(window_->clockRunning());
+  EXPECT_TRUE(window_->session().ClockRunning);
   EXPECT_TRUE(find<QTimer>("clockTimer")->isActive());
   EXPECT_EQ(find<QTimer>("clockTimer")->interval(), 100);
   EXPECT_FALSE(find<QPushButton>("playButton")->isEnabled());
@@ -26,7 +24,7 @@ TEST_F(ClockTest, PlayStartsFromTheFieldsDisablesThemAndDoesNotRedraw) {
   for (const char* field : {"yearField", "monthField", "dayField", "hourField", "minuteField"})
     EXPECT_FALSE(find<SpinField>(field)->isEnabled()) << field;
   EXPECT_TRUE(find<QPushButton>("nowButton")->isEnabled());
-  EXPECT_EQ(window_->julianDay(), 2455882.5);  // 2011-11-17 00:00 UT
+  EXPECT_EQ(window_->session().Shown.JulianDay, 2451499.5);  // 1999-11-17 00:00 UT
   EXPECT_EQ(julianDayLine(), lineBefore);      // not redrawn
 }
 
@@ -106,11 +104,11 @@ TEST_F(ClockTest, OptionToggledWhileRunningAddsOneStep) {
 TEST_F(ClockTest, StepChosenWhileRunningAppliesFromTheNextTick) {
   click("playButton");
   ticks(1);
-  const double before = window_->julianDay();
+  const double before = window_->session().Shown.JulianDay;
   click("yearStepButton");
-  EXPECT_EQ(window_->julianDay(), before);
+  EXPECT_EQ(window_->session().Shown.JulianDay, before);
   ticks(1);
-  EXPECT_EQ(window_->julianDay(), before + test::YearStepDays);
+  EXPECT_EQ(window_->session().Shown.JulianDay, before + test::YearStepDays);
 }
 
 TEST_F(ClockTest, StopPastTheLastYearShows2300WithTheClocksDate) {
@@ -122,7 +120,7 @@ TEST_F(ClockTest, StopPastTheLastYearShows2300WithTheClocksDate) {
   ticks(1);  // 2300-12-30 00:00 + 365.25 days
   ASSERT_EQ(dateLine(), "2301.12.30  06:00  UT");
   click("stopButton");
-  EXPECT_FALSE(window_->clockRunning());
+  EXPECT_FALSE(window_->session().ClockRunning);
   EXPECT_FALSE(find<QTimer>("clockTimer")->isActive());
   EXPECT_TRUE(find<SpinField>("yearField")->isEnabled());
   EXPECT_EQ(find<SpinField>("yearField")->value(), 2300);
@@ -131,7 +129,7 @@ TEST_F(ClockTest, StopPastTheLastYearShows2300WithTheClocksDate) {
   EXPECT_EQ(find<SpinField>("hourField")->value(), 6);
   EXPECT_EQ(find<SpinField>("minuteField")->value(), 0);
   EXPECT_EQ(dateLine(), "2300.12.30  06:00  UT");
-  EXPECT_EQ(window_->julianDay(), DateToJulianDay(2300, 12, 30, 6, 0, 0, 0));
+  EXPECT_EQ(window_->session().Shown.JulianDay, DateToJulianDay(2300, 12, 30, 6, 0, 0, 0));
 }
 
 // Stop writes the clock's minute into the fields, and the shown instant
@@ -161,7 +159,7 @@ TEST_P(ClockStops, FieldsHoldTheMinuteReached) {
   }
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(find<SpinField>(names[i])->value(), c.fields[i]) << names[i];
-  EXPECT_EQ(window_->julianDay(),
+  EXPECT_EQ(window_->session().Shown.JulianDay,
             DateToJulianDay(c.fields[0], c.fields[1], c.fields[2], c.fields[3], c.fields[4], 0, 0));
 }
 
@@ -191,13 +189,13 @@ TEST_F(ClockTest, NowSetsTheFieldsFromTheClockInUtc) {
 
 TEST_F(ClockTest, NowRedrawsOnlyThroughTheFieldsThatChange) {
   click("playButton");  // count redraws by the running clock
-  const double start = window_->julianDay();
+  const double start = window_->session().Shown.JulianDay;
   clock_.now = QDateTime(QDate(2011, 11, 17), QTime(0, 0, 40), Qt::UTC);
   click("nowButton");  // same minute as the fields
-  EXPECT_EQ(window_->julianDay(), start);
+  EXPECT_EQ(window_->session().Shown.JulianDay, start);
   clock_.now = QDateTime(QDate(2011, 11, 18), QTime(0, 1), Qt::UTC);
   click("nowButton");  // day and minute change
-  EXPECT_EQ(window_->julianDay(), start + 2);
+  EXPECT_EQ(window_->session().Shown.JulianDay, start + 2);
 }
 
 }  // namespace

@@ -182,9 +182,9 @@ TEST_F(MainWindowTest, IntroTurnsTheViewIn18Ticks) {
 TEST_F(MainWindowTest, IntroTickAdvancesARunningClockFourSteps) {
   find<QTimer>("introTimer")->start();
   click("playButton");
-  const double start = window_->julianDay();
+  const double start = window_->session().Shown.JulianDay;
   window_->turnIntroView();
-  EXPECT_EQ(window_->julianDay(), start + 4);
+  EXPECT_EQ(window_->session().Shown.JulianDay, start + 4);
 }
 
 TEST_F(MainWindowTest, IntroEndsAtOnceWhenTheXBarIsDraggedPast90) {
@@ -213,11 +213,12 @@ TEST_F(MainWindowTest, StartUpShowsThePresentInEnglishAndPromptsOnce) {
   // window hands its fields and bars to the drawing before it is first
   // painted); the frame's calls and pixels are held to written-out values in
   // tests/view/scene_test.cpp and to golden pictures in golden_test.cpp.
-  SceneControls shown;
-  shown.Year = 2026, shown.Month = 12, shown.Day = 15, shown.Hour = 22, shown.Minute = 57;
-  shown.EclipticBar = 180, shown.XBar = 0, shown.YBar = 90;
+  SkySession shown;
+  shown.Date = {2026, 12, 15, 22, 57};
+  shown.View.Ecliptic = 180, shown.View.X = 0, shown.View.Y = 0;
+  shown.Shown = SettleInstant(shown);
   ImageCanvas expected(BackgroundPicture());
-  DrawScene(expected, shown, SettleInstant(shown, false, 0));
+  DrawScene(expected, shown);
   EXPECT_EQ(findIn<QWidget>(window, "surface")
                 ->grab()
                 .toImage()

@@ -157,11 +157,11 @@ TEST_F(EventsWindowTest, ShowAndDoubleClickMoveTheSceneToTheEvent) {
   find<QAction>("modernPositionsAction")->trigger();
   mars2003();
   click("playButton");
-  ASSERT_TRUE(window_->clockRunning());
+  ASSERT_TRUE(window_->session().ClockRunning);
   const QRect cell = view()->visualRect(view()->model()->index(0, 0));
   QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   QTest::mouseDClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-  EXPECT_FALSE(window_->clockRunning());
+  EXPECT_FALSE(window_->session().ClockRunning);
   // 09:53:15 UT to the nearest minute.
   EXPECT_EQ(dateLine().simplified(), "2003.08.27 09:53 UT");
 

@@ -96,11 +96,11 @@ TEST_F(MainWindowTest, LanguageChangesNothingButTexts) {
   find<QCheckBox>(planetObjectName(5, "Box"))->click();  // untick Saturn
   find<QPushButton>("playButton")->click();              // a redraw would advance the running clock
   find<QTimer>("clockTimer")->stop();                    // ticks are not what is tested here
-  const double julianDay = window_->julianDay();
+  const double julianDay = window_->session().Shown.JulianDay;
   chooseLanguage(Language::Polish);
-  EXPECT_EQ(window_->julianDay(), julianDay);
+  EXPECT_EQ(window_->session().Shown.JulianDay, julianDay);
   EXPECT_FALSE(find<QCheckBox>(planetObjectName(5, "Box"))->isChecked());
-  EXPECT_TRUE(window_->clockRunning());
+  EXPECT_TRUE(window_->session().ClockRunning);
   EXPECT_TRUE(find<QRadioButton>("dayStepButton")->isChecked());
   EXPECT_TRUE(find<QLabel>(planetObjectName(5, "Label"))->isHidden());
   EXPECT_EQ(find<QLabel>(planetObjectName(5, "Label"))->text(), "Saturn");

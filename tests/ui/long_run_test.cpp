@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, AnHourOfTicksKeepsTheDateLineTheStepsAndTheMemory) {
   startUpView();
   click("yearStepButton");  // a year per tick
   click("playButton");
-  double expected = window_->julianDay();
+  double expected = window_->session().Shown.JulianDay;
 
   ResidentMemory settled;
   int32_t lastYear = 0;
@@ -59,8 +59,8 @@ TEST_F(MainWindowTest, AnHourOfTicksKeepsTheDateLineTheStepsAndTheMemory) {
     // What the event loop does between two ticks: layout, repaint.
     QCoreApplication::sendPostedEvents();
     expected += tick < TicksPerStep ? test::YearStepDays : test::MinuteStepDays;
-    ASSERT_EQ(window_->julianDay(), expected) << "tick " << tick;
-    const TCalendarTime t = JulianDayToDate(window_->julianDay());
+    ASSERT_EQ(window_->session().Shown.JulianDay, expected) << "tick " << tick;
+    const TCalendarTime t = JulianDayToDate(window_->session().Shown.JulianDay);
     ASSERT_EQ(dateLine().toStdString(), DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute))
         << "tick " << tick;
     lastYear = t.Year;
@@ -97,18 +97,18 @@ TEST_F(MainWindowTest, AnHourOfTicksKeepsTheDateLineTheStepsAndTheMemory) {
 }
 
 // Far beyond the calendar's last year the conversion gives what its steps
-// give, saturated to the fields' types; the date line shows exactly that and
-// Stop brings it back into the fields.
-TEST_F(MainWindowTest, ClockFarInTheFutureStillWritesItsDateLine) {
+// give, saturated to the fields' types; an instant shown from there (the
+// events window's Show, with the clock running) stops the clock and comes
+// into the fields within their bounds.
+TEST_F(MainWindowTest, AnInstantFarInTheFutureComesIntoTheFields) {
   const double instants[] = {5373484.5, 1e9, 1e15, 1e300, std::numeric_limits<double>::max()};
   for (const double instant : instants) {
     SCOPED_TRACE(instant);
     click("playButton");
-    window_->putInstant(instant);
-    window_->advanceClock();
-    const TCalendarTime t = JulianDayToDate(window_->julianDay());
-    EXPECT_EQ(dateLine().toStdString(), DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute));
-    click("stopButton");
+    ticks(1);
+    window_->showMinute(instant);
+    EXPECT_FALSE(window_->session().ClockRunning);
+    const TCalendarTime t = JulianDayToDate(instant);
     EXPECT_EQ(find<SpinField>("yearField")->value(), 2300);
     EXPECT_EQ(find<SpinField>("monthField")->value(), t.Month);
   }

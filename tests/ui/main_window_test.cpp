@@ -120,13 +120,13 @@ TEST_F(MainWindowTest, EveryBarAndOptionRedrawsOnceAndRadioButtonsDoNot) {
 TEST_F(MainWindowTest, ARedrawWhileTheClockRunsAdvancesItOneStep) {
   click("playButton");
   find<QTimer>("clockTimer")->stop();  // ticks by hand
-  const double start = window_->julianDay();  // 2011-11-17 00:00, the fields
+  const double start = window_->session().Shown.JulianDay;  // 2011-11-17 00:00, the fields
   const QString lineBefore = dateLine();
   find<QScrollBar>("zoomBar")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(find("zoomBar"), Qt::Key_Right);
-  EXPECT_EQ(window_->julianDay(), start + 1);
+  EXPECT_EQ(window_->session().Shown.JulianDay, start + 1);
   click("orbitsBox");
-  EXPECT_EQ(window_->julianDay(), start + 2);
+  EXPECT_EQ(window_->session().Shown.JulianDay, start + 2);
   EXPECT_EQ(julianDayLine(), "JD 2455884.50000");
   EXPECT_EQ(dateLine(), lineBefore);
   ticks(1);
@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, EveryDateFieldRedrawsTheScene) {
   };
   for (const auto& c : cases) {
     typeInto(c.field, c.typed);
-    EXPECT_EQ(window_->julianDay(), c.julianDay) << c.field;
+    EXPECT_EQ(window_->session().Shown.JulianDay, c.julianDay) << c.field;
   }
   EXPECT_EQ(dateLine(), "2012.13.40  23:59  UT");
 }
@@ -156,13 +156,13 @@ TEST_F(MainWindowTest, EveryDateFieldRedrawsTheScene) {
 TEST_F(MainWindowTest, TypedYearIsDrawnAsTypedUntilTheFocusLeaves) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   typeInto("yearField", "2999");
-  EXPECT_EQ(window_->julianDay(), DateToJulianDay(2999, 11, 17, 0, 0, 0, 0));
+  EXPECT_EQ(window_->session().Shown.JulianDay, DateToJulianDay(2999, 11, 17, 0, 0, 0, 0));
   EXPECT_EQ(dateLine(), "2999.11.17  00:00  UT");
   QTest::keyClick(find("yearField"), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), find("monthField"));
   EXPECT_EQ(find<SpinField>("yearField")->text(), "2300");
   EXPECT_EQ(dateLine(), "2300.11.17  00:00  UT");
-  EXPECT_EQ(window_->julianDay(), DateToJulianDay(2300, 11, 17, 0, 0, 0, 0));
+  EXPECT_EQ(window_->session().Shown.JulianDay, DateToJulianDay(2300, 11, 17, 0, 0, 0, 0));
 }
 
 // Only the focus moving on to another control leaves the field: a menu
@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, EmptiedFieldsReadAsTheirMinimum) {
     QTest::keyClick(find(field), Qt::Key_Backspace);
   }
   EXPECT_EQ(dateLine(), "1900.11.00  00:00  UT");
-  EXPECT_EQ(window_->julianDay(), DateToJulianDay(1900, 11, 0, 0, 0, 0, 0));
+  EXPECT_EQ(window_->session().Shown.JulianDay, DateToJulianDay(1900, 11, 0, 0, 0, 0, 0));
 }
 
 TEST_F(MainWindowTest, UpKeyAtTheHourAndMinuteBoundsDoesNotRedraw) {

@@ -46,10 +46,11 @@ TEST_F(ModernPositionsTest, MovesSaturnByItsDriftIn2300) {
 TEST_F(ModernPositionsTest, DrawsTheModernFrame) {
   startUpView();
   item()->trigger();
-  SceneControls controls;  // the window's settings at start, clock at 2011-11-17
-  controls.Positions = PositionModel::Modern;
+  SkySession session;  // the window's settings at start, clock at 2011-11-17
+  session.Positions = PositionModel::Modern;
+  session.Shown = SettleInstant(session);
   ImageCanvas expected(BackgroundPicture());
-  DrawScene(expected, controls, SettleInstant(controls, false, 0));
+  DrawScene(expected, session);
   EXPECT_EQ(find("surface")->grab().toImage().convertToFormat(expected.Image().format()),
             expected.Image());
 }
@@ -57,9 +58,9 @@ TEST_F(ModernPositionsTest, DrawsTheModernFrame) {
 // Switching counts as a redraw: with the clock running it adds one step.
 TEST_F(ModernPositionsTest, SwitchingRedrawsOnce) {
   click("playButton");
-  const double before = window_->julianDay();
+  const double before = window_->session().Shown.JulianDay;
   item()->trigger();
-  EXPECT_EQ(window_->julianDay(), before + 1);
+  EXPECT_EQ(window_->session().Shown.JulianDay, before + 1);
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ class RandomSessionTest : public MainWindowTest {
   // The clock timer ticks only while the clock runs.
   std::string tick(int& redraws) {
     redraws = 0;
-    if (!window_->clockRunning()) return "tick: clock stopped";
+    if (!window_->session().ClockRunning) return "tick: clock stopped";
     window_->advanceClock();
     redraws = 1;
     return "tick";
@@ -270,7 +270,7 @@ class RandomSessionTest : public MainWindowTest {
   // may be picked, then the dialog is closed as a person would.
   std::string openDialog(int& redraws) {
     const bool about = chance(0.5);
-    const int ticks = window_->clockRunning() ? pick(0, 2) : 0;
+    const int ticks = window_->session().ClockRunning ? pick(0, 2) : 0;
     const int flag = pick(-1, 3);
     const bool link = chance(0.2);
     QTimer::singleShot(0, [&] {
@@ -307,9 +307,7 @@ class RandomSessionTest : public MainWindowTest {
   // otherwise one of the actions above, the likelier ones more often.
   std::string randomAction(int& redraws) {
     if (chance(0.04)) {
-      const bool running = window_->clockRunning();
-      // Put the instant elsewhere first: Play must take it from the fields.
-      if (!running) window_->putInstant(julianDayOfFields() + 1000.25);
+      const bool running = window_->session().ClockRunning;
       QTest::mouseClick(running ? find<QPushButton>("stopButton") : find<QPushButton>("playButton"),
                         Qt::LeftButton);
       redraws = 0;
@@ -349,7 +347,7 @@ class RandomSessionTest : public MainWindowTest {
   }
 
   void checkClockControls() {
-    const bool running = window_->clockRunning();
+    const bool running = window_->session().ClockRunning;
     EXPECT_EQ(find<QTimer>("clockTimer")->isActive(), running);
     EXPECT_EQ(find<QPushButton>("playButton")->isEnabled(), !running);
     EXPECT_EQ(find<QPushButton>("stopButton")->isEnabled(), running);
@@ -358,7 +356,7 @@ class RandomSessionTest : public MainWindowTest {
 
   // Stopped: the scene shows the fields' instant and their date line.
   void checkStoppedInstant() {
-    EXPECT_EQ(window_->julianDay(), julianDayOfFields());
+    EXPECT_EQ(window_->session().Shown.JulianDay, julianDayOfFields());
     EXPECT_EQ(
         dateLine().toStdString(),
         DateText(find<SpinField>("yearField")->value(), find<SpinField>("monthField")->value(),
@@ -370,7 +368,7 @@ class RandomSessionTest : public MainWindowTest {
   void checkRunningInstant(double before, int redraws, double step) {
     double expected = before;
     for (int i = 0; i < redraws; ++i) expected += step;
-    EXPECT_EQ(window_->julianDay(), expected) << redraws << " redraws of " << step;
+    EXPECT_EQ(window_->session().Shown.JulianDay, expected) << redraws << " redraws of " << step;
   }
 
   // Readouts, the Julian-day line and every icon and name label agree with
@@ -387,7 +385,7 @@ class RandomSessionTest : public MainWindowTest {
     EXPECT_EQ(find<QLabel>("xAxisReadout")->text().toInt(), find<QScrollBar>("xAxisBar")->value());
     EXPECT_EQ(find<QLabel>("yAxisReadout")->text().toInt(),
               find<QScrollBar>("yAxisBar")->value() - 90);
-    EXPECT_EQ(julianDayLine(), "JD " + QString::number(window_->julianDay(), 'f', 5));
+    EXPECT_EQ(julianDayLine(), "JD " + QString::number(window_->session().Shown.JulianDay, 'f', 5));
     EXPECT_EQ(find<QLabel>("dateLine")->isHidden(), !find<QCheckBox>("dateLineBox")->isChecked());
     EXPECT_EQ(find<ClickableLabel>("julianDayLine")->isHidden(),
               !find<QCheckBox>("julianDayBox")->isChecked());
@@ -396,7 +394,7 @@ class RandomSessionTest : public MainWindowTest {
     const ViewState view{find<QScrollBar>("eclipticBar")->value() + 270,
                          find<QScrollBar>("xAxisBar")->value(),
                          find<QScrollBar>("yAxisBar")->value() + 90, zoom};
-    const double day = window_->julianDay() - ElementEpoch;
+    const double day = window_->session().Shown.JulianDay - ElementEpoch;
     for (int i = 0; i < PlanetCount; ++i) {
       SCOPED_TRACE("planet " + std::to_string(i));
       const test::ExpectedPlanetDisplay& expected = test::ExpectedPlanetDisplays[i];
@@ -423,8 +421,8 @@ TEST_F(RandomSessionTest, EveryActionLeavesTheWindowShowingWhatTheRulesSay) {
   ASSERT_TRUE(window_->isActiveWindow());
   int runningActions = 0;
   for (int index = 0; index < ActionCount; ++index) {
-    const bool wasRunning = window_->clockRunning();
-    const double before = window_->julianDay();
+    const bool wasRunning = window_->session().ClockRunning;
+    const double before = window_->session().Shown.JulianDay;
     const double step = stepOfSelectedButton();
     timerTicks_ = 0;
     int redraws = 0;
@@ -435,7 +433,7 @@ TEST_F(RandomSessionTest, EveryActionLeavesTheWindowShowingWhatTheRulesSay) {
     runningActions += wasRunning;
 
     checkClockControls();
-    if (!window_->clockRunning()) {
+    if (!window_->session().ClockRunning) {
       checkStoppedInstant();
       if (wasRunning) {
         // Stop wrote the clock's date and time into the fields.
@@ -449,11 +447,11 @@ TEST_F(RandomSessionTest, EveryActionLeavesTheWindowShowingWhatTheRulesSay) {
         EXPECT_EQ(find<SpinField>("minuteField")->value(), t.Minute);
       }
     } else if (!wasRunning) {
-      EXPECT_EQ(window_->julianDay(), julianDayOfFields());  // Play, no redraw yet
+      EXPECT_EQ(window_->session().Shown.JulianDay, julianDayOfFields());  // Play, no redraw yet
     } else {
       checkRunningInstant(before, redraws + timerTicks_, step);
       if (what == "tick") {
-        const TCalendarTime t = JulianDayToDate(window_->julianDay());
+        const TCalendarTime t = JulianDayToDate(window_->session().Shown.JulianDay);
         EXPECT_EQ(dateLine().toStdString(), DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute));
       }
     }

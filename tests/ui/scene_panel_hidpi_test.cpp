@@ -87,7 +87,7 @@ TEST(ScenePanelAtTwiceTheResolution, AScreenChangeRedrawsTheSameInstant) {
   findIn<QPushButton>(window, "playButton")->click();
   findIn<QTimer>(window, "clockTimer")->stop();  // ticks by hand
   for (int tick = 0; tick < 3; ++tick) window.advanceClock();
-  const double shown = window.julianDay();
+  const double shown = window.session().Shown.JulianDay;
   EXPECT_EQ(shown, 2455882.5 + 3);  // 2011-11-17 00:00 and three days
 
   // As if the window had been on a plain screen: the next paint on this one
@@ -95,7 +95,7 @@ TEST(ScenePanelAtTwiceTheResolution, AScreenChangeRedrawsTheSameInstant) {
   findIn<ScenePanel>(window, "scenePanel")->canvas().SetRatio(1, BackgroundPicture(1));
   const QImage painted =
       findIn<QWidget>(window, "surface")->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(window.julianDay(), shown);
+  EXPECT_EQ(window.session().Shown.JulianDay, shown);
   SceneControls controls;  // the window's start-up options, the intro's first angles
   controls.EclipticBar = 180, controls.XBar = 0, controls.YBar = 90;
   ImageCanvas expected(BackgroundPicture(2), 2);

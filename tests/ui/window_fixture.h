@@ -73,20 +73,12 @@ inline QString expectedDateLabelAndNow(Language language) {
          utf8Text(test::ExpectedText("nowButton", language));
 }
 
-// The main window, which a test can also put at an instant no control
-// reaches (far beyond the year field's bounds, say).
-class WindowUnderTest : public MainWindow {
- public:
-  using MainWindow::MainWindow;
-  void putInstant(double julianDay) { shownInstant_.JulianDay = julianDay; }
-};
-
 // The window as the program makes it, shown, with the intro and the
 // language prompt held back so that tests drive every tick themselves.
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_ = std::make_unique<WindowUnderTest>(clock_, links_);
+    window_ = std::make_unique<MainWindow>(clock_, links_);
     about_ = new AboutBox(*window_, links_);
     picker_ = new LanguagePicker(*window_);
     window_->setDialogs(about_, picker_);
@@ -157,7 +149,7 @@ class MainWindowTest : public ::testing::Test {
 
   FakeClock clock_;
   RecordingLinks links_;
-  std::unique_ptr<WindowUnderTest> window_;
+  std::unique_ptr<MainWindow> window_;
   AboutBox* about_ = nullptr;  // owned by window_
   LanguagePicker* picker_ = nullptr;
 };

@@ -119,10 +119,10 @@ void setText(Control* control, const QString& text) {
 }  // namespace
 
 MainWindow::MainWindow(const UtcClock& clock, WebLinkOpener& links, QWidget* parent)
-    : QMainWindow(parent),
-      clock_(clock),
-      links_(links),
-      sessionNotifier_(new SessionNotifier(this)) {
+    : QMainWindow(parent), clock_(clock), links_(links) {
+  // Made in here, once every member is set: a child's arrival is an event
+  // of the window's.
+  sessionNotifier_ = new SessionNotifier(this);
   installAccessibleControls();
   setObjectName("mainWindow");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -159,7 +159,7 @@ class MainWindow : public QMainWindow {
   // The session the controls start from: the opening animation's first view
   // and the present instant are set on top of it.
   SkySession session_;
-  SessionNotifier* sessionNotifier_;
+  SessionNotifier* sessionNotifier_ = nullptr;
   DesktopPictureDialogs desktopPictureDialogs_;
   PictureDialogs* pictureDialogs_ = &desktopPictureDialogs_;
   // Where the last picture of this session was saved; empty before the first.
