@@ -64,11 +64,12 @@ QByteArray fileBytes(const QString& path) {
 
 class AnimationDialogTest : public MainWindowTest {
  protected:
+  FileDialogs fileDialogs() override { return {.animations = &dialogs_}; }
+
   void SetUp() override {
     MainWindowTest::SetUp();
     ASSERT_TRUE(folder_.isValid());
     ASSERT_TRUE(scratch_.isValid());
-    window_->setAnimationDialogs(&dialogs_);
     startUpView();
   }
 

@@ -34,9 +34,10 @@ class AnsweringDialogs : public TableDialogs {
 
 class EventsWindowTest : public MainWindowTest {
  protected:
+  FileDialogs fileDialogs() override { return {.tables = &dialogs_}; }
+
   void SetUp() override {
     MainWindowTest::SetUp();
-    window_->setTableDialogs(&dialogs_);
   }
 
   void typeInstant(const char* year, const char* month, const char* day, const char* hour,

@@ -75,10 +75,11 @@ QImage loaded(const QString& path) {
 
 class PictureTest : public MainWindowTest {
  protected:
+  FileDialogs fileDialogs() override { return {.pictures = &dialogs_}; }
+
   void SetUp() override {
     MainWindowTest::SetUp();
     ASSERT_TRUE(folder_.isValid());
-    window_->setPictureDialogs(&dialogs_);
     startUpView();
   }
 

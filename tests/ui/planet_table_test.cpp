@@ -42,9 +42,10 @@ constexpr int col(PlanetColumn column) { return static_cast<int>(column); }
 
 class PlanetTableTest : public MainWindowTest {
  protected:
+  FileDialogs fileDialogs() override { return {.tables = &dialogs_}; }
+
   void SetUp() override {
     MainWindowTest::SetUp();
-    window_->setTableDialogs(&dialogs_);
     startUpView();
   }
 

@@ -77,8 +77,12 @@ inline QString expectedDateLabelAndNow(Language language) {
 // language prompt held back so that tests drive every tick themselves.
 class MainWindowTest : public ::testing::Test {
  protected:
+  // The file dialogs the window is made with: the desktop's, unless a test
+  // records them.
+  virtual FileDialogs fileDialogs() { return {}; }
+
   void SetUp() override {
-    window_ = std::make_unique<MainWindow>(clock_, links_);
+    window_ = std::make_unique<MainWindow>(clock_, links_, fileDialogs());
     about_ = new AboutBox(*window_, links_);
     picker_ = new LanguagePicker(*window_);
     window_->setDialogs(about_, picker_);

@@ -118,8 +118,10 @@ void setText(Control* control, const QString& text) {
 
 }  // namespace
 
-MainWindow::MainWindow(const UtcClock& clock, WebLinkOpener& links, QWidget* parent)
-    : QMainWindow(parent), clock_(clock), links_(links) {
+MainWindow::MainWindow(const UtcClock& clock, WebLinkOpener& links, const FileDialogs& files,
+                       QWidget* parent)
+    : QMainWindow(parent), clock_(clock), links_(links), files_(files) {
+  if (!files_.pictures) files_.pictures = &desktopPictureDialogs_;
   // Made in here, once every member is set: a child's arrival is an event
   // of the window's.
   sessionNotifier_ = new SessionNotifier(this);
@@ -543,7 +545,7 @@ void MainWindow::savePicture() {
   }
   QString offered = QDir(folder).filePath(suggestedPictureName(session_.Shown.JulianDay));
   for (;;) {
-    QString path = pictureDialogs_->askSavePath(this, offered);
+    QString path = files_.pictures->askSavePath(this, offered);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
     const QString error = writePicture(picture, path);
@@ -552,7 +554,7 @@ void MainWindow::savePicture() {
       lastPictureFolder_ = written.absolutePath();
       return;
     }
-    pictureDialogs_->showFailure(
+    files_.pictures->showFailure(
         this, tr("The picture was not saved as %1: %2").arg(QDir::toNativeSeparators(path), error));
     offered = QDir(QFileInfo(written.absolutePath()).isDir() ? written.absolutePath() : folder)
                   .filePath(written.fileName());
@@ -562,7 +564,7 @@ void MainWindow::savePicture() {
 void MainWindow::showAnimationDialog() {
   if (!animationDialog_) {
     animationDialog_ = new AnimationDialog(this, [this] { return session_; });
-    if (animationDialogs_) animationDialog_->setFileDialogs(animationDialogs_);
+    if (files_.animations) animationDialog_->setFileDialogs(files_.animations);
   }
   if (!animationDialog_->isVisible())
     animationDialog_->setDefaults(session_.Shown.JulianDay, session_.Step,
@@ -570,11 +572,6 @@ void MainWindow::showAnimationDialog() {
   animationDialog_->show();
   animationDialog_->raise();
   animationDialog_->activateWindow();
-}
-
-void MainWindow::setAnimationDialogs(AnimationDialogs* dialogs) {
-  animationDialogs_ = dialogs;
-  if (animationDialog_ && dialogs) animationDialog_->setFileDialogs(dialogs);
 }
 
 void MainWindow::copyPicture() { QGuiApplication::clipboard()->setImage(scenePanel_->picture()); }
@@ -586,15 +583,10 @@ void MainWindow::copyViewCommand() {
   QGuiApplication::clipboard()->setText(viewCommandLine(session_, scale));
 }
 
-void MainWindow::setTableDialogs(TableDialogs* dialogs) {
-  tableDialogs_ = dialogs;
-  if (planetTable_ && dialogs) planetTable_->setTableDialogs(dialogs);
-}
-
 void MainWindow::showEvents() {
   if (!events_) {
     events_ = new EventsWindow(this, session_.Shown.JulianDay, session_.Positions);
-    if (tableDialogs_) events_->setTableDialogs(tableDialogs_);
+    if (files_.tables) events_->setTableDialogs(files_.tables);
     events_->setLanguage(language_);
     connect(sessionNotifier_, &SessionNotifier::frameShown, events_, &EventsWindow::followScene);
     connect(events_, &EventsWindow::showRequested, this, &MainWindow::showMinute);
@@ -613,7 +605,7 @@ void MainWindow::showMinute(double julianDay) {
 void MainWindow::showPlanetTable() {
   if (!planetTable_) {
     planetTable_ = new PlanetTableWindow(this);
-    if (tableDialogs_) planetTable_->setTableDialogs(tableDialogs_);
+    if (files_.tables) planetTable_->setTableDialogs(files_.tables);
     planetTable_->setLanguage(language_);
     connect(sessionNotifier_, &SessionNotifier::frameShown, planetTable_,
             &PlanetTableWindow::showSky);

@@ -38,6 +38,14 @@ class EventsWindow;
 class ScenePanel;
 class SpinField;
 
+// Where the window and the windows it opens ask for a path to save to and
+// tell of a failure: each the desktop's own dialogs where none is given.
+struct FileDialogs {
+  PictureDialogs* pictures = nullptr;      // Save picture
+  TableDialogs* tables = nullptr;          // the planet table's and the events' Save
+  AnimationDialogs* animations = nullptr;  // Save animation
+};
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -45,21 +53,13 @@ class MainWindow : public QMainWindow {
   // Builds the window with every control in its start state, fills the date
   // and time fields with the present instant, sets the view to where the
   // opening animation starts, and arms the animation and the language prompt.
-  // clock and links must outlive the window.
-  MainWindow(const UtcClock& clock, WebLinkOpener& links, QWidget* parent = nullptr);
+  // clock, links and the file dialogs must outlive the window.
+  MainWindow(const UtcClock& clock, WebLinkOpener& links, const FileDialogs& files = {},
+             QWidget* parent = nullptr);
 
-  // The dialogs, made after the main window; the window does not own them.
+  // The About box and the language picker, made after the main window (they
+  // open over it); the window does not own them.
   void setDialogs(AboutBox* about, LanguagePicker* picker);
-  // Where Save picture asks for a path and tells of a failure; the desktop's
-  // dialogs until set; dialogs must outlive the window.
-  void setPictureDialogs(PictureDialogs* dialogs) { pictureDialogs_ = dialogs; }
-  // Where the planet table's Save asks for a path and tells of a failure; the
-  // desktop's dialogs until set; dialogs must outlive the window.
-  void setTableDialogs(TableDialogs* dialogs);
-
-  // Where Save animation asks for a path and tells of a failure; the
-  // desktop's dialogs until set; dialogs must outlive the window.
-  void setAnimationDialogs(AnimationDialogs* dialogs);
 
   // What the window shows: the date fields, the shown instant, the clock and
   // its step, the view, the display options, the model and the bodies.
@@ -161,16 +161,14 @@ class MainWindow : public QMainWindow {
   SkySession session_;
   SessionNotifier* sessionNotifier_ = nullptr;
   DesktopPictureDialogs desktopPictureDialogs_;
-  PictureDialogs* pictureDialogs_ = &desktopPictureDialogs_;
+  FileDialogs files_;
   // Where the last picture of this session was saved; empty before the first.
   QString lastPictureFolder_;
   AboutBox* aboutBox_ = nullptr;
   LanguagePicker* languagePicker_ = nullptr;
-  TableDialogs* tableDialogs_ = nullptr;  // none: the table's own desktop dialogs
   PlanetTableWindow* planetTable_ = nullptr;  // made on first use
   EventsWindow* events_ = nullptr;            // made on first use
   AnimationDialog* animationDialog_ = nullptr;    // made on first use
-  AnimationDialogs* animationDialogs_ = nullptr;  // none: the dialog's own desktop dialogs
   Language language_ = Language::English;
   bool shown_ = false;
   // Centring waits for the window manager's frame.
