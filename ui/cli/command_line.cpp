@@ -3,7 +3,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDate>
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
@@ -12,6 +11,7 @@
 #include "ephemeris/catalogue.h"
 #include "ephemeris/planet_sky.h"
 #include "ui/cli/display_items.h"
+#include "ui/cli/option_kit.h"
 #include "ui/table/planet_table_text.h"
 #include "ui/widgets/planet_keys.h"
 #include "ui/widgets/utc_minute.h"
@@ -34,38 +34,6 @@ void print(std::FILE* stream, const QString& text) {
   std::fflush(stream);
 }
 
-// A whole number in First..Last written in decimal digits alone.
-std::optional<int> numberIn(const QString& text, int first, int last) {
-  static const QRegularExpression Digits(QStringLiteral("^[0-9]{1,4}$"));
-  if (!Digits.match(text).hasMatch()) return std::nullopt;
-  const int value = text.toInt();
-  if (value < first || value > last) return std::nullopt;
-  return value;
-}
-
-// A date of the form YYYY-MM-DDTHH:MM read into date; the message of a bad
-// date, or nothing.
-std::optional<QString> readDate(const QString& text, DateFields& date) {
-  static const QRegularExpression Form(
-      QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})$"));
-  const QRegularExpressionMatch m = Form.match(text);
-  const auto part = [&m](int i) { return m.captured(i).toInt(); };
-  if (!m.hasMatch())
-    return QStringLiteral("bad date '%1' (YYYY-MM-DDTHH:MM in UT, years 1900..2300)").arg(text);
-  // A value of the right form: say which part of it is wrong.
-  if (part(1) < 1900 || part(1) > 2300)
-    return QStringLiteral("bad date '%1': the year %2 is not in 1900..2300")
-        .arg(text, m.captured(1));
-  if (!QDate::isValid(part(1), part(2), part(3)))
-    return QStringLiteral("bad date '%1': %2 is not a day of the calendar")
-        .arg(text, text.left(10));
-  if (part(4) > 23 || part(5) > 59)
-    return QStringLiteral("bad date '%1': %2 is not a time of day (00:00..23:59)")
-        .arg(text, text.mid(11));
-  date = {part(1), part(2), part(3), part(4), part(5)};
-  return std::nullopt;
-}
-
 // --date and --modern, which --render and --table share, read into the
 // date fields and the position model of session; presentInstant is cleared
 // when a date is given. The message of a bad date, or nothing.
@@ -73,7 +41,9 @@ std::optional<QString> readInstantOptions(const QCommandLineParser& parser, SkyS
                                           bool& presentInstant) {
   if (parser.isSet("modern")) session.Positions = PositionModel::Modern;
   if (parser.isSet("date")) {
-    if (const std::optional<QString> error = readDate(parser.value("date"), session.Date))
+    if (const std::optional<QString> error =
+            readDate(QStringLiteral("date"), parser.value("date"), /*timeOptional=*/false,
+                     session.Date))
       return error;
     presentInstant = false;
   }
@@ -89,24 +59,23 @@ std::optional<QString> readRenderOptions(const QCommandLineParser& parser, Rende
     return error;
   if (parser.isSet("zoom")) {
     const QString text = parser.value("zoom");
-    const std::optional<int> zoom = numberIn(text, 1, 150);
+    const std::optional<int64_t> zoom = wholeNumberIn(text, 1, 150, 4);
     if (!zoom) return QStringLiteral("bad zoom '%1' (a whole number 1..150)").arg(text);
-    session.View.Zoom = *zoom;
+    session.View.Zoom = static_cast<int32_t>(*zoom);
   }
   if (parser.isSet("rotation")) {
     const QString text = parser.value("rotation");
     const QStringList parts = text.split(',');
-    std::optional<int> e, x, y;
+    std::optional<int64_t> e, x, y;
     if (parts.size() == 3) {
-      e = numberIn(parts[0], 0, 360);
-      x = numberIn(parts[1], 0, 180);
-      y = numberIn(parts[2], 0, 180);
+      e = wholeNumberIn(parts[0], 0, 360, 4);
+      x = wholeNumberIn(parts[1], 0, 180, 4);
+      y = wholeNumberIn(parts[2], 0, 180, 4);
     }
     if (!e || !x || !y)
       return QStringLiteral("bad rotation '%1' (E,X,Y: 0..360, 0..180, 0..180)").arg(text);
-    session.View.Ecliptic = *e;
-    session.View.X = *x;
-    session.View.Y = *y;
+    session.View = {static_cast<int32_t>(*e), static_cast<int32_t>(*x), static_cast<int32_t>(*y),
+                    session.View.Zoom};
   }
   QStringList hidden;
   for (const char* option : {"hide", "show"}) {
@@ -131,30 +100,11 @@ std::optional<QString> readRenderOptions(const QCommandLineParser& parser, Rende
       return QStringLiteral("bad scale '%1' (1 or 2)").arg(text);
     request.scale = text.toInt();
   }
-  if (parser.isSet("planets")) {
-    session.Bodies.clear();
-    // An empty list shows none.
-    const QString list = parser.value("planets");
-    for (const QString& word : list.isEmpty() ? QStringList() : list.split(',')) {
-      // The planets' keys are their English names in lower case.
-      const auto name = std::find_if(
-          PlanetKeys.begin(), PlanetKeys.end(),
-          [&word](const char* n) { return word.compare(n, Qt::CaseInsensitive) == 0; });
-      if (name == PlanetKeys.end())
-        return QStringLiteral("unknown planet '%1' (mercury .. pluto)").arg(word);
-      const BodyId planet = PlanetBody(static_cast<int>(name - PlanetKeys.begin()));
-      if (!Holds(session.Bodies, planet)) session.Bodies.push_back(planet);
-    }
-    std::sort(session.Bodies.begin(), session.Bodies.end());
-  }
+  // An empty list shows none.
+  if (parser.isSet("planets"))
+    return readPlanetList(parser.value("planets"), /*emptyIsNone=*/true, session.Bodies);
   return std::nullopt;
 }
-
-// The companions of --render, read only with it.
-constexpr std::array<const char*, 5> PictureOptions{"zoom", "rotation", "hide", "show",
-                                                    "planets"};
-// The companions of --render and of --table.
-constexpr std::array<const char*, 2> InstantOptions{"date", "modern"};
 
 // The table of --table for --format; the message of a bad format, or nothing.
 std::optional<QString> readTableOptions(const QCommandLineParser& parser,
@@ -303,64 +253,51 @@ CommandLineRequest parseCommandLine(const QStringList& arguments) {
     return UsageError{QStringLiteral("'%1' given more than once").arg(*repeated)};
   if (parser.isSet("help")) return PrintHelp{};
   if (parser.isSet("version")) return PrintVersion{};
-  if (parser.isSet("events")) {
-    PrintEvents request;
-    if (const std::optional<QString> error = readEventsOptions(parser, request))
-      return UsageError{*error};
-    return request;
-  }
-  if (const std::optional<QString> error = eventsOptionsAlone(parser)) return UsageError{*error};
-  if (parser.isSet("render-video")) {
-    for (const char* other : {"render", "table", "format", "date"})
-      if (parser.isSet(other))
-        return UsageError{QStringLiteral("'--%1' does not go with '--render-video'")
-                              .arg(QLatin1StringView(other))};
-    RenderScene view;
-    if (const std::optional<QString> error = readRenderOptions(parser, view))
-      return UsageError{*error};
-    RenderVideo request;
-    request.file = parser.value("render-video");
-    request.session = view.session;
-    request.scale = view.scale;
-    if (const std::optional<QString> error = readVideoOptions(parser, readDate, request))
-      return UsageError{*error};
-    return request;
-  }
-  if (const std::optional<QString> error = videoOptionWithoutVideo(parser))
+
+  const Command command = commandOf(parser);
+  if (const std::optional<QString> error = optionOutside(parser, command))
     return UsageError{*error};
-  if (parser.isSet("render") && parser.isSet("table"))
-    return UsageError{QStringLiteral("'--render' and '--table' cannot go together")};
-  if (parser.isSet("render")) {
-    if (parser.isSet("format"))
-      return UsageError{QStringLiteral("'--format' needs '--table'")};
-    RenderScene request;
-    request.file = parser.value("render");
-    if (const std::optional<QString> error = readRenderOptions(parser, request))
-      return UsageError{*error};
-    static const QRegularExpression Picture(QStringLiteral("\\.(png|jpe?g)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    if (!Picture.match(request.file).hasMatch())
-      return UsageError{
-          QStringLiteral("unknown picture type '%1' (the name ends in .png, .jpg or .jpeg)")
-              .arg(request.file)};
-    return request;
+  switch (command) {
+    case Command::Events: {
+      PrintEvents request;
+      if (const std::optional<QString> error = readEventsOptions(parser, request))
+        return UsageError{*error};
+      return request;
+    }
+    case Command::RenderVideo: {
+      RenderScene view;
+      if (const std::optional<QString> error = readRenderOptions(parser, view))
+        return UsageError{*error};
+      RenderVideo request;
+      request.file = parser.value("render-video");
+      request.session = view.session;
+      request.scale = view.scale;
+      if (const std::optional<QString> error = readVideoOptions(parser, request))
+        return UsageError{*error};
+      return request;
+    }
+    case Command::Render: {
+      RenderScene request;
+      request.file = parser.value("render");
+      if (const std::optional<QString> error = readRenderOptions(parser, request))
+        return UsageError{*error};
+      static const QRegularExpression Picture(QStringLiteral("\\.(png|jpe?g)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+      if (!Picture.match(request.file).hasMatch())
+        return UsageError{
+            QStringLiteral("unknown picture type '%1' (the name ends in .png, .jpg or .jpeg)")
+                .arg(request.file)};
+      return request;
+    }
+    case Command::Table: {
+      PrintPlanetTable request;
+      if (const std::optional<QString> error = readTableOptions(parser, request))
+        return UsageError{*error};
+      return request;
+    }
+    case Command::Window:
+      break;
   }
-  if (parser.isSet("scale"))
-    return UsageError{QStringLiteral("'--scale' needs '--render' or '--render-video'")};
-  for (const char* name : PictureOptions)
-    if (parser.isSet(name))
-      return UsageError{QStringLiteral("'--%1' needs '--render'").arg(QLatin1StringView(name))};
-  if (parser.isSet("table")) {
-    PrintPlanetTable request;
-    if (const std::optional<QString> error = readTableOptions(parser, request))
-      return UsageError{*error};
-    return request;
-  }
-  for (const char* name : InstantOptions)
-    if (parser.isSet(name))
-      return UsageError{
-          QStringLiteral("'--%1' needs '--render' or '--table'").arg(QLatin1StringView(name))};
-  if (parser.isSet("format")) return UsageError{QStringLiteral("'--format' needs '--table'")};
   return RunWindow{};
 }
 

@@ -1,75 +1,39 @@
 #include "ui/cli/events_command_line.h"
 
-#include <QDate>
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
-#include "ephemeris/calendar.h"
+#include "ui/cli/option_kit.h"
 #include "ui/events/event_list_text.h"
-#include "ui/widgets/planet_keys.h"
 
 namespace orvalen {
-namespace {
 
-// A --from or --to value as a Julian day (UT), or the message of its fault.
-std::optional<QString> readInstant(const QString& option, const QString& text, double& julianDay) {
-  static const QRegularExpression Form(
-      QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})(?:T([0-9]{2}):([0-9]{2}))?$"));
-  const QRegularExpressionMatch m = Form.match(text);
-  if (!m.hasMatch())
-    return QStringLiteral("bad %1 '%2' (YYYY-MM-DD or YYYY-MM-DDTHH:MM in UT, years 1900..2300)")
-        .arg(option, text);
-  const auto part = [&m](int i) { return m.captured(i).toInt(); };
-  if (part(1) < 1900 || part(1) > 2300)
-    return QStringLiteral("bad %1 '%2': the year %3 is not in 1900..2300")
-        .arg(option, text, m.captured(1));
-  if (!QDate::isValid(part(1), part(2), part(3)))
-    return QStringLiteral("bad %1 '%2': %3 is not a day of the calendar")
-        .arg(option, text, text.left(10));
-  if (part(4) > 23 || part(5) > 59)
-    return QStringLiteral("bad %1 '%2': %3 is not a time of day (00:00..23:59)")
-        .arg(option, text, text.mid(11));
-  julianDay = DateToJulianDay(part(1), static_cast<uint16_t>(part(2)),
-                              static_cast<uint16_t>(part(3)), static_cast<uint16_t>(part(4)),
-                              static_cast<uint16_t>(part(5)), 0, 0);
-  return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<QString> readEventsOptions(const QCommandLineParser& parser, PrintEvents& request) {
-  for (const char* other : {"render", "table", "render-video"})
-    if (parser.isSet(other))
-      return QStringLiteral("'--events' and '--%1' cannot go together").arg(QLatin1StringView(other));
-  for (const char* other :
-       {"date", "zoom", "rotation", "hide", "show", "frames", "step", "fps", "scale", "quiet"})
-    if (parser.isSet(other))
-      return QStringLiteral("'--%1' does not go with '--events'").arg(QLatin1StringView(other));
   EventSearch& search = request.search;
   for (const char* option : {"from", "to"}) {
     const QString spelled = QStringLiteral("--") + QLatin1StringView(option);
     if (!parser.isSet(option)) return QStringLiteral("'--events' needs '%1'").arg(spelled);
-    double& day = QByteArray(option) == "from" ? search.FromJulianDayUT : search.ToJulianDayUT;
-    if (const std::optional<QString> error = readInstant(spelled, parser.value(option), day))
+    DateFields date;
+    if (const std::optional<QString> error =
+            readDate(spelled, parser.value(option), /*timeOptional=*/true, date))
       return error;
+    double& day = QByteArray(option) == "from" ? search.FromJulianDayUT : search.ToJulianDayUT;
+    day = InstantOfFields(date).JulianDay;
   }
   if (search.ToJulianDayUT < search.FromJulianDayUT)
     return QStringLiteral("'--to %1' is before '--from %2'")
         .arg(parser.value("to"), parser.value("from"));
   search.Model = parser.isSet("modern") ? PositionModel::Modern : PositionModel::FixedOrbits;
 
-  search.Planets.fill(!parser.isSet("planets"));
+  BodyList planets = AllPlanets();
   if (parser.isSet("planets")) {
-    for (const QString& word : parser.value("planets").split(',')) {
-      const auto name = std::find_if(
-          PlanetKeys.begin(), PlanetKeys.end(),
-          [&word](const char* n) { return word.compare(n, Qt::CaseInsensitive) == 0; });
-      if (name == PlanetKeys.end())
-        return QStringLiteral("unknown planet '%1' (mercury .. pluto)").arg(word);
-      search.Planets[static_cast<std::size_t>(name - PlanetKeys.begin())] = true;
-    }
+    if (const std::optional<QString> error =
+            readPlanetList(parser.value("planets"), /*emptyIsNone=*/false, planets))
+      return error;
   }
+  search.Planets.fill(false);
+  for (const BodyId& planet : planets) search.Planets[static_cast<std::size_t>(planet.Index)] = true;
   search.Kinds.fill(!parser.isSet("kinds"));
   if (parser.isSet("kinds")) {
     for (const QString& word : parser.value("kinds").split(',')) {
@@ -97,11 +61,6 @@ std::optional<QString> readEventsOptions(const QCommandLineParser& parser, Print
       return QStringLiteral("unknown events format '%1' (text or csv)").arg(format);
     }
   }
-  return std::nullopt;
-}
-
-std::optional<QString> eventsOptionsAlone(const QCommandLineParser& parser) {
-  if (parser.isSet("kinds")) return QStringLiteral("'--kinds' needs '--events'");
   return std::nullopt;
 }
 

@@ -26,13 +26,8 @@ struct PrintEvents {
 //   --kinds LIST                      EventKindWord's words (default all)
 //   --modern, --format text|csv
 // The message of the first fault (naming the value or option), or nothing.
-// Options of the picture or the table (other than --planets, --modern and
-// --format) are faults too.
+// Which options go with --events is optionOutside's (ui/cli/option_kit.h).
 std::optional<QString> readEventsOptions(const QCommandLineParser& parser, PrintEvents& request);
-
-// The message when --kinds comes without --events, or nothing (--from and
-// --to, which --render-video takes too, are checked with its options).
-std::optional<QString> eventsOptionsAlone(const QCommandLineParser& parser);
 
 // What --events prints for request: EventListText or EventListCsv.
 QString eventsOutput(const PrintEvents& request);

@@ -4,25 +4,10 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/cli/option_kit.h"
 #include "view/animation.h"
 
 namespace orvalen {
-namespace {
-
-// The options of --render-video besides it.
-constexpr std::array<const char*, 6> Companions{"from", "to",  "frames",
-                                                "step", "fps", "quiet"};
-
-// A whole number in first..last written in decimal digits alone.
-std::optional<int64_t> wholeNumberIn(const QString& text, int64_t first, int64_t last) {
-  static const QRegularExpression Digits(QStringLiteral("^[0-9]{1,9}$"));
-  if (!Digits.match(text).hasMatch()) return std::nullopt;
-  const int64_t value = text.toLongLong();
-  if (value < first || value > last) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 QList<QCommandLineOption> videoOptions() {
   return {
@@ -47,8 +32,7 @@ QList<QCommandLineOption> videoOptions() {
   };
 }
 
-std::optional<QString> readVideoOptions(const QCommandLineParser& parser, DateReader readDate,
-                                        RenderVideo& request) {
+std::optional<QString> readVideoOptions(const QCommandLineParser& parser, RenderVideo& request) {
   static const QRegularExpression Type(QStringLiteral("(\\.(webm|mp4|gif)|/[^./]*|^[^./]*)$"),
                                        QRegularExpression::CaseInsensitiveOption);
   if (!Type.match(request.file).hasMatch())
@@ -61,7 +45,8 @@ std::optional<QString> readVideoOptions(const QCommandLineParser& parser, DateRe
   if (parser.isSet("to") == parser.isSet("frames"))
     return parser.isSet("to") ? QStringLiteral("'--to' and '--frames' cannot go together")
                               : QStringLiteral("'--render-video' needs '--to' or '--frames'");
-  if (const std::optional<QString> error = readDate(parser.value("from"), request.session.Date))
+  if (const std::optional<QString> error = readDate(QStringLiteral("date"), parser.value("from"),
+                                                    /*timeOptional=*/false, request.session.Date))
     return QStringLiteral("--from: ") + *error;
   request.startJulianDay = InstantOfFields(request.session.Date).JulianDay;
 
@@ -80,14 +65,15 @@ std::optional<QString> readVideoOptions(const QCommandLineParser& parser, DateRe
   request.step = named->second;
 
   if (parser.isSet("frames")) {
-    const std::optional<int64_t> frames = wholeNumberIn(parser.value("frames"), 1, 1'000'000);
+    const std::optional<int64_t> frames = wholeNumberIn(parser.value("frames"), 1, 1'000'000, 9);
     if (!frames)
       return QStringLiteral("bad number of frames '%1' (a whole number 1..1000000)")
           .arg(parser.value("frames"));
     request.frameCount = *frames;
   } else {
     DateFields end;
-    if (const std::optional<QString> error = readDate(parser.value("to"), end))
+    if (const std::optional<QString> error =
+            readDate(QStringLiteral("date"), parser.value("to"), /*timeOptional=*/false, end))
       return QStringLiteral("--to: ") + *error;
     const double endJulianDay = InstantOfFields(end).JulianDay;
     request.frameCount = AnimationFrameCount(request.startJulianDay, endJulianDay, request.step);
@@ -99,23 +85,12 @@ std::optional<QString> readVideoOptions(const QCommandLineParser& parser, DateRe
           .arg(parser.value("to"));
   }
   if (parser.isSet("fps")) {
-    const std::optional<int64_t> fps = wholeNumberIn(parser.value("fps"), 1, 120);
+    const std::optional<int64_t> fps = wholeNumberIn(parser.value("fps"), 1, 120, 9);
     if (!fps)
       return QStringLiteral("bad frame rate '%1' (a whole number 1..120)").arg(parser.value("fps"));
     request.fps = static_cast<int>(*fps);
   }
   request.quiet = parser.isSet("quiet");
-  return std::nullopt;
-}
-
-std::optional<QString> videoOptionWithoutVideo(const QCommandLineParser& parser) {
-  for (const char* name : Companions) {
-    if (!parser.isSet(name)) continue;
-    const QLatin1StringView option(name);
-    if (option == QLatin1StringView("from") || option == QLatin1StringView("to"))
-      return QStringLiteral("'--%1' needs '--events' or '--render-video'").arg(option);
-    return QStringLiteral("'--%1' needs '--render-video'").arg(option);
-  }
   return std::nullopt;
 }
 

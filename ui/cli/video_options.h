@@ -30,19 +30,10 @@ struct RenderVideo {
 // with the words --help shows for them.
 QList<QCommandLineOption> videoOptions();
 
-// Reads a date of the form YYYY-MM-DDTHH:MM into date; the message of a bad
-// date, or nothing (as --date reads it).
-using DateReader = std::optional<QString> (*)(const QString& text, DateFields& date);
-
 // The options of --render-video but the view options and --scale (which the
 // caller reads into request.session and request.scale first) into request:
 // --from, --to or --frames, --step, --fps, --quiet, and the file's type. The
 // message of the first bad or missing value, or nothing.
-std::optional<QString> readVideoOptions(const QCommandLineParser& parser, DateReader readDate,
-                                        RenderVideo& request);
-
-// The first option of --render-video given without it, as "'--fps' needs
-// '--render-video'", or nothing.
-std::optional<QString> videoOptionWithoutVideo(const QCommandLineParser& parser);
+std::optional<QString> readVideoOptions(const QCommandLineParser& parser, RenderVideo& request);
 
 }  // namespace orvalen

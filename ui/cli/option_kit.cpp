@@ -1,0 +1,149 @@
+#include "ui/cli/option_kit.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+#include "ui/widgets/planet_keys.h"
+
+namespace orvalen {
+namespace {
+
+// The commands as the options spell them.
+const char* nameOf(Command command) {
+  switch (command) {
+    case Command::Events:
+      return "events";
+    case Command::RenderVideo:
+      return "render-video";
+    case Command::Render:
+      return "render";
+    case Command::Table:
+      return "table";
+    case Command::Window:
+      break;
+  }
+  return "";
+}
+
+constexpr std::array<Command, 4> Commands{Command::Events, Command::RenderVideo, Command::Render,
+                                          Command::Table};
+
+// Which commands take an option, and which the message names when none of
+// them is given (the picture options name --render alone, as the help's
+// description groups them). In the order the options are checked.
+struct OptionUse {
+  const char* name;
+  std::initializer_list<Command> takenBy;
+  std::initializer_list<Command> named;
+};
+
+using enum Command;
+const OptionUse OptionUses[] = {
+    {"kinds", {Events}, {Events}},
+    {"from", {Events, RenderVideo}, {Events, RenderVideo}},
+    {"to", {Events, RenderVideo}, {Events, RenderVideo}},
+    {"frames", {RenderVideo}, {RenderVideo}},
+    {"step", {RenderVideo}, {RenderVideo}},
+    {"fps", {RenderVideo}, {RenderVideo}},
+    {"quiet", {RenderVideo}, {RenderVideo}},
+    {"scale", {Render, RenderVideo}, {Render, RenderVideo}},
+    {"zoom", {Render, RenderVideo}, {Render}},
+    {"rotation", {Render, RenderVideo}, {Render}},
+    {"hide", {Render, RenderVideo}, {Render}},
+    {"show", {Render, RenderVideo}, {Render}},
+    {"planets", {Render, RenderVideo, Events}, {Render}},
+    {"date", {Render, Table}, {Render, Table}},
+    {"modern", {Render, Table, RenderVideo, Events}, {Render, Table}},
+    {"format", {Table, Events}, {Table}},
+};
+
+bool contains(std::initializer_list<Command> list, Command command) {
+  return std::find(list.begin(), list.end(), command) != list.end();
+}
+
+QString spelled(Command command) { return QStringLiteral("'--%1'").arg(QLatin1StringView(nameOf(command))); }
+
+}  // namespace
+
+Command commandOf(const QCommandLineParser& parser) {
+  for (const Command command : Commands)
+    if (parser.isSet(QLatin1StringView(nameOf(command)))) return command;
+  return Command::Window;
+}
+
+std::optional<QString> optionOutside(const QCommandLineParser& parser, Command command) {
+  // Commands refuse each other: --events and --render say the two cannot go
+  // together; --render-video refuses the others as it refuses an option.
+  for (const Command other : Commands) {
+    if (other == command || !parser.isSet(QLatin1StringView(nameOf(other)))) continue;
+    if (command == Command::RenderVideo)
+      return QStringLiteral("%1 does not go with %2").arg(spelled(other), spelled(command));
+    return QStringLiteral("%1 and %2 cannot go together").arg(spelled(command), spelled(other));
+  }
+  for (const OptionUse& use : OptionUses) {
+    if (!parser.isSet(QLatin1StringView(use.name)) || contains(use.takenBy, command)) continue;
+    const QString option = QStringLiteral("'--%1'").arg(QLatin1StringView(use.name));
+    if (command == Command::Events || command == Command::RenderVideo)
+      return QStringLiteral("%1 does not go with %2").arg(option, spelled(command));
+    QStringList named;
+    for (const Command c : use.named) named << spelled(c);
+    return QStringLiteral("%1 needs %2").arg(option, named.join(QStringLiteral(" or ")));
+  }
+  return std::nullopt;
+}
+
+std::optional<int64_t> wholeNumberIn(const QString& text, int64_t first, int64_t last,
+                                     int digits) {
+  const QRegularExpression form(QStringLiteral("^[0-9]{1,%1}$").arg(digits));
+  if (!form.match(text).hasMatch()) return std::nullopt;
+  const int64_t value = text.toLongLong();
+  if (value < first || value > last) return std::nullopt;
+  return value;
+}
+
+std::optional<QString> readDate(const QString& name, const QString& text, bool timeOptional,
+                                DateFields& date) {
+  static const QRegularExpression WithTime(
+      QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})$"));
+  static const QRegularExpression TimeOptional(
+      QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})(?:T([0-9]{2}):([0-9]{2}))?$"));
+  const QRegularExpressionMatch m = (timeOptional ? TimeOptional : WithTime).match(text);
+  const auto part = [&m](int i) { return m.captured(i).toInt(); };
+  const QString bad = QStringLiteral("bad %1 '%2'").arg(name, text);
+  if (!m.hasMatch())
+    return bad + (timeOptional
+                      ? QStringLiteral(" (YYYY-MM-DD or YYYY-MM-DDTHH:MM in UT, years 1900..2300)")
+                      : QStringLiteral(" (YYYY-MM-DDTHH:MM in UT, years 1900..2300)"));
+  // A value of the right form: say which part of it is wrong.
+  if (part(1) < 1900 || part(1) > 2300)
+    return bad + QStringLiteral(": the year %1 is not in 1900..2300").arg(m.captured(1));
+  if (!QDate::isValid(part(1), part(2), part(3)))
+    return bad + QStringLiteral(": %1 is not a day of the calendar").arg(text.left(10));
+  if (part(4) > 23 || part(5) > 59)
+    return bad + QStringLiteral(": %1 is not a time of day (00:00..23:59)").arg(text.mid(11));
+  date = {part(1), part(2), part(3), part(4), part(5)};
+  return std::nullopt;
+}
+
+std::optional<QString> readPlanetList(const QString& text, bool emptyIsNone, BodyList& bodies) {
+  BodyList chosen;
+  for (const QString& word : text.isEmpty() && emptyIsNone ? QStringList() : text.split(',')) {
+    // The planets' keys are their English names in lower case.
+    const auto name = std::find_if(PlanetKeys.begin(), PlanetKeys.end(), [&word](const char* n) {
+      return word.compare(QLatin1StringView(n), Qt::CaseInsensitive) == 0;
+    });
+    if (name == PlanetKeys.end())
+      return QStringLiteral("unknown planet '%1' (mercury .. pluto)").arg(word);
+    const BodyId planet = PlanetBody(static_cast<int>(name - PlanetKeys.begin()));
+    if (!Holds(chosen, planet)) chosen.push_back(planet);
+  }
+  std::sort(chosen.begin(), chosen.end());
+  bodies = chosen;
+  return std::nullopt;
+}
+
+}  // namespace orvalen

@@ -1,0 +1,51 @@
+// What the command line's commands share: which command the options ask
+// for, which options each command takes, and the readers of the values more
+// than one option holds (dates, whole numbers, lists of planets). Qt Core
+// only.
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <optional>
+
+#include "ephemeris/body.h"
+#include "view/session.h"
+
+namespace orvalen {
+
+// The commands; Window: none of them, the window opens.
+enum class Command { Window, Events, RenderVideo, Render, Table };
+
+// The command parser's options ask for: the first given of --events,
+// --render-video, --render and --table, in this order; else Window.
+Command commandOf(const QCommandLineParser& parser);
+
+// The message of the first option given that command does not take (another
+// command among them), or nothing:
+//   "'--events' and '--table' cannot go together"    another command with --events, --render
+//   "'--table' does not go with '--render-video'"    another command with --render-video
+//   "'--date' does not go with '--events'"           an option --events or --render-video
+//                                                   does not take
+//   "'--zoom' needs '--render'"                       an option of other commands, named
+std::optional<QString> optionOutside(const QCommandLineParser& parser, Command command);
+
+// A whole number in first..last written in at most digits decimal digits.
+std::optional<int64_t> wholeNumberIn(const QString& text, int64_t first, int64_t last,
+                                     int digits);
+
+// Reads text, the value of the option called name in the messages ("date",
+// "--from"), into date: YYYY-MM-DDTHH:MM in UT, or also YYYY-MM-DD (00:00)
+// where timeOptional; the year 1900..2300, a real day of the calendar, hour
+// 0..23, minute 0..59. The message of a bad date ("bad date '...': the year
+// 2400 is not in 1900..2300"), or nothing; date is unchanged then.
+std::optional<QString> readDate(const QString& name, const QString& text, bool timeOptional,
+                                DateFields& date);
+
+// Reads a comma-separated list of the planets' English names, any case, into
+// bodies, Mercury..Pluto in order, each once. An empty text is no planet
+// where emptyIsNone, else a fault like any unknown name ("unknown planet ''
+// (mercury .. pluto)"). The message of the first fault, or nothing; bodies is
+// unchanged then.
+std::optional<QString> readPlanetList(const QString& text, bool emptyIsNone, BodyList& bodies);
+
+}  // namespace orvalen
