@@ -24,7 +24,9 @@ double StepDays(SimulationStep step) {
 
 DateFields NearestMinute(double julianDayUT) {
   constexpr double MinutesPerDay = 1440;
-  const TCalendarTime t = JulianDayToDate(std::nearbyint(julianDayUT * MinutesPerDay) / MinutesPerDay);
+  // Half a minute rounds up (std::nearbyint would send it to the even minute).
+  const TCalendarTime t =
+      JulianDayToDate(std::floor(julianDayUT * MinutesPerDay + 0.5) / MinutesPerDay);
   return {t.Year, t.Month, t.Day, t.Hour, t.Minute};
 }
 

@@ -31,7 +31,7 @@ struct DateFields {
 
 // The calendar minute nearest julianDayUT (Julian day, UT): while the clock
 // runs the instant is a sum of steps, a whole number of minutes give or take
-// the last bits. Every field in its calendar range.
+// the last bits. Half a minute rounds up. Every field in its calendar range.
 DateFields NearestMinute(double julianDayUT);
 
 // The view as the rotation readouts and the zoom bar show it, in degrees:
