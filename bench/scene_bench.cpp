@@ -71,15 +71,14 @@ ImageCanvas& Canvas2x() {
   return canvas;
 }
 
-// Names, orbits, distance lines and the cross on; every planet ticked.
-SceneControls Everything(int zoom, int eclipticBar, int xBar, int yBar) {
-  SceneControls controls;
-  controls.Names = controls.Orbits = controls.SunDistance = controls.CoordinateSystem = true;
-  controls.ZoomPosition = zoom;
-  controls.EclipticBar = eclipticBar;
-  controls.XBar = xBar;
-  controls.YBar = yBar;
-  return controls;
+// Names, orbits, distance lines and the cross on; every planet shown; the
+// view as the readouts show it.
+SkySession Everything(int zoom, int ecliptic, int x, int y) {
+  SkySession session;
+  DisplayOptions& display = session.Display;
+  display.Names = display.Orbits = display.SunDistance = display.CoordinateSystem = true;
+  session.View = {.Ecliptic = ecliptic, .X = x, .Y = y, .Zoom = zoom};
+  return session;
 }
 
 void BackgroundCopies(benchmark::State& state, ImageCanvas& canvas) {
@@ -93,46 +92,48 @@ void BackgroundCopies(benchmark::State& state, ImageCanvas& canvas) {
 void BM_BackgroundCopy(benchmark::State& state) { BackgroundCopies(state, Canvas()); }
 void BM_BackgroundCopy2x(benchmark::State& state) { BackgroundCopies(state, Canvas2x()); }
 
-void Frames(benchmark::State& state, const SceneControls& controls, bool running,
+void Frames(benchmark::State& state, SkySession session, bool running,
             ImageCanvas& canvas = Canvas()) {
   SceneCache cache;
-  SceneInstant instant{2455882.5, std::nullopt};
+  session.Shown = {2455882.5, std::nullopt};
+  session.ClockRunning = running;
   for (auto _ : state) {
-    instant = SettleInstant(controls, running, instant.JulianDay);
-    const SceneFrame frame = DrawScene(canvas, controls, instant, cache);
-    benchmark::DoNotOptimize(frame.Planets[0].Icon);
+    session.Shown = SettleInstant(session);
+    const SceneFrame frame = DrawScene(canvas, session, cache);
+    benchmark::DoNotOptimize(frame.Bodies.front().Icon);
     benchmark::DoNotOptimize(canvas.Image().constBits());  // the finished surface
     benchmark::ClobberMemory();
   }
 }
 
-void BM_FullFrame(benchmark::State& state) { Frames(state, Everything(4, 0, 90, 180), false); }
+void BM_FullFrame(benchmark::State& state) { Frames(state, Everything(4, 0, 90, 90), false); }
 void BM_FullFrame2x(benchmark::State& state) {
-  Frames(state, Everything(4, 0, 90, 180), false, Canvas2x());
+  Frames(state, Everything(4, 0, 90, 90), false, Canvas2x());
 }
 void BM_FullFrameRotated2x(benchmark::State& state) {
-  Frames(state, Everything(10, 30, 60, 120), false, Canvas2x());
+  Frames(state, Everything(10, 30, 60, 30), false, Canvas2x());
 }
-void BM_FullFrameZoom1(benchmark::State& state) { Frames(state, Everything(1, 0, 90, 180), false); }
+void BM_FullFrameZoom1(benchmark::State& state) { Frames(state, Everything(1, 0, 90, 90), false); }
 void BM_FullFrameRotated(benchmark::State& state) {
-  Frames(state, Everything(10, 30, 60, 120), false);
+  Frames(state, Everything(10, 30, 60, 30), false);
 }
 // The clock running by days: new positions and distance texts every frame.
 void BM_FullFrameRunning(benchmark::State& state) {
-  Frames(state, Everything(4, 0, 90, 180), true);
+  Frames(state, Everything(4, 0, 90, 90), true);
 }
 // A new date every frame, from 16 dates that come round again: the positions
 // are computed afresh each time, the 144 distance texts are rendered once.
 void NewInstants(benchmark::State& state, PositionModel model) {
   ImageCanvas& canvas = Canvas();
   SceneCache cache;
-  SceneControls controls = Everything(4, 0, 90, 180);
-  controls.Positions = model;
+  SkySession session = Everything(4, 0, 90, 90);
+  session.Positions = model;
   int frames = 0;
   for (auto _ : state) {
-    controls.Day = 1 + frames++ % 16;
-    const SceneFrame frame = DrawScene(canvas, controls, SettleInstant(controls, false, 0), cache);
-    benchmark::DoNotOptimize(frame.Planets[0].Icon);
+    session.Date.Day = 1 + frames++ % 16;
+    session.Shown = SettleInstant(session);
+    const SceneFrame frame = DrawScene(canvas, session, cache);
+    benchmark::DoNotOptimize(frame.Bodies.front().Icon);
     benchmark::DoNotOptimize(canvas.Image().constBits());
     benchmark::ClobberMemory();
   }

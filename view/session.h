@@ -31,7 +31,8 @@ struct DateFields {
 
 // The calendar minute nearest julianDayUT (Julian day, UT): while the clock
 // runs the instant is a sum of steps, a whole number of minutes give or take
-// the last bits. Every field in its calendar range; for days beyond the
+// the last bits. An exact half minute goes to the even minute (the default
+// rounding mode). Every field in its calendar range; for days beyond the
 // calendar the saturated date JulianDayToDate gives.
 DateFields NearestMinute(double julianDayUT);
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <initializer_list>
 #include <sstream>
 #include <vector>
 
@@ -116,8 +117,8 @@ TEST(CommandLineTest, EachArgumentListAsksForOneThing) {
   }
 }
 
-// The picture options: each read into the window's controls as the window
-// would hold them for the readouts, zoom and boxes named.
+// The picture options: each read into the session as the window would hold
+// it for the readouts, zoom and boxes named.
 RenderScene render(const QStringList& options) {
   const CommandLineRequest request =
       parseCommandLine(QStringList{"orvalen", "--render", "sky.png"} + options);
@@ -127,48 +128,57 @@ RenderScene render(const QStringList& options) {
   return render ? *render : RenderScene{};
 }
 
+// The planets numbered (0 Mercury .. 8 Pluto) as a list of bodies.
+BodyList planets(std::initializer_list<int> numbers) {
+  BodyList list;
+  for (int planet : numbers) list.push_back(PlanetBody(planet));
+  return list;
+}
+
 TEST(CommandLineTest, RenderDefaultsAreTheWindowsStartUp) {
   const RenderScene r = render({});
   EXPECT_EQ(r.file, "sky.png");
   EXPECT_TRUE(r.presentInstant);
-  const SceneControls& c = r.controls;
-  EXPECT_EQ(c.ZoomPosition, 4);
-  EXPECT_EQ(c.EclipticBar, 0);  // readouts 0, 90, 90: the view from the north
-  EXPECT_EQ(c.XBar, 90);
-  EXPECT_EQ(c.YBar, 180);
-  EXPECT_TRUE(c.Names && c.Orbits && c.DateLine && c.JulianDayLine);
-  EXPECT_FALSE(c.SunDistance || c.CoordinateSystem);
-  for (bool shown : c.Planets) EXPECT_TRUE(shown);
+  const SkySession& s = r.session;
+  EXPECT_EQ(s.View.Zoom, 4);
+  EXPECT_EQ(s.View.Ecliptic, 0);  // readouts 0, 90, 90: the view from the north
+  EXPECT_EQ(s.View.X, 90);
+  EXPECT_EQ(s.View.Y, 90);
+  const DisplayOptions& d = s.Display;
+  EXPECT_TRUE(d.Names && d.Orbits && d.DateLine && d.JulianDayLine);
+  EXPECT_FALSE(d.SunDistance || d.CoordinateSystem);
+  EXPECT_EQ(s.Bodies, planets({0, 1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST(CommandLineTest, RenderOptionsSetTheControls) {
   const RenderScene r = render({"--date", "2024-02-29T23:59", "--zoom", "150", "--rotation",
                                 "360,0,180", "--hide", "names,orbits,date,jd", "--show",
                                 "distances,axes", "--planets", "Earth,PLUTO,venus"});
-  const SceneControls& c = r.controls;
+  const SkySession& s = r.session;
   EXPECT_FALSE(r.presentInstant);
-  EXPECT_EQ(std::vector<int>({c.Year, c.Month, c.Day, c.Hour, c.Minute}),
+  const DateFields& t = s.Date;
+  EXPECT_EQ(std::vector<int>({t.Year, t.Month, t.Day, t.Hour, t.Minute}),
             std::vector<int>({2024, 2, 29, 23, 59}));
-  EXPECT_EQ(c.ZoomPosition, 150);
-  EXPECT_EQ(c.EclipticBar, 360);
-  EXPECT_EQ(c.XBar, 0);
-  EXPECT_EQ(c.YBar, 270);  // the Y readout is its bar less 90
-  EXPECT_FALSE(c.Names || c.Orbits || c.DateLine || c.JulianDayLine);
-  EXPECT_TRUE(c.SunDistance && c.CoordinateSystem);
-  EXPECT_EQ(c.Planets, (std::array<bool, PlanetCount>{false, true, true, false, false, false, false,
-                                                      false, true}));
+  EXPECT_EQ(s.View.Zoom, 150);
+  EXPECT_EQ(s.View.Ecliptic, 360);
+  EXPECT_EQ(s.View.X, 0);
+  EXPECT_EQ(s.View.Y, 180);  // the Y readout as given
+  const DisplayOptions& d = s.Display;
+  EXPECT_FALSE(d.Names || d.Orbits || d.DateLine || d.JulianDayLine);
+  EXPECT_TRUE(d.SunDistance && d.CoordinateSystem);
+  EXPECT_EQ(s.Bodies, planets({1, 2, 8}));  // Venus, the Earth, Pluto: in order, each once
   // The lowest bounds, and a --show of what is on anyway.
   const RenderScene low = render(
       {"--date", "1900-01-01T00:00", "--zoom", "1", "--rotation", "0,0,0", "--show", "names"});
-  EXPECT_EQ(low.controls.Year, 1900);
-  EXPECT_EQ(low.controls.ZoomPosition, 1);
-  EXPECT_EQ(low.controls.YBar, 90);
-  EXPECT_TRUE(low.controls.Names);
-  EXPECT_EQ(render({"--date", "2300-12-31T00:00"}).controls.Year, 2300);
-  EXPECT_EQ(low.controls.Positions, PositionModel::FixedOrbits);
-  EXPECT_EQ(render({"--modern"}).controls.Positions, PositionModel::Modern);
+  EXPECT_EQ(low.session.Date.Year, 1900);
+  EXPECT_EQ(low.session.View.Zoom, 1);
+  EXPECT_EQ(low.session.View.Y, 0);
+  EXPECT_TRUE(low.session.Display.Names);
+  EXPECT_EQ(render({"--date", "2300-12-31T00:00"}).session.Date.Year, 2300);
+  EXPECT_EQ(low.session.Positions, PositionModel::FixedOrbits);
+  EXPECT_EQ(render({"--modern"}).session.Positions, PositionModel::Modern);
   // An empty list: no planet, as the window shows with every planet unticked.
-  EXPECT_EQ(render({"--planets", ""}).controls.Planets, (std::array<bool, PlanetCount>{}));
+  EXPECT_EQ(render({"--planets", ""}).session.Bodies, BodyList{});
 }
 
 TEST(CommandLineTest, BadRenderValuesAreNamed) {
@@ -264,14 +274,14 @@ PrintPlanetTable table(const QStringList& options) {
 TEST(CommandLineTest, TableOptionsSetTheInstantModelAndFormat) {
   const PrintPlanetTable defaults = table({});
   EXPECT_TRUE(defaults.presentInstant);
-  EXPECT_EQ(defaults.controls.Positions, PositionModel::FixedOrbits);
+  EXPECT_EQ(defaults.session.Positions, PositionModel::FixedOrbits);
   EXPECT_EQ(defaults.format, TableFormat::Text);
   const PrintPlanetTable t = table({"--date", "2003-08-27T09:51", "--modern", "--format", "csv"});
   EXPECT_FALSE(t.presentInstant);
-  const SceneControls& c = t.controls;
-  EXPECT_EQ(std::vector<int>({c.Year, c.Month, c.Day, c.Hour, c.Minute}),
+  const DateFields& d = t.session.Date;
+  EXPECT_EQ(std::vector<int>({d.Year, d.Month, d.Day, d.Hour, d.Minute}),
             std::vector<int>({2003, 8, 27, 9, 51}));
-  EXPECT_EQ(c.Positions, PositionModel::Modern);
+  EXPECT_EQ(t.session.Positions, PositionModel::Modern);
   EXPECT_EQ(t.format, TableFormat::Csv);
 }
 

@@ -29,7 +29,7 @@ namespace orvalen {
 namespace {
 
 // Every option on, turned and zoomed: the scene of a golden picture.
-SceneControls everything() { return test::RotatedWithEverythingScene(); }
+SkySession everything() { return test::RotatedWithEverythingScene(); }
 
 // The frame drawn on the panel's canvas is the drawing's frame at ratio 2:
 // this checks the wiring (that the panel draws and shows at its screen's
@@ -48,10 +48,9 @@ TEST(ScenePanelAtTwiceTheResolution, PaintsTheSurfaceAtTheScreensPixels) {
             BackgroundPicture(2).convertToFormat(QImage::Format_RGB32));
 
   // A frame drawn on the panel's canvas is the frame at ratio 2.
-  const SceneInstant instant = SettleInstant(everything(), false, 0);
-  panel.applyFrame(DrawScene(panel.canvas(), everything(), instant, panel.cache()));
+  panel.applyFrame(DrawScene(panel.canvas(), everything(), panel.cache()));
   ImageCanvas expected(BackgroundPicture(2), 2);
-  DrawScene(expected, everything(), instant);
+  DrawScene(expected, everything());
   EXPECT_EQ(panel.findChild<QWidget*>("surface")->grab().toImage().convertToFormat(QImage::Format_RGB32),
             expected.Image().convertToFormat(QImage::Format_RGB32));
 }
@@ -61,8 +60,7 @@ TEST(ScenePanelAtTwiceTheResolution, PaintsTheSurfaceAtTheScreensPixels) {
 TEST(ScenePanelAtTwiceTheResolution, PictureHasTheScreensPixels) {
   ScenePanel panel(nullptr);
   panel.show();
-  panel.applyFrame(DrawScene(panel.canvas(), everything(), SettleInstant(everything(), false, 0),
-                             panel.cache()));
+  panel.applyFrame(DrawScene(panel.canvas(), everything(), panel.cache()));
   const QImage picture = panel.picture();
   EXPECT_EQ(picture.size(), QSize(1000, 1000));
   EXPECT_EQ(picture.devicePixelRatio(), 2.0);

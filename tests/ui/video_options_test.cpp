@@ -18,7 +18,7 @@ std::string describe(const CommandLineRequest& request) {
            steps[static_cast<int>(video->step)] + " x" + std::to_string(video->frameCount) +
            " @" + std::to_string(video->fps) + " " + std::to_string(video->scale) + "x" +
            (video->quiet ? " quiet" : "") +
-           (video->controls.Positions == PositionModel::Modern ? " modern" : "");
+           (video->session.Positions == PositionModel::Modern ? " modern" : "");
   }
   if (const auto* error = std::get_if<UsageError>(&request))
     return "error: " + error->message.toStdString();

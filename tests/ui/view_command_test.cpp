@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "ui/cli/command_line.h"
@@ -18,68 +20,68 @@ constexpr double Minute = 1.0 / 1440;
 constexpr double Second = 1.0 / 86400;
 
 // A view with every option away from its default.
-SceneControls everythingChanged() {
-  SceneControls c;
-  c.Names = false;
-  c.DateLine = false;
-  c.SunDistance = true;
-  c.CoordinateSystem = true;
-  c.Planets = {true, false, true, false, true, false, false, false, true};
-  c.ZoomPosition = 9;
-  c.EclipticBar = 200;
-  c.XBar = 35;
-  c.YBar = 230;
-  c.Positions = PositionModel::Modern;
-  return c;
+SkySession everythingChanged() {
+  SkySession s;
+  s.Display.Names = false;
+  s.Display.DateLine = false;
+  s.Display.SunDistance = true;
+  s.Display.CoordinateSystem = true;
+  s.Bodies = {PlanetBody(0), PlanetBody(2), PlanetBody(4), PlanetBody(8)};
+  s.View = {.Ecliptic = 200, .X = 35, .Y = 140, .Zoom = 9};
+  s.Positions = PositionModel::Modern;
+  return s;
+}
+
+// session showing the instant julianDay (UT).
+SkySession shownAt(SkySession session, double julianDay) {
+  session.Shown = {julianDay, std::nullopt};
+  return session;
 }
 
 TEST(ViewCommandTest, TheLineNamesTheMinuteAndWhatDiffersFromTheDefaults) {
-  SceneControls noPlanets;
-  noPlanets.Planets.fill(false);
-  SceneControls allHidden;
-  allHidden.Names = allHidden.Orbits = allHidden.DateLine = allHidden.JulianDayLine = false;
-  allHidden.ZoomPosition = 150;
-  allHidden.EclipticBar = 360;
-  allHidden.XBar = 180;
-  allHidden.YBar = 90;
-  // The date fields say another instant: the instant given wins.
-  SceneControls staleFields;
-  staleFields.Year = 1999;
+  SkySession noPlanets;
+  noPlanets.Bodies.clear();
+  SkySession allHidden;
+  allHidden.Display.Names = allHidden.Display.Orbits = allHidden.Display.DateLine =
+      allHidden.Display.JulianDayLine = false;
+  allHidden.View = {.Ecliptic = 360, .X = 180, .Y = 0, .Zoom = 150};
+  // The date fields say another instant: the instant shown wins.
+  SkySession staleFields;
+  staleFields.Date.Year = 1999;
   staleFields.Step = SimulationStep::Hour;
   const struct {
     const char* name;
-    SceneControls controls;
-    double julianDay;
+    SkySession session;
     int scale;
     const char* line;
   } cases[] = {
-      {"defaults", SceneControls{}, November2011, 1,
+      {"defaults", shownAt(SkySession{}, November2011), 1,
        "orvalen --render orvalen-2011-11-17-0000.png --date 2011-11-17T00:00 --zoom 4 "
        "--rotation 0,90,90"},
-      {"defaults at 2x", SceneControls{}, November2011, 2,
+      {"defaults at 2x", shownAt(SkySession{}, November2011), 2,
        "orvalen --render orvalen-2011-11-17-0000.png --date 2011-11-17T00:00 --zoom 4 "
        "--rotation 0,90,90 --scale 2"},
-      {"everything changed, two seconds before the minute, at 2x", everythingChanged(),
-       NewYear2031 - Minute - 2 * Second, 2,
+      {"everything changed, two seconds before the minute, at 2x",
+       shownAt(everythingChanged(), NewYear2031 - Minute - 2 * Second), 2,
        "orvalen --render orvalen-2030-12-31-2359.png --date 2030-12-31T23:59 --zoom 9 "
        "--rotation 200,35,140 --hide names,date --show distances,axes "
        "--planets mercury,earth,jupiter,pluto --modern --scale 2"},
-      {"a hair past midnight", SceneControls{}, NewYear2031 + 1e-9, 1,
+      {"a hair past midnight", shownAt(SkySession{}, NewYear2031 + 1e-9), 1,
        "orvalen --render orvalen-2031-01-01-0000.png --date 2031-01-01T00:00 --zoom 4 "
        "--rotation 0,90,90"},
-      {"no planet", noPlanets, November2011 + 75 * Minute, 1,
+      {"no planet", shownAt(noPlanets, November2011 + 75 * Minute), 1,
        "orvalen --render orvalen-2011-11-17-0115.png --date 2011-11-17T01:15 --zoom 4 "
        "--rotation 0,90,90 --planets ''"},
-      {"everything hidden, the bars at their ends", allHidden, November2011, 1,
+      {"everything hidden, the bars at their ends", shownAt(allHidden, November2011), 1,
        "orvalen --render orvalen-2011-11-17-0000.png --date 2011-11-17T00:00 --zoom 150 "
        "--rotation 360,180,0 --hide names,orbits,date,jd"},
-      {"stale date fields", staleFields, November2011 + 29 * Second, 1,
+      {"stale date fields", shownAt(staleFields, November2011 + 29 * Second), 1,
        "orvalen --render orvalen-2011-11-17-0000.png --date 2011-11-17T00:00 --zoom 4 "
        "--rotation 0,90,90"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(viewCommandLine(c.controls, c.julianDay, c.scale).toStdString(), c.line);
+    EXPECT_EQ(viewCommandLine(c.session, c.scale).toStdString(), c.line);
   }
 }
 
@@ -104,56 +106,49 @@ TEST(ViewCommandTest, ShellQuotingOnlyWhereNeeded) {
         << c.argument;
 }
 
-// Every setting of the picture, as a line of text, to compare views.
-std::string settings(const SceneControls& c) {
+// Every setting of the picture, as a line of text, to compare views: the
+// planets shown by number, in the order listed.
+std::string settings(const SkySession& s) {
   std::string text;
-  for (bool shown : {c.Names, c.Orbits, c.SunDistance, c.CoordinateSystem, c.DateLine,
-                     c.JulianDayLine})
+  const DisplayOptions& d = s.Display;
+  for (bool shown : {d.Names, d.Orbits, d.SunDistance, d.CoordinateSystem, d.DateLine,
+                     d.JulianDayLine})
     text += shown ? '1' : '0';
-  text += ' ';
-  for (bool planet : c.Planets) text += planet ? '1' : '0';
-  for (int value : {c.ZoomPosition, c.EclipticBar, c.XBar, c.YBar, c.Year, c.Month, c.Day,
-                    c.Hour, c.Minute})
+  text += " planets";
+  for (const BodyId& body : s.Bodies) text += ' ' + std::to_string(body.Index);
+  for (int value : {s.View.Zoom, s.View.Ecliptic, s.View.X, s.View.Y, s.Date.Year, s.Date.Month,
+                    s.Date.Day, s.Date.Hour, s.Date.Minute})
     text += ' ' + std::to_string(value);
-  text += c.Positions == PositionModel::Modern ? " modern" : " fixed";
+  text += s.Positions == PositionModel::Modern ? " modern" : " fixed";
   return text;
 }
 
 TEST(ViewCommandTest, TheParserReadsBackTheSameView) {
-  SceneControls noPlanets;
-  noPlanets.Planets.fill(false);
-  noPlanets.Year = 1900;
-  noPlanets.Month = 1;
-  noPlanets.Day = 1;
-  SceneControls onePlanet = everythingChanged();
-  onePlanet.Planets = {false, false, false, false, false, false, false, false, true};
-  onePlanet.Orbits = onePlanet.JulianDayLine = false;
-  onePlanet.Year = 2300;
-  onePlanet.Month = 12;
-  onePlanet.Day = 31;
-  onePlanet.Hour = 23;
-  onePlanet.Minute = 59;
-  onePlanet.ZoomPosition = 1;
-  onePlanet.EclipticBar = 0;
-  onePlanet.XBar = 0;
-  onePlanet.YBar = 270;
+  SkySession noPlanets;
+  noPlanets.Bodies.clear();
+  noPlanets.Date = {1900, 1, 1, 0, 0};
+  SkySession onePlanet = everythingChanged();
+  onePlanet.Bodies = {PlanetBody(8)};
+  onePlanet.Display.Orbits = onePlanet.Display.JulianDayLine = false;
+  onePlanet.Date = {2300, 12, 31, 23, 59};
+  onePlanet.View = {.Ecliptic = 0, .X = 0, .Y = 180, .Zoom = 1};
   const struct {
     const char* name;
-    SceneControls controls;
+    SkySession session;
     int scale;
-  } cases[] = {{"defaults", SceneControls{}, 1},
+  } cases[] = {{"defaults", SkySession{}, 1},
                {"everything changed, at 2x", everythingChanged(), 2},
                {"no planet, the first day", noPlanets, 1},
                {"Pluto alone, the last minute", onePlanet, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const CommandLineRequest request = parseCommandLine(
-        QStringList{"orvalen"} + viewCommandArguments(c.controls, "view one.png", c.scale));
+        QStringList{"orvalen"} + viewCommandArguments(c.session, "view one.png", c.scale));
     const auto* render = std::get_if<RenderScene>(&request);
     ASSERT_NE(render, nullptr) << std::get<UsageError>(request).message.toStdString();
     EXPECT_EQ(render->file.toStdString(), "view one.png");
     EXPECT_FALSE(render->presentInstant);
-    EXPECT_EQ(settings(render->controls), settings(c.controls));
+    EXPECT_EQ(settings(render->session), settings(c.session));
     EXPECT_EQ(render->scale, c.scale);
   }
 }

@@ -24,18 +24,20 @@ namespace {
 constexpr Rgb White{255, 255, 255};
 constexpr Rgb Red{255, 0, 0};
 
-ViewState FromBars(int zoom, int eclipticBar, int xBar, int yBar) {
-  return {eclipticBar + 270, xBar, yBar + 90, zoom};
+// The projection's view of the rotation readouts and the zoom.
+ViewState FromReadouts(int zoom, int ecliptic, int x, int y) {
+  return {ecliptic + 270, x, y + 180, zoom};
 }
 
 // --- The projection before rounding ----------------------------------------------
 
 TEST(ProjectOffsetTest, RoundsToProjectPointBitForBit) {
   std::mt19937 random(15);
-  std::uniform_int_distribution<int> zoom(1, 150), ecliptic(0, 360), xBar(0, 180), yBar(90, 270);
+  std::uniform_int_distribution<int> zoom(1, 150), ecliptic(0, 360), xAxis(0, 180), yAxis(0, 180);
   std::uniform_real_distribution<double> au(-50, 50);
   for (int k = 0; k < 20000; ++k) {
-    const ViewState view = FromBars(zoom(random), ecliptic(random), xBar(random), yBar(random));
+    const ViewState view =
+        FromReadouts(zoom(random), ecliptic(random), xAxis(random), yAxis(random));
     const double x = au(random), y = au(random), z = au(random) / 10;
     ASSERT_EQ(ScenePixel(ProjectOffset(view, x, y, z)), ProjectPoint(view, x, y, z));
   }
@@ -44,7 +46,7 @@ TEST(ProjectOffsetTest, RoundsToProjectPointBitForBit) {
 TEST(ProjectOffsetTest, KeepsWhatRoundingDrops) {
   // Start-up view at zoom position 112: 5 pixels per AU, so half an AU is an
   // exact half pixel, which the scene pixel sends to the even neighbour.
-  const ViewState view = FromBars(112, 0, 90, 180);
+  const ViewState view = FromReadouts(112, 0, 90, 90);
   EXPECT_EQ(ProjectOffset(view, 0.5, 0, 0).x, 2.5);
   EXPECT_EQ(ProjectOffset(view, 0, 0.5, 0).y, -2.5);
   EXPECT_NEAR(ProjectOffset(view, 0.26, 0, 0).x, 1.3, 1e-12);
@@ -82,7 +84,7 @@ TEST(SurfacePointTest, IsTheScenePixelAndTheFractionDropped) {
 // --- The overlays hand on the exact points ------------------------------------------
 
 TEST(ExactPointsTest, OrbitVerticesAreTheProjectionsOffsets) {
-  const ViewState view = FromBars(10, 30, 60, 120);
+  const ViewState view = FromReadouts(10, 30, 60, 30);
   RecordingCanvas canvas;
   DrawOrbit(canvas, view, PlanetElements[3], 5113.5);
   const OrbitPositions points = OrbitPoints(PlanetElements[3], 5113.5);
@@ -95,7 +97,7 @@ TEST(ExactPointsTest, OrbitVerticesAreTheProjectionsOffsets) {
 }
 
 TEST(ExactPointsTest, CrossLettersKeepTheFractionOfTheirAxisEnds) {
-  const ViewState view = FromBars(10, 30, 60, 120);
+  const ViewState view = FromReadouts(10, 30, 60, 30);
   const double c = 5 / 1.2;
   RecordingCanvas canvas;
   DrawCoordinateSystem(canvas, view);
@@ -107,17 +109,16 @@ TEST(ExactPointsTest, CrossLettersKeepTheFractionOfTheirAxisEnds) {
 }
 
 TEST(ExactPointsTest, DistanceLineStartsAtThePlanetsExactPoint) {
-  SceneControls controls;
-  controls.Orbits = false;
-  controls.SunDistance = true;
-  controls.Planets.fill(false);
-  controls.Planets[2] = true;  // the Earth
+  SkySession session;
+  session.Display.Orbits = false;
+  session.Display.SunDistance = true;
+  session.Bodies = {PlanetBody(2)};  // the Earth
+  session.Shown = SettleInstant(session);
   RecordingCanvas canvas;
-  const SceneInstant instant = SettleInstant(controls, false, 0);
-  DrawScene(canvas, controls, instant);
+  DrawScene(canvas, session);
   const THeliocentricPosition earth =
-      PlanetPosition(PlanetElements[2], instant.JulianDay - ElementEpoch);
-  const SurfacePoint exact(ProjectOffset(FromBars(4, 0, 90, 180), earth.X, earth.Y, earth.Z));
+      PlanetPosition(PlanetElements[2], session.Shown.JulianDay - ElementEpoch);
+  const SurfacePoint exact(ProjectOffset(FromReadouts(4, 0, 90, 90), earth.X, earth.Y, earth.Z));
   ASSERT_GE(canvas.Calls.size(), 4u);
   EXPECT_EQ(canvas.Calls[2].Exact.at(0), exact);                   // move to the planet
   EXPECT_EQ(canvas.Calls[3].Exact.at(0), SurfacePoint(250, 250));  // line to the Sun
@@ -255,28 +256,27 @@ QImage Pattern(int size) {
 }
 
 // Every option on, turned and zoomed: the scene of a golden picture.
-SceneControls Everything() { return test::RotatedWithEverythingScene(); }
+SkySession Everything() { return test::RotatedWithEverythingScene(); }
 
 // A canvas brought to another ratio shows that ratio's background, and the
 // next frame is the frame of a canvas made at that ratio.
 TEST(DoubleRatioCanvasTest, SetRatioShowsTheBackgroundUntilTheFrameIsDrawnAgain) {
   test::EnsureApplication();
-  const SceneInstant instant = SettleInstant(Everything(), false, 0);
   ImageCanvas plain(Pattern(500)), fine(Pattern(1000), 2);
-  DrawScene(plain, Everything(), instant);
-  DrawScene(fine, Everything(), instant);
+  DrawScene(plain, Everything());
+  DrawScene(fine, Everything());
 
   ImageCanvas canvas(Pattern(500));
-  DrawScene(canvas, Everything(), instant);
+  DrawScene(canvas, Everything());
   canvas.SetRatio(2, Pattern(1000));
   EXPECT_EQ(canvas.Ratio(), 2);
   EXPECT_EQ(canvas.Image(), Pattern(1000).convertToFormat(QImage::Format_RGB32));
   EXPECT_TRUE(canvas.TextBoxes().empty());
-  DrawScene(canvas, Everything(), instant);
+  DrawScene(canvas, Everything());
   EXPECT_EQ(canvas.Image(), fine.Image());
   EXPECT_EQ(canvas.TextBoxes(), fine.TextBoxes());
   canvas.SetRatio(1, Pattern(500));
-  DrawScene(canvas, Everything(), instant);
+  DrawScene(canvas, Everything());
   EXPECT_EQ(canvas.Image(), plain.Image());
 }
 

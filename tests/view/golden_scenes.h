@@ -1,31 +1,38 @@
-// The settings of the scenes kept as golden pictures in tests/view/golden/,
+// The sessions of the scenes kept as golden pictures in tests/view/golden/,
 // for the tests that draw the same scenes elsewhere: a frame of these
-// settings is held to its picture pixel for pixel.
+// sessions is held to its picture pixel for pixel.
 #pragma once
 
 #include "view/scene.h"
+#include "view/session.h"
 
 namespace orvalen::test {
 
+// session showing the instant of its date fields, as a redraw with the clock
+// stopped settles it.
+inline SkySession AtItsDateFields(SkySession session) {
+  session.Shown = SettleInstant(session);
+  return session;
+}
+
 // start_up.png: the window's settings at start.
-inline SceneControls StartUpScene() { return {}; }
+inline SkySession StartUpScene() { return AtItsDateFields({}); }
 
 // rotated_everything.png and rotated_everything@2x.png: every option on,
-// zoom 10, turned to the bars' 30, 60 and 120.
-inline SceneControls RotatedWithEverythingScene() {
-  SceneControls c;
-  c.Names = c.Orbits = c.SunDistance = c.CoordinateSystem = true;
-  c.ZoomPosition = 10;
-  c.EclipticBar = 30, c.XBar = 60, c.YBar = 120;
-  return c;
+// zoom 10, turned to the readouts' 30, 60 and 30.
+inline SkySession RotatedWithEverythingScene() {
+  SkySession s;
+  s.Display.Names = s.Display.Orbits = s.Display.SunDistance = s.Display.CoordinateSystem = true;
+  s.View = {.Ecliptic = 30, .X = 60, .Y = 30, .Zoom = 10};
+  return AtItsDateFields(s);
 }
 
 // zoom_1.png: zoomed out to the first position, distances and axes on.
-inline SceneControls Zoom1Scene() {
-  SceneControls c;
-  c.ZoomPosition = 1;
-  c.SunDistance = c.CoordinateSystem = true;
-  return c;
+inline SkySession Zoom1Scene() {
+  SkySession s;
+  s.View.Zoom = 1;
+  s.Display.SunDistance = s.Display.CoordinateSystem = true;
+  return AtItsDateFields(s);
 }
 
 }  // namespace orvalen::test

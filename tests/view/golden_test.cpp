@@ -25,7 +25,7 @@ namespace {
 
 struct GoldenCase {
   const char* Name;
-  SceneControls Controls;
+  SkySession Session;  // its shown instant settled
 };
 
 // image with every text box painted one flat colour.
@@ -42,7 +42,7 @@ class GoldenTest : public testing::TestWithParam<GoldenCase> {
 
 TEST_P(GoldenTest, FrameMatchesThePicture) {
   ImageCanvas canvas(BackgroundPicture());
-  DrawScene(canvas, GetParam().Controls, SettleInstant(GetParam().Controls, false, 0));
+  DrawScene(canvas, GetParam().Session);
   const QString path = QStringLiteral(ORVALEN_GOLDEN_DIR "/%1.png").arg(GetParam().Name);
 
   if (qEnvironmentVariableIsSet("ORVALEN_UPDATE_GOLDEN")) {
@@ -73,10 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Frames, GoldenTest,
 
 // --- Screens at twice the resolution ------------------------------------------
 
-// The frame of controls on a canvas of ratio device pixels per scene pixel.
-ImageCanvas Frame(const SceneControls& controls, int ratio) {
+// The frame of session on a canvas of ratio device pixels per scene pixel.
+ImageCanvas Frame(const SkySession& session, int ratio) {
   ImageCanvas canvas(BackgroundPicture(ratio), ratio);
-  DrawScene(canvas, controls, SettleInstant(controls, false, 0));
+  DrawScene(canvas, session);
   return canvas;
 }
 
@@ -139,9 +139,9 @@ struct Likeness {
   double Misplaced;
 };
 
-Likeness Compare(const SceneControls& controls) {
-  const ImageCanvas one = Frame(controls, 1);
-  const ImageCanvas two = Frame(controls, 2);
+Likeness Compare(const SkySession& session) {
+  const ImageCanvas one = Frame(session, 1);
+  const ImageCanvas two = Frame(session, 2);
   std::vector<QRect> boxes = one.TextBoxes();
   for (const QRect& box : two.TextBoxes()) {
     boxes.push_back(
@@ -196,7 +196,7 @@ Likeness Compare(const SceneControls& controls) {
 }
 
 TEST_P(GoldenTest, FrameAtTwiceTheResolutionHalvedIsTheFrame) {
-  const Likeness likeness = Compare(GetParam().Controls);
+  const Likeness likeness = Compare(GetParam().Session);
   // Thresholds: a mean difference under 1.5 per channel (0.4 to 0.7
   // measured), and under 1 % of the drawn pixels with nothing drawn within a
   // pixel of them in the other frame (none measured). Lines two device

@@ -92,10 +92,10 @@ TEST(SceneCacheTest, ModernLookupsGiveTheirOwnDoubles) {
 
 // --- Whole frames ----------------------------------------------------------------
 
-// One redraw of a session: what the controls say, and whether the clock runs.
+// One redraw of a session: what changes in it, and whether the clock runs.
 struct Redraw {
   const char* What;
-  void (*Change)(SceneControls&);
+  void (*Change)(SkySession&);
   bool Running;
 };
 
@@ -105,70 +105,78 @@ struct Redraw {
 const std::vector<Redraw>& Session() {
   static const std::vector<Redraw> Redraws = {
       {"start-up with everything",
-       [](SceneControls& c) { c.Names = c.Orbits = c.SunDistance = c.CoordinateSystem = true; },
+       [](SkySession& s) {
+         s.Display.Names = s.Display.Orbits = s.Display.SunDistance =
+             s.Display.CoordinateSystem = true;
+       },
        false},
-      {"same frame again", [](SceneControls&) {}, false},
-      {"ecliptic bar", [](SceneControls& c) { c.EclipticBar = 30; }, false},
-      {"x and y bars", [](SceneControls& c) { c.XBar = 60, c.YBar = 120; }, false},
-      {"zoom 10", [](SceneControls& c) { c.ZoomPosition = 10; }, false},
-      {"day field", [](SceneControls& c) { c.Day = 18; }, false},
-      {"minute field", [](SceneControls& c) { c.Minute = 1; }, false},
-      {"year field", [](SceneControls& c) { c.Year = 1850; }, false},
-      {"clock runs by days", [](SceneControls&) {}, true},
-      {"and again", [](SceneControls&) {}, true},
-      {"by minutes", [](SceneControls& c) { c.Step = SimulationStep::Minute; }, true},
-      {"stopped on the fields", [](SceneControls&) {}, false},
-      {"orbits off", [](SceneControls& c) { c.Orbits = false; }, false},
-      {"new day, orbits off", [](SceneControls& c) { c.Day = 25; }, false},
-      {"orbits on again", [](SceneControls& c) { c.Orbits = true; }, false},
-      {"Mars unticked", [](SceneControls& c) { c.Planets[3] = false; }, false},
-      {"new month without Mars", [](SceneControls& c) { c.Month = 3; }, false},
-      {"Mars ticked", [](SceneControls& c) { c.Planets[3] = true; }, false},
-      {"zoom 1", [](SceneControls& c) { c.ZoomPosition = 1; }, false},
+      {"same frame again", [](SkySession&) {}, false},
+      {"ecliptic bar", [](SkySession& s) { s.View.Ecliptic = 30; }, false},
+      {"x and y bars", [](SkySession& s) { s.View.X = 60, s.View.Y = 30; }, false},
+      {"zoom 10", [](SkySession& s) { s.View.Zoom = 10; }, false},
+      {"day field", [](SkySession& s) { s.Date.Day = 18; }, false},
+      {"minute field", [](SkySession& s) { s.Date.Minute = 1; }, false},
+      {"year field", [](SkySession& s) { s.Date.Year = 1850; }, false},
+      {"clock runs by days", [](SkySession&) {}, true},
+      {"and again", [](SkySession&) {}, true},
+      {"by minutes", [](SkySession& s) { s.Step = SimulationStep::Minute; }, true},
+      {"stopped on the fields", [](SkySession&) {}, false},
+      {"orbits off", [](SkySession& s) { s.Display.Orbits = false; }, false},
+      {"new day, orbits off", [](SkySession& s) { s.Date.Day = 25; }, false},
+      {"orbits on again", [](SkySession& s) { s.Display.Orbits = true; }, false},
+      {"Mars unticked", [](SkySession& s) { std::erase(s.Bodies, PlanetBody(3)); }, false},
+      {"new month without Mars", [](SkySession& s) { s.Date.Month = 3; }, false},
+      {"Mars ticked", [](SkySession& s) { s.Bodies = AllPlanets(); }, false},
+      {"zoom 1", [](SkySession& s) { s.View.Zoom = 1; }, false},
       {"zoom 150, running by years",
-       [](SceneControls& c) {
-         c.ZoomPosition = 150;
-         c.Step = SimulationStep::Year;
+       [](SkySession& s) {
+         s.View.Zoom = 150;
+         s.Step = SimulationStep::Year;
        },
        true},
       {"back to the first instant",
-       [](SceneControls& c) {
-         c.Year = 2011, c.Month = 11, c.Day = 17, c.Minute = 0;
-         c.ZoomPosition = 4;
+       [](SkySession& s) {
+         s.Date.Year = 2011, s.Date.Month = 11, s.Date.Day = 17, s.Date.Minute = 0;
+         s.View.Zoom = 4;
        },
        false},
       // The model switched at one instant: a position kept for one model
       // must not stand in for the other.
-      {"modern positions", [](SceneControls& c) { c.Positions = PositionModel::Modern; }, false},
-      {"modern, year 2250", [](SceneControls& c) { c.Year = 2250; }, false},
-      {"fixed orbits again", [](SceneControls& c) { c.Positions = PositionModel::FixedOrbits; },
+      {"modern positions", [](SkySession& s) { s.Positions = PositionModel::Modern; }, false},
+      {"modern, year 2250", [](SkySession& s) { s.Date.Year = 2250; }, false},
+      {"fixed orbits again", [](SkySession& s) { s.Positions = PositionModel::FixedOrbits; },
        false},
-      {"modern again", [](SceneControls& c) { c.Positions = PositionModel::Modern; }, false},
-      {"modern, clock runs by days", [](SceneControls& c) { c.Step = SimulationStep::Day; }, true},
+      {"modern again", [](SkySession& s) { s.Positions = PositionModel::Modern; }, false},
+      {"modern, clock runs by days", [](SkySession& s) { s.Step = SimulationStep::Day; }, true},
       {"fixed orbits, clock runs",
-       [](SceneControls& c) { c.Positions = PositionModel::FixedOrbits; }, true},
+       [](SkySession& s) { s.Positions = PositionModel::FixedOrbits; }, true},
       {"modern, stopped on the fields",
-       [](SceneControls& c) { c.Positions = PositionModel::Modern; }, false},
+       [](SkySession& s) { s.Positions = PositionModel::Modern; }, false},
   };
   return Redraws;
 }
 
+// Applies redraw to session and settles its instant, as the window's redraw
+// does before it draws.
+void Apply(const Redraw& redraw, SkySession& session) {
+  redraw.Change(session);
+  session.ClockRunning = redraw.Running;
+  session.Shown = SettleInstant(session);
+}
+
 TEST(SceneCacheTest, KeptCacheDrawsTheCallsAndPlacementsOfAFreshOne) {
-  SceneControls controls;
+  SkySession keptSession, freshSession;
   SceneCache kept;
-  double keptDay = 0, freshDay = 0;
   for (const Redraw& redraw : Session()) {
     SCOPED_TRACE(redraw.What);
-    redraw.Change(controls);
+    Apply(redraw, keptSession);
+    Apply(redraw, freshSession);
     RecordingCanvas withKept, withFresh;
-    const SceneInstant keptInstant = SettleInstant(controls, redraw.Running, keptDay);
-    const SceneInstant freshInstant = SettleInstant(controls, redraw.Running, freshDay);
-    keptDay = keptInstant.JulianDay, freshDay = freshInstant.JulianDay;
-    const SceneFrame a = DrawScene(withKept, controls, keptInstant, kept);
-    const SceneFrame b = DrawScene(withFresh, controls, freshInstant);
+    const SceneFrame a = DrawScene(withKept, keptSession, kept);
+    const SceneFrame b = DrawScene(withFresh, freshSession);
     EXPECT_TRUE(a == b);
     EXPECT_EQ(withKept.Calls, withFresh.Calls);
-    EXPECT_TRUE(SameBits(keptDay, freshDay));
+    EXPECT_TRUE(SameBits(keptSession.Shown.JulianDay, freshSession.Shown.JulianDay));
   }
 }
 
@@ -177,17 +185,14 @@ TEST(SceneCacheTest, KeptCacheDrawsThePixelsOfAFreshOne) {
   QImage background(ImageCanvas::Size, ImageCanvas::Size, QImage::Format_RGB32);
   background.fill(qRgb(10, 20, 30));
   ImageCanvas withKept(background), withFresh(background);
-  SceneControls controls;
+  SkySession keptSession, freshSession;
   SceneCache kept;
-  double keptDay = 0, freshDay = 0;
   for (const Redraw& redraw : Session()) {
     SCOPED_TRACE(redraw.What);
-    redraw.Change(controls);
-    const SceneInstant keptInstant = SettleInstant(controls, redraw.Running, keptDay);
-    const SceneInstant freshInstant = SettleInstant(controls, redraw.Running, freshDay);
-    keptDay = keptInstant.JulianDay, freshDay = freshInstant.JulianDay;
-    DrawScene(withKept, controls, keptInstant, kept);
-    DrawScene(withFresh, controls, freshInstant);
+    Apply(redraw, keptSession);
+    Apply(redraw, freshSession);
+    DrawScene(withKept, keptSession, kept);
+    DrawScene(withFresh, freshSession);
     EXPECT_TRUE(withKept.Image() == withFresh.Image());
     EXPECT_EQ(withKept.TextBoxes(), withFresh.TextBoxes());
   }

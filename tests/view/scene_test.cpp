@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,24 +24,37 @@ enum Planet { Mercury, Venus, Earth, Mars, Jupiter, Saturn, Uranus, Neptune, Plu
 
 constexpr Rgb OrbitPen{0, 50, 100};
 
-// A redraw as the window makes it, onto a recording canvas: the instant
-// settled (with the clock stopped unless told), then its frame drawn.
+// Whether frame lists planet among the bodies it drew.
+bool Lists(const SceneFrame& frame, int planet) {
+  return std::any_of(frame.Bodies.begin(), frame.Bodies.end(),
+                     [planet](const BodyPlacement& p) { return p.Body == PlanetBody(planet); });
+}
+
+// The placement frame lists for planet; a failure, and an empty placement,
+// when it lists none.
+BodyPlacement PlacementOf(const SceneFrame& frame, int planet) {
+  for (const BodyPlacement& p : frame.Bodies)
+    if (p.Body == PlanetBody(planet)) return p;
+  ADD_FAILURE() << "planet " << planet << " is not in the frame";
+  return {};
+}
+
+// A redraw as the window makes it, onto a recording canvas: the session's
+// instant settled (with the clock stopped unless told), then its frame drawn.
 class SceneTest : public testing::Test {
  protected:
   SceneFrame Draw(bool running = false) {
     canvas_.Calls.clear();
-    const SceneInstant instant = SettleInstant(controls_, running, julianDay_);
-    julianDay_ = instant.JulianDay;
-    return DrawScene(canvas_, controls_, instant);
+    session_.ClockRunning = running;
+    session_.Shown = SettleInstant(session_);
+    return DrawScene(canvas_, session_);
   }
-  void OnlyPlanet(int planet) {
-    controls_.Planets.fill(false);
-    controls_.Planets[planet] = true;
-  }
+  void OnlyPlanet(int planet) { session_.Bodies = {PlanetBody(planet)}; }
+  // The instant of the last frame drawn, as a Julian day (UT).
+  double JulianDay() const { return session_.Shown.JulianDay; }
 
-  SceneControls controls_;
+  SkySession session_;
   RecordingCanvas canvas_;
-  double julianDay_ = 0;
 };
 
 // --- Visibility by zoom ----------------------------------------------------------
@@ -69,11 +83,11 @@ class VisibilityTest : public SceneTest, public testing::WithParamInterface<Visi
 TEST_P(VisibilityTest, IconLabelOrbitAndDistanceShowTogether) {
   const VisibilityCase& c = GetParam();
   OnlyPlanet(c.Planet);
-  controls_.ZoomPosition = c.Zoom;
-  controls_.SunDistance = true;
+  session_.View.Zoom = c.Zoom;
+  session_.Display.SunDistance = true;
   const SceneFrame frame = Draw();
-  const PlanetPlacement& p = frame.Planets[c.Planet];
-  EXPECT_TRUE(p.Placed);
+  ASSERT_TRUE(Lists(frame, c.Planet));
+  const BodyPlacement p = PlacementOf(frame, c.Planet);
   EXPECT_EQ(p.IconVisible, c.Shown);
   EXPECT_EQ(p.LabelVisible, c.Shown);
   // Nothing but the background is drawn for a hidden planet.
@@ -94,47 +108,51 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, VisibilityTest, testing::ValuesIn(Visibilit
 // tests/ephemeris holds to published positions and projection_test.cpp to
 // worked pixels.
 TEST_F(SceneTest, IconsAndLabelsSitAtTheirOffsetsFromThePlanet) {
-  controls_.ZoomPosition = 1;  // Saturn some 5000 pixels out: still placed
+  session_.View.Zoom = 1;  // Saturn some 5000 pixels out: still placed
   const SceneFrame frame = Draw();
-  const double dayNumber = julianDay_ - ElementEpoch;
+  const double dayNumber = JulianDay() - ElementEpoch;
   for (int planet = 0; planet < PlanetCount; ++planet) {
     SCOPED_TRACE(planet);
     const THeliocentricPosition p = PlanetPosition(PlanetElements[planet], dayNumber);
     const ScenePoint s = ProjectPoint(frame.View, p.X, p.Y, p.Z);
     const test::ExpectedPlanetDisplay& expected = test::ExpectedPlanetDisplays[planet];
-    EXPECT_EQ(frame.Planets[planet].Icon, (ScenePoint{s.x + expected.IconX, s.y + expected.IconY}));
-    EXPECT_EQ(frame.Planets[planet].Label,
-              (ScenePoint{s.x + expected.LabelX, s.y + expected.LabelY}));
+    const BodyPlacement placement = PlacementOf(frame, planet);
+    EXPECT_EQ(placement.Icon, (ScenePoint{s.x + expected.IconX, s.y + expected.IconY}));
+    EXPECT_EQ(placement.Label, (ScenePoint{s.x + expected.LabelX, s.y + expected.LabelY}));
   }
 }
 
+// An unticked planet is not in the frame: its icon and label stay hidden.
 TEST_F(SceneTest, UntickedPlanetIsHiddenAndNotPlaced) {
-  controls_.Planets[Venus] = false;
-  controls_.Planets[Pluto] = false;
+  std::erase(session_.Bodies, PlanetBody(Venus));
+  std::erase(session_.Bodies, PlanetBody(Pluto));
   const SceneFrame frame = Draw();
   for (int planet = 0; planet < PlanetCount; ++planet) {
     const bool ticked = planet != Venus && planet != Pluto;
-    EXPECT_EQ(frame.Planets[planet].Placed, ticked) << planet;
-    EXPECT_EQ(frame.Planets[planet].IconVisible, ticked) << planet;
-    EXPECT_EQ(frame.Planets[planet].LabelVisible, ticked) << planet;
+    EXPECT_EQ(Lists(frame, planet), ticked) << planet;
+    if (!ticked) continue;
+    EXPECT_TRUE(PlacementOf(frame, planet).IconVisible) << planet;
+    EXPECT_TRUE(PlacementOf(frame, planet).LabelVisible) << planet;
   }
 }
 
 TEST_F(SceneTest, NamesOffHidesLabelsButNotIcons) {
-  controls_.Names = false;
-  for (const PlanetPlacement& p : Draw().Planets) {
+  session_.Display.Names = false;
+  const SceneFrame frame = Draw();
+  EXPECT_EQ(frame.Bodies.size(), size_t{PlanetCount});
+  for (const BodyPlacement& p : frame.Bodies) {
     EXPECT_TRUE(p.IconVisible);
     EXPECT_FALSE(p.LabelVisible);
   }
 }
 
 TEST_F(SceneTest, NothingTickedLeavesBackgroundAndCross) {
-  controls_.Planets.fill(false);
-  controls_.Orbits = controls_.SunDistance = true;
-  controls_.CoordinateSystem = false;
-  Draw();
+  session_.Bodies.clear();
+  session_.Display.Orbits = session_.Display.SunDistance = true;
+  session_.Display.CoordinateSystem = false;
+  EXPECT_TRUE(Draw().Bodies.empty());
   EXPECT_EQ(canvas_.Calls, std::vector<CanvasCall>{{CanvasCall::Background}});
-  controls_.CoordinateSystem = true;
+  session_.Display.CoordinateSystem = true;
   Draw();
   EXPECT_EQ(canvas_.Calls.size(), 16u);  // background and the cross's fifteen calls
 }
@@ -157,8 +175,8 @@ std::vector<std::string> Landmarks(const std::vector<CanvasCall>& calls) {
 }
 
 TEST_F(SceneTest, BackgroundThenCrossThenEachPlanetsOrbitAndDistance) {
-  controls_.CoordinateSystem = controls_.SunDistance = true;
-  controls_.Planets[Mars] = false;
+  session_.Display.CoordinateSystem = session_.Display.SunDistance = true;
+  std::erase(session_.Bodies, PlanetBody(Mars));
   Draw();
   std::vector<std::string> expected = {"background", "S", "plane", "N"};
   for (int planet = 0; planet < PlanetCount - 1; ++planet) {
@@ -170,8 +188,8 @@ TEST_F(SceneTest, BackgroundThenCrossThenEachPlanetsOrbitAndDistance) {
 
 TEST_F(SceneTest, DistanceLineUsesThePositionOfTheShownInstant) {
   OnlyPlanet(Earth);
-  controls_.SunDistance = true;
-  controls_.Year = 1997, controls_.Month = 8, controls_.Day = 20;
+  session_.Display.SunDistance = true;
+  session_.Date.Year = 1997, session_.Date.Month = 8, session_.Date.Day = 20;
   const SceneFrame frame = Draw();
   const THeliocentricPosition p = PlanetPosition(PlanetElements[Earth], 0);
   const ScenePoint s = ProjectPoint(frame.View, p.X, p.Y, p.Z);
@@ -187,8 +205,10 @@ TEST_F(SceneTest, DistanceLineUsesThePositionOfTheShownInstant) {
 
 // --- Texts -----------------------------------------------------------------------------
 
+// The view's angles as the readouts show them, the projection's angles they
+// give, and the readouts' texts.
 struct ReadoutCase {
-  int EclipticBar, XBar, YBar;
+  int32_t EclipticAngle, XAngle, YAngle;
   const char *Ecliptic, *x, *y;
 };
 
@@ -196,31 +216,32 @@ class ReadoutTest : public SceneTest, public testing::WithParamInterface<Readout
 
 TEST_P(ReadoutTest, AnglesAndTheirReadouts) {
   const ReadoutCase& c = GetParam();
-  controls_.EclipticBar = c.EclipticBar, controls_.XBar = c.XBar, controls_.YBar = c.YBar;
+  session_.View.Ecliptic = c.EclipticAngle, session_.View.X = c.XAngle,
+  session_.View.Y = c.YAngle;
   const SceneFrame frame = Draw();
-  EXPECT_EQ(frame.View.ViewAngleEcliptic, c.EclipticBar + 270);
-  EXPECT_EQ(frame.View.ViewAngleX, c.XBar);
-  EXPECT_EQ(frame.View.ViewAngleY, c.YBar + 90);
+  EXPECT_EQ(frame.View.ViewAngleEcliptic, c.EclipticAngle + 270);
+  EXPECT_EQ(frame.View.ViewAngleX, c.XAngle);
+  EXPECT_EQ(frame.View.ViewAngleY, c.YAngle + 180);
   EXPECT_EQ(frame.EclipticReadout, c.Ecliptic);
   EXPECT_EQ(frame.XReadout, c.x);
   EXPECT_EQ(frame.YReadout, c.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, ReadoutTest,
-                         testing::Values(ReadoutCase{180, 0, 90, "180", "0", "0"},
-                                         ReadoutCase{0, 90, 180, "0", "90", "90"},
-                                         ReadoutCase{360, 180, 270, "360", "180", "180"},
-                                         ReadoutCase{30, 60, 120, "30", "60", "30"}));
+                         testing::Values(ReadoutCase{180, 0, 0, "180", "0", "0"},
+                                         ReadoutCase{0, 90, 90, "0", "90", "90"},
+                                         ReadoutCase{360, 180, 180, "360", "180", "180"},
+                                         ReadoutCase{30, 60, 30, "30", "60", "30"}));
 
 TEST_F(SceneTest, DateAndJulianDayLinesFromTheFields) {
   const SceneFrame frame = Draw();  // 2011-11-17 00:00
   EXPECT_EQ(frame.DateLine, "2011.11.17  00:00  UT");
-  EXPECT_EQ(julianDay_, DateToJulianDay(2011, 11, 17, 0, 0, 0, 0));
+  EXPECT_EQ(JulianDay(), DateToJulianDay(2011, 11, 17, 0, 0, 0, 0));
 
-  controls_.Year = 1997, controls_.Month = 8, controls_.Day = 20;
-  controls_.DateLine = false;
+  session_.Date.Year = 1997, session_.Date.Month = 8, session_.Date.Day = 20;
+  session_.Display.DateLine = false;
   const SceneFrame epoch = Draw();
-  EXPECT_EQ(julianDay_, 2450680.5);
+  EXPECT_EQ(JulianDay(), 2450680.5);
   EXPECT_EQ(epoch.JulianDayLine, "JD 2450680.50000");
   EXPECT_EQ(epoch.DateLine, "1997.08.20  00:00  UT");  // written, though not shown
   EXPECT_FALSE(epoch.DateLineVisible);
@@ -228,26 +249,80 @@ TEST_F(SceneTest, DateAndJulianDayLinesFromTheFields) {
 }
 
 TEST_F(SceneTest, FieldsAreCutTo16BitsForTheJulianDay) {
-  controls_.Month = 65536 + 3;  // reads as March
+  session_.Date.Month = 65536 + 3;  // reads as March
   Draw();
-  EXPECT_EQ(julianDay_, DateToJulianDay(2011, 3, 17, 0, 0, 0, 0));
+  EXPECT_EQ(JulianDay(), DateToJulianDay(2011, 3, 17, 0, 0, 0, 0));
 }
+
+// --- The bodies shown ------------------------------------------------------------------
+
+// A list of bodies in some order, and the bodies it names written out in
+// order, each once.
+struct BodyOrderCase {
+  const char* What;
+  BodyList Bodies;
+  BodyList Drawn;
+};
+
+class BodyOrderTest : public SceneTest, public testing::WithParamInterface<BodyOrderCase> {};
+
+// The planets are drawn Mercury..Pluto whatever the list's order: the same
+// calls and the same frame as for the list in order, and the frame lists
+// each body once, in that order.
+TEST_P(BodyOrderTest, PlanetsAreDrawnMercuryToPlutoEachOnce) {
+  const BodyOrderCase& c = GetParam();
+  session_.Display.SunDistance = session_.Display.CoordinateSystem = true;
+  session_.View.Zoom = 1;  // every planet shown
+  session_.Bodies = c.Drawn;
+  const SceneFrame inOrder = Draw();
+  const std::vector<CanvasCall> callsInOrder = canvas_.Calls;
+  session_.Bodies = c.Bodies;
+  const SceneFrame frame = Draw();
+  EXPECT_EQ(canvas_.Calls, callsInOrder);
+  EXPECT_TRUE(frame == inOrder);
+  std::vector<BodyId> listed;
+  for (const BodyPlacement& p : frame.Bodies) listed.push_back(p.Body);
+  EXPECT_EQ(listed, c.Drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, BodyOrderTest,
+    testing::Values(
+        BodyOrderCase{"InOrder", AllPlanets(), AllPlanets()},
+        BodyOrderCase{"Reversed",
+                      {PlanetBody(Pluto), PlanetBody(Neptune), PlanetBody(Uranus),
+                       PlanetBody(Saturn), PlanetBody(Jupiter), PlanetBody(Mars),
+                       PlanetBody(Earth), PlanetBody(Venus), PlanetBody(Mercury)},
+                      AllPlanets()},
+        BodyOrderCase{"FourShuffled",
+                      {PlanetBody(Pluto), PlanetBody(Earth), PlanetBody(Venus),
+                       PlanetBody(Jupiter)},
+                      {PlanetBody(Venus), PlanetBody(Earth), PlanetBody(Jupiter),
+                       PlanetBody(Pluto)}},
+        BodyOrderCase{"MarsTwice",
+                      {PlanetBody(Mars), PlanetBody(Earth), PlanetBody(Mars)},
+                      {PlanetBody(Earth), PlanetBody(Mars)}}),
+    [](const testing::TestParamInfo<BodyOrderCase>& info) {
+      return std::string(info.param.What);
+    });
 
 // --- The instant apart from the drawing ------------------------------------------------
 
-// DrawScene draws the instant it is given: the fields and the step are not
-// read, and drawing the same instant twice gives the same frame.
+// DrawScene draws the shown instant: the fields, the clock and the step are
+// not read, and drawing the same instant twice gives the same frame.
 TEST_F(SceneTest, DrawSceneDrawsTheGivenInstantOnly) {
-  controls_.Year = 1500, controls_.Step = SimulationStep::Year;
-  const SceneInstant epoch{2450680.5, "any text"};
-  const SceneFrame first = DrawScene(canvas_, controls_, epoch);
+  session_.Date.Year = 1500, session_.Step = SimulationStep::Year;
+  session_.ClockRunning = true;
+  session_.Shown = SceneInstant{2450680.5, "any text"};
+  const SceneFrame first = DrawScene(canvas_, session_);
   const std::vector<CanvasCall> calls = canvas_.Calls;
   canvas_.Calls.clear();
   EXPECT_EQ(first.JulianDayLine, "JD 2450680.50000");
   EXPECT_EQ(first.DateLine, "any text");
-  EXPECT_TRUE(DrawScene(canvas_, controls_, epoch) == first);
+  EXPECT_TRUE(DrawScene(canvas_, session_) == first);
   EXPECT_EQ(canvas_.Calls, calls);
-  EXPECT_FALSE(DrawScene(canvas_, controls_, SceneInstant{2450680.5, std::nullopt}).DateLine);
+  session_.Shown = SceneInstant{2450680.5, std::nullopt};
+  EXPECT_FALSE(DrawScene(canvas_, session_).DateLine);
 }
 
 struct SettleCase {
@@ -263,9 +338,11 @@ class SettleInstantTest : public testing::TestWithParam<SettleCase> {};
 // Stopped, the fields (2011-11-17 00:00 unless changed) and their date line;
 // running, the clock one step on and no date line, whatever the fields say.
 TEST_P(SettleInstantTest, FieldsWhenStoppedTheClockAStepOnWhenRunning) {
-  SceneControls controls;
-  controls.Step = GetParam().Step;
-  EXPECT_EQ(SettleInstant(controls, GetParam().Running, GetParam().Clock), GetParam().Expected);
+  SkySession session;
+  session.Step = GetParam().Step;
+  session.ClockRunning = GetParam().Running;
+  session.Shown.JulianDay = GetParam().Clock;
+  EXPECT_EQ(SettleInstant(session), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -286,15 +363,15 @@ struct StepCase {
 class RunningClockTest : public SceneTest, public testing::WithParamInterface<StepCase> {};
 
 TEST_P(RunningClockTest, EachRedrawAddsOneStepAndLeavesTheDateLine) {
-  controls_.Step = GetParam().Step;
+  session_.Step = GetParam().Step;
   EXPECT_EQ(StepDays(GetParam().Step), GetParam().Days);
-  julianDay_ = 2450680.5;
-  controls_.Year = 1500;  // the fields are not read while running
+  session_.Shown.JulianDay = 2450680.5;
+  session_.Date.Year = 1500;  // the fields are not read while running
   double expected = 2450680.5;
   for (int redraw = 0; redraw < 3; ++redraw) {
     const SceneFrame frame = Draw(/*running=*/true);
     expected = expected + GetParam().Days;
-    EXPECT_EQ(julianDay_, expected);
+    EXPECT_EQ(JulianDay(), expected);
     EXPECT_FALSE(frame.DateLine.has_value());
     EXPECT_EQ(frame.JulianDayLine, "JD " + FixedFive(expected));
   }
@@ -309,21 +386,21 @@ INSTANTIATE_TEST_SUITE_P(Steps, RunningClockTest,
 
 TEST_F(SceneTest, HourAndMinuteStepsAreTheDecimalsNotExactFractions) {
   // Counted from day 0, where the sums keep the steps' own excess and shortfall.
-  controls_.Planets.fill(false);
-  controls_.Step = SimulationStep::Hour;
-  julianDay_ = 0;
+  session_.Bodies.clear();
+  session_.Step = SimulationStep::Hour;
+  session_.Shown.JulianDay = 0;
   for (int i = 0; i < 24; ++i) Draw(true);
-  EXPECT_GT(julianDay_, 1);
-  controls_.Step = SimulationStep::Minute;
-  julianDay_ = 0;
+  EXPECT_GT(JulianDay(), 1);
+  session_.Step = SimulationStep::Minute;
+  session_.Shown.JulianDay = 0;
   for (int i = 0; i < 1440; ++i) Draw(true);
-  EXPECT_LT(julianDay_, 1);
+  EXPECT_LT(JulianDay(), 1);
 }
 
 // --- Modern positions ------------------------------------------------------------
 
 TEST_F(SceneTest, FixedOrbitsUnlessAsked) {
-  EXPECT_EQ(SceneControls{}.Positions, PositionModel::FixedOrbits);
+  EXPECT_EQ(SkySession{}.Positions, PositionModel::FixedOrbits);
 }
 
 // The Julian day in TT of a day in UT, by Delta T (held to the published
@@ -337,37 +414,36 @@ double InTerrestrialTime(double julianDayUT) {
 // (held to published positions in tests/ephemeris/modern_test.cpp), and
 // Saturn visibly elsewhere.
 TEST_F(SceneTest, ModernPositionsPlaceEachPlanetWhereTheModernTheoryHasIt) {
-  controls_.ZoomPosition = 1;
-  controls_.Year = 2250;
+  session_.View.Zoom = 1;
+  session_.Date.Year = 2250;
   const SceneFrame fixed = Draw();
-  controls_.Positions = PositionModel::Modern;
+  session_.Positions = PositionModel::Modern;
   const SceneFrame modern = Draw();
-  EXPECT_EQ(julianDay_, DateToJulianDay(2250, 11, 17, 0, 0, 0, 0));
+  EXPECT_EQ(JulianDay(), DateToJulianDay(2250, 11, 17, 0, 0, 0, 0));
   for (int planet = 0; planet < PlanetCount; ++planet) {
     SCOPED_TRACE(planet);
-    const THeliocentricPosition p = ModernPlanetPosition(planet, InTerrestrialTime(julianDay_));
+    const THeliocentricPosition p = ModernPlanetPosition(planet, InTerrestrialTime(JulianDay()));
     const ScenePoint s = ProjectPoint(modern.View, p.X, p.Y, p.Z);
     const test::ExpectedPlanetDisplay& expected = test::ExpectedPlanetDisplays[planet];
-    EXPECT_EQ(modern.Planets[planet].Icon,
-              (ScenePoint{s.x + expected.IconX, s.y + expected.IconY}));
-    EXPECT_EQ(modern.Planets[planet].Label,
-              (ScenePoint{s.x + expected.LabelX, s.y + expected.LabelY}));
+    const BodyPlacement placement = PlacementOf(modern, planet);
+    EXPECT_EQ(placement.Icon, (ScenePoint{s.x + expected.IconX, s.y + expected.IconY}));
+    EXPECT_EQ(placement.Label, (ScenePoint{s.x + expected.LabelX, s.y + expected.LabelY}));
   }
   // Saturn some 17 degrees off: dozens of pixels at zoom 1.
-  const ScenePoint a = fixed.Planets[Saturn].Icon, b = modern.Planets[Saturn].Icon;
+  const ScenePoint a = PlacementOf(fixed, Saturn).Icon, b = PlacementOf(modern, Saturn).Icon;
   EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 30);
 }
 
 // Everything but the positions follows the same rules: the same calls in the
 // same order, the same texts and the same visibility.
 TEST_F(SceneTest, ModernPositionsChangeOnlyThePlaces) {
-  controls_.CoordinateSystem = controls_.SunDistance = true;
-  controls_.Planets[Mars] = false;
-  controls_.ZoomPosition = 20;  // the outer planets hidden
-  controls_.Year = 1900;
+  session_.Display.CoordinateSystem = session_.Display.SunDistance = true;
+  std::erase(session_.Bodies, PlanetBody(Mars));
+  session_.View.Zoom = 20;  // the outer planets hidden
+  session_.Date.Year = 1900;
   const SceneFrame fixed = Draw();
   const std::vector<CanvasCall> fixedCalls = canvas_.Calls;
-  controls_.Positions = PositionModel::Modern;
+  session_.Positions = PositionModel::Modern;
   const SceneFrame modern = Draw();
   EXPECT_EQ(Landmarks(canvas_.Calls), Landmarks(fixedCalls));
   ASSERT_EQ(canvas_.Calls.size(), fixedCalls.size());
@@ -380,19 +456,20 @@ TEST_F(SceneTest, ModernPositionsChangeOnlyThePlaces) {
   EXPECT_EQ(modern.EclipticReadout, fixed.EclipticReadout);
   for (int planet = 0; planet < PlanetCount; ++planet) {
     SCOPED_TRACE(planet);
-    EXPECT_EQ(modern.Planets[planet].Placed, fixed.Planets[planet].Placed);
-    EXPECT_EQ(modern.Planets[planet].IconVisible, fixed.Planets[planet].IconVisible);
-    EXPECT_EQ(modern.Planets[planet].LabelVisible, fixed.Planets[planet].LabelVisible);
+    ASSERT_EQ(Lists(modern, planet), Lists(fixed, planet));
+    if (!Lists(fixed, planet)) continue;
+    EXPECT_EQ(PlacementOf(modern, planet).IconVisible, PlacementOf(fixed, planet).IconVisible);
+    EXPECT_EQ(PlacementOf(modern, planet).LabelVisible, PlacementOf(fixed, planet).LabelVisible);
   }
 }
 
 TEST_F(SceneTest, ModernDistanceLineAndOrbitUseTheModernPlaces) {
   OnlyPlanet(Jupiter);
-  controls_.SunDistance = true;
-  controls_.Positions = PositionModel::Modern;
-  controls_.Year = 2300, controls_.Month = 1, controls_.Day = 1;
+  session_.Display.SunDistance = true;
+  session_.Positions = PositionModel::Modern;
+  session_.Date.Year = 2300, session_.Date.Month = 1, session_.Date.Day = 1;
   const SceneFrame frame = Draw();
-  const THeliocentricPosition p = ModernPlanetPosition(Jupiter, InTerrestrialTime(julianDay_));
+  const THeliocentricPosition p = ModernPlanetPosition(Jupiter, InTerrestrialTime(JulianDay()));
   const ScenePoint s = ProjectPoint(frame.View, p.X, p.Y, p.Z);
   std::string text(" ");
   text += FixedFive(p.SunDistance);
@@ -400,7 +477,7 @@ TEST_F(SceneTest, ModernDistanceLineAndOrbitUseTheModernPlaces) {
   EXPECT_EQ(canvas_.Calls.back(), TextCall({s.x + 15, s.y - 5}, text));
 
   // The orbit: pen, then through the modern trace's points.
-  const OrbitPositions points = ModernOrbitPoints(Jupiter, InTerrestrialTime(julianDay_));
+  const OrbitPositions points = ModernOrbitPoints(Jupiter, InTerrestrialTime(JulianDay()));
   ASSERT_GE(canvas_.Calls.size(), 1u + 2 + OrbitPointCount);
   EXPECT_EQ(canvas_.Calls[1], PenCall(OrbitPen));
   const auto project = [&](const THeliocentricPosition& q) {
@@ -421,12 +498,12 @@ TEST_F(SceneTest, ModernDistanceLineAndOrbitUseTheModernPlaces) {
 class ModernSceneTest : public SceneTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ModernSceneTest, DistanceLinesReadTheSkyTablesDistances) {
-  controls_.Positions = PositionModel::Modern;
-  controls_.SunDistance = true;
-  controls_.ZoomPosition = 1;  // every planet shown
-  controls_.Year = GetParam(), controls_.Month = 3, controls_.Day = 20, controls_.Hour = 6;
+  session_.Positions = PositionModel::Modern;
+  session_.Display.SunDistance = true;
+  session_.View.Zoom = 1;  // every planet shown
+  session_.Date = {GetParam(), 3, 20, 6, 0};
   Draw();
-  const auto table = SkyTable(julianDay_, PositionModel::Modern);
+  const auto table = SkyTable(JulianDay(), PositionModel::Modern);
   ASSERT_TRUE(table);
   std::vector<std::string> texts;
   for (const CanvasCall& call : canvas_.Calls)
