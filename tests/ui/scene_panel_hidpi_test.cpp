@@ -94,10 +94,11 @@ TEST(ScenePanelAtTwiceTheResolution, AScreenChangeRedrawsTheSameInstant) {
   const QImage painted =
       findIn<QWidget>(window, "surface")->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(window.session().Shown.JulianDay, shown);
-  SceneControls controls;  // the window's start-up options, the intro's first angles
-  controls.EclipticBar = 180, controls.XBar = 0, controls.YBar = 90;
+  SkySession session;  // the window's start-up options, the intro's first angles
+  session.View.Ecliptic = 180, session.View.X = 0, session.View.Y = 0;
+  session.Shown = {shown, std::nullopt};
   ImageCanvas expected(BackgroundPicture(2), 2);
-  DrawScene(expected, controls, SceneInstant{shown, std::nullopt});
+  DrawScene(expected, session);
   EXPECT_EQ(painted, expected.Image().convertToFormat(QImage::Format_RGB32));
   window.hide();
 }
