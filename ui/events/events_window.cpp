@@ -1,24 +1,14 @@
 #include "ui/events/events_window.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QDateTimeEdit>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
@@ -30,6 +20,8 @@
 #include "ui/events/event_list_model.h"
 #include "ui/events/event_list_text.h"
 #include "ui/widgets/planet_keys.h"
+#include "ui/widgets/table_copy_and_save.h"
+#include "ui/widgets/translations.h"
 #include "ui/widgets/window_style.h"
 
 namespace orvalen {
@@ -63,13 +55,6 @@ QString kindObjectName(EventKind kind) {
   for (qsizetype i = 1; i < words.size(); ++i)
     name += words[i].left(1).toUpper() + words[i].mid(1);
   return name + QStringLiteral("Box");
-}
-
-QChar decimalPointOf(Language language) {
-  const std::string_view code = LanguageCode(language);
-  return QLocale(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())))
-      .decimalPoint()
-      .at(0);
 }
 
 QDateTimeEdit* dateField(QWidget* parent, const char* name) {
@@ -143,13 +128,7 @@ EventsWindow::EventsWindow(QWidget* parent, double julianDay, PositionModel posi
   eventTable_->verticalHeader()->hide();
   eventTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   eventTable_->horizontalHeader()->setStretchLastSection(true);
-  eventTable_->installEventFilter(this);
-
-  copyAction_ = new QAction(this);
-  copyAction_->setObjectName("copyAction");
-  copyAction_->setShortcut(QKeySequence::Copy);
-  copyAction_->setShortcutContext(Qt::WindowShortcut);
-  addAction(copyAction_);
+  tableCopyAndSave_ = new TableCopyAndSave(this, eventTable_);
 
   showButton_ = new QPushButton(this);
   showButton_->setObjectName("showButton");
@@ -185,7 +164,6 @@ EventsWindow::EventsWindow(QWidget* parent, double julianDay, PositionModel posi
   connect(cancelButton_, &QPushButton::clicked, this, &EventsWindow::cancelSearch);
   connect(showButton_, &QPushButton::clicked, this, &EventsWindow::showCurrentEvent);
   connect(saveButton_, &QPushButton::clicked, this, &EventsWindow::saveList);
-  connect(copyAction_, &QAction::triggered, this, &EventsWindow::copyRows);
   connect(eventTable_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
     if (index.isValid())
       emit showRequested(model_->events()[static_cast<std::size_t>(index.row())].JulianDayUT);
@@ -213,15 +191,6 @@ void EventsWindow::setLanguage(Language language) {
 void EventsWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();
   QWidget::changeEvent(event);
-}
-
-bool EventsWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == eventTable_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-    copyRows();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void EventsWindow::retranslate() {
@@ -348,47 +317,14 @@ void EventsWindow::showCurrentEvent() {
   emit showRequested(model_->events()[static_cast<std::size_t>(current.row())].JulianDayUT);
 }
 
-void EventsWindow::copyRows() {
-  QModelIndexList rows = eventTable_->selectionModel()->selectedRows();
-  if (rows.isEmpty()) return;
-  std::sort(rows.begin(), rows.end(),
-            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-  QStringList lines, cells;
-  for (int column = 0; column < EventListModel::ColumnCount; ++column)
-    cells << model_->headerData(column, Qt::Horizontal).toString();
-  lines << cells.join(QLatin1Char('\t'));
-  for (const QModelIndex& row : rows) {
-    cells.clear();
-    for (int column = 0; column < EventListModel::ColumnCount; ++column)
-      cells << model_->index(row.row(), column).data().toString();
-    lines << cells.join(QLatin1Char('\t'));
-  }
-  QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-}
+void EventsWindow::copyRows() { tableCopyAndSave_->copyRows(); }
 
 void EventsWindow::saveList() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
   const QString name = QStringLiteral("orvalen-events-%1-%2.csv")
                            .arg(fromDateField_->dateTime().toString(QStringLiteral("yyyyMMdd")),
                                 toDateField_->dateTime().toString(QStringLiteral("yyyyMMdd")));
-  QString path = tableDialogs_->askSavePath(this, QDir(folder).filePath(name));
-  if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
-  QSaveFile file(path);
-  QString reason;
-  const QByteArray bytes = eventListCsv(model_->events()).toUtf8();
-  if (!file.open(QIODevice::WriteOnly)) {
-    reason = file.errorString();
-  } else if (file.write(bytes) != bytes.size()) {
-    reason = file.errorString();
-    file.cancelWriting();
-  } else if (!file.commit()) {
-    reason = file.errorString();
-  }
-  if (!reason.isEmpty())
-    tableDialogs_->showFailure(
-        this, tr("The list was not saved: %1: %2").arg(QDir::toNativeSeparators(path), reason));
+  tableCopyAndSave_->saveCsv(*tableDialogs_, eventListCsv(model_->events()), name,
+                             tr("The list was not saved: %1: %2"));
 }
 
 }  // namespace orvalen

@@ -14,7 +14,6 @@
 #include "ui/widgets/table_dialogs.h"
 #include "view/scene.h"
 
-class QAction;
 class QCheckBox;
 class QDateTimeEdit;
 class QLabel;
@@ -26,6 +25,7 @@ class QThread;
 namespace orvalen {
 
 class EventListModel;
+class TableCopyAndSave;
 
 class EventsWindow : public QWidget {
   Q_OBJECT
@@ -74,7 +74,6 @@ class EventsWindow : public QWidget {
                       orvalen::PositionModel model);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -103,7 +102,7 @@ class EventsWindow : public QWidget {
   QPushButton *searchButton_, *cancelButton_, *showButton_, *saveButton_;
   QProgressBar* searchProgress_;
   QTableView* eventTable_;
-  QAction* copyAction_;
+  TableCopyAndSave* tableCopyAndSave_;
   EventListModel* model_;
 };
 
