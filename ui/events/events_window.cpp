@@ -1,7 +1,6 @@
 #include "ui/events/events_window.h"
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,12 +12,11 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "assets/pictures.h"
-#include "ephemeris/calendar.h"
 #include "ui/events/event_list_model.h"
 #include "ui/events/event_list_text.h"
+#include "ui/widgets/instant_field.h"
 #include "ui/widgets/planet_keys.h"
 #include "ui/widgets/table_copy_and_save.h"
 #include "ui/widgets/translations.h"
@@ -27,27 +25,6 @@
 namespace orvalen {
 namespace {
 
-// The span's bounds: 1900-01-01 0:00 .. 2300-12-31 23:59 UT.
-QDateTime utc(int year, int month, int day, int hour, int minute) {
-  return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC);
-}
-const QDateTime FirstInstant = utc(1900, 1, 1, 0, 0);
-const QDateTime LastInstant = utc(2300, 12, 31, 23, 59);
-
-QDateTime instantOf(double julianDay) {
-  const TCalendarTime t = JulianDayToDate(std::nearbyint(julianDay * 1440) / 1440);
-  const QDateTime instant = utc(t.Year, t.Month, t.Day, t.Hour, t.Minute);
-  return std::clamp(instant.isValid() ? instant : FirstInstant, FirstInstant, LastInstant);
-}
-
-double julianDayOf(const QDateTime& instant) {
-  const QDate d = instant.date();
-  const QTime t = instant.time();
-  return DateToJulianDay(d.year(), static_cast<uint16_t>(d.month()),
-                         static_cast<uint16_t>(d.day()), static_cast<uint16_t>(t.hour()),
-                         static_cast<uint16_t>(t.minute()), 0, 0);
-}
-
 // "closestApproachBox" of "closest-approach".
 QString kindObjectName(EventKind kind) {
   const QStringList words = QString::fromLatin1(EventKindWord(kind)).split(QLatin1Char('-'));
@@ -55,15 +32,6 @@ QString kindObjectName(EventKind kind) {
   for (qsizetype i = 1; i < words.size(); ++i)
     name += words[i].left(1).toUpper() + words[i].mid(1);
   return name + QStringLiteral("Box");
-}
-
-QDateTimeEdit* dateField(QWidget* parent, const char* name) {
-  auto* field = new QDateTimeEdit(parent);
-  field->setObjectName(name);
-  field->setTimeSpec(Qt::UTC);
-  field->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
-  field->setDateTimeRange(FirstInstant, LastInstant);
-  return field;
 }
 
 }  // namespace
@@ -78,11 +46,11 @@ EventsWindow::EventsWindow(QWidget* parent, double julianDay, PositionModel posi
 
   fromLabel_ = new QLabel(this);
   toLabel_ = new QLabel(this);
-  fromDateField_ = dateField(this, "fromDateField");
-  toDateField_ = dateField(this, "toDateField");
-  const QDateTime from = instantOf(julianDay);
-  fromDateField_->setDateTime(from);
-  toDateField_->setDateTime(std::min(from.addYears(1), LastInstant));
+  fromDateField_ = new InstantField(this, "fromDateField");
+  toDateField_ = new InstantField(this, "toDateField");
+  fromDateField_->setJulianDay(julianDay);
+  toDateField_->setDateTime(
+      std::min(fromDateField_->dateTime().addYears(1), InstantField::LastInstant));
   fromLabel_->setBuddy(fromDateField_);
   toLabel_->setBuddy(toDateField_);
 
@@ -243,8 +211,8 @@ void EventsWindow::stopThread() {
 void EventsWindow::startSearch() {
   stopThread();
   EventSearch search;
-  search.FromJulianDayUT = julianDayOf(fromDateField_->dateTime());
-  search.ToJulianDayUT = std::max(search.FromJulianDayUT, julianDayOf(toDateField_->dateTime()));
+  search.FromJulianDayUT = fromDateField_->julianDay();
+  search.ToJulianDayUT = std::max(search.FromJulianDayUT, toDateField_->julianDay());
   search.Model = positions_;
   for (int planet = 0; planet < PlanetCount; ++planet)
     search.Planets[static_cast<std::size_t>(planet)] =

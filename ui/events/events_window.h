@@ -15,7 +15,6 @@
 #include "view/scene.h"
 
 class QCheckBox;
-class QDateTimeEdit;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -25,6 +24,7 @@ class QThread;
 namespace orvalen {
 
 class EventListModel;
+class InstantField;
 class TableCopyAndSave;
 
 class EventsWindow : public QWidget {
@@ -94,8 +94,8 @@ class EventsWindow : public QWidget {
   std::shared_ptr<std::atomic<bool>> stop_;
   QThread* thread_ = nullptr;
 
-  QDateTimeEdit* fromDateField_;
-  QDateTimeEdit* toDateField_;
+  InstantField* fromDateField_;
+  InstantField* toDateField_;
   QLabel *fromLabel_, *toLabel_, *planetsLabel_, *kindsLabel_, *statusLabel_;
   std::array<QCheckBox*, PlanetCount> planetBoxes_{};
   std::array<QCheckBox*, EventKindCount> kindBoxes_{};
