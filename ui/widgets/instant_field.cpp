@@ -1,6 +1,5 @@
 #include "ui/widgets/instant_field.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "ephemeris/calendar.h"
@@ -10,6 +9,13 @@ namespace {
 
 QDateTime utc(int year, int month, int day, int hour, int minute) {
   return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC);
+}
+
+// The minute nearest julianDay (UT), or FirstInstant when it names no date.
+QDateTime instantOf(double julianDay) {
+  const TCalendarTime t = JulianDayToDate(std::nearbyint(julianDay * 1440) / 1440);
+  const QDateTime instant = utc(t.Year, t.Month, t.Day, t.Hour, t.Minute);
+  return instant.isValid() ? instant : InstantField::FirstInstant;
 }
 
 }  // namespace
@@ -27,13 +33,8 @@ InstantField::InstantField(QWidget* parent, const char* name) : QDateTimeEdit(pa
 
 double InstantField::julianDay() const { return julianDayOf(dateTime()); }
 
+// The field's range brings an instant beyond the bounds to the nearer one.
 void InstantField::setJulianDay(double julianDay) { setDateTime(instantOf(julianDay)); }
-
-QDateTime InstantField::instantOf(double julianDay) {
-  const TCalendarTime t = JulianDayToDate(std::nearbyint(julianDay * 1440) / 1440);
-  const QDateTime instant = utc(t.Year, t.Month, t.Day, t.Hour, t.Minute);
-  return std::clamp(instant.isValid() ? instant : FirstInstant, FirstInstant, LastInstant);
-}
 
 double InstantField::julianDayOf(const QDateTime& instant) {
   const QDate d = instant.date();

@@ -26,8 +26,6 @@ class InstantField : public QDateTimeEdit {
   // a day that names no date (NaN) shows FirstInstant.
   void setJulianDay(double julianDay);
 
-  // The instant setJulianDay shows.
-  static QDateTime instantOf(double julianDay);
   // The Julian day (UT) of an instant to the minute.
   static double julianDayOf(const QDateTime& instant);
 };
