@@ -23,7 +23,8 @@ class InstantField : public QDateTimeEdit {
   // The instant shown, as a Julian day (UT).
   double julianDay() const;
   // Shows the minute nearest julianDay (UT), or the nearer bound beyond them;
-  // a day that names no date (NaN) shows FirstInstant.
+  // a day that names no date the field can show (NaN, infinite, or too far
+  // for any calendar) shows FirstInstant.
   void setJulianDay(double julianDay);
 
   // The Julian day (UT) of an instant to the minute.
