@@ -1,60 +1,29 @@
 #include "ui/events/events_window.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QDateTimeEdit>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "assets/pictures.h"
-#include "ephemeris/calendar.h"
 #include "ui/events/event_list_model.h"
 #include "ui/events/event_list_text.h"
+#include "ui/widgets/instant_field.h"
 #include "ui/widgets/planet_keys.h"
+#include "ui/widgets/table_copy_and_save.h"
+#include "ui/widgets/translations.h"
 #include "ui/widgets/window_style.h"
 
 namespace orvalen {
 namespace {
-
-// The span's bounds: 1900-01-01 0:00 .. 2300-12-31 23:59 UT.
-QDateTime utc(int year, int month, int day, int hour, int minute) {
-  return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC);
-}
-const QDateTime FirstInstant = utc(1900, 1, 1, 0, 0);
-const QDateTime LastInstant = utc(2300, 12, 31, 23, 59);
-
-QDateTime instantOf(double julianDay) {
-  const TCalendarTime t = JulianDayToDate(std::nearbyint(julianDay * 1440) / 1440);
-  const QDateTime instant = utc(t.Year, t.Month, t.Day, t.Hour, t.Minute);
-  return std::clamp(instant.isValid() ? instant : FirstInstant, FirstInstant, LastInstant);
-}
-
-double julianDayOf(const QDateTime& instant) {
-  const QDate d = instant.date();
-  const QTime t = instant.time();
-  return DateToJulianDay(d.year(), static_cast<uint16_t>(d.month()),
-                         static_cast<uint16_t>(d.day()), static_cast<uint16_t>(t.hour()),
-                         static_cast<uint16_t>(t.minute()), 0, 0);
-}
 
 // "closestApproachBox" of "closest-approach".
 QString kindObjectName(EventKind kind) {
@@ -63,22 +32,6 @@ QString kindObjectName(EventKind kind) {
   for (qsizetype i = 1; i < words.size(); ++i)
     name += words[i].left(1).toUpper() + words[i].mid(1);
   return name + QStringLiteral("Box");
-}
-
-QChar decimalPointOf(Language language) {
-  const std::string_view code = LanguageCode(language);
-  return QLocale(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())))
-      .decimalPoint()
-      .at(0);
-}
-
-QDateTimeEdit* dateField(QWidget* parent, const char* name) {
-  auto* field = new QDateTimeEdit(parent);
-  field->setObjectName(name);
-  field->setTimeSpec(Qt::UTC);
-  field->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
-  field->setDateTimeRange(FirstInstant, LastInstant);
-  return field;
 }
 
 }  // namespace
@@ -93,11 +46,11 @@ EventsWindow::EventsWindow(QWidget* parent, double julianDay, PositionModel posi
 
   fromLabel_ = new QLabel(this);
   toLabel_ = new QLabel(this);
-  fromDateField_ = dateField(this, "fromDateField");
-  toDateField_ = dateField(this, "toDateField");
-  const QDateTime from = instantOf(julianDay);
-  fromDateField_->setDateTime(from);
-  toDateField_->setDateTime(std::min(from.addYears(1), LastInstant));
+  fromDateField_ = new InstantField(this, "fromDateField");
+  toDateField_ = new InstantField(this, "toDateField");
+  fromDateField_->setJulianDay(julianDay);
+  toDateField_->setDateTime(
+      std::min(fromDateField_->dateTime().addYears(1), InstantField::LastInstant));
   fromLabel_->setBuddy(fromDateField_);
   toLabel_->setBuddy(toDateField_);
 
@@ -143,13 +96,7 @@ EventsWindow::EventsWindow(QWidget* parent, double julianDay, PositionModel posi
   eventTable_->verticalHeader()->hide();
   eventTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   eventTable_->horizontalHeader()->setStretchLastSection(true);
-  eventTable_->installEventFilter(this);
-
-  copyAction_ = new QAction(this);
-  copyAction_->setObjectName("copyAction");
-  copyAction_->setShortcut(QKeySequence::Copy);
-  copyAction_->setShortcutContext(Qt::WindowShortcut);
-  addAction(copyAction_);
+  tableCopyAndSave_ = new TableCopyAndSave(this, eventTable_);
 
   showButton_ = new QPushButton(this);
   showButton_->setObjectName("showButton");
@@ -185,7 +132,6 @@ EventsWindow::EventsWindow(QWidget* parent, double julianDay, PositionModel posi
   connect(cancelButton_, &QPushButton::clicked, this, &EventsWindow::cancelSearch);
   connect(showButton_, &QPushButton::clicked, this, &EventsWindow::showCurrentEvent);
   connect(saveButton_, &QPushButton::clicked, this, &EventsWindow::saveList);
-  connect(copyAction_, &QAction::triggered, this, &EventsWindow::copyRows);
   connect(eventTable_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
     if (index.isValid())
       emit showRequested(model_->events()[static_cast<std::size_t>(index.row())].JulianDayUT);
@@ -213,15 +159,6 @@ void EventsWindow::setLanguage(Language language) {
 void EventsWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();
   QWidget::changeEvent(event);
-}
-
-bool EventsWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == eventTable_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-    copyRows();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void EventsWindow::retranslate() {
@@ -274,8 +211,8 @@ void EventsWindow::stopThread() {
 void EventsWindow::startSearch() {
   stopThread();
   EventSearch search;
-  search.FromJulianDayUT = julianDayOf(fromDateField_->dateTime());
-  search.ToJulianDayUT = std::max(search.FromJulianDayUT, julianDayOf(toDateField_->dateTime()));
+  search.FromJulianDayUT = fromDateField_->julianDay();
+  search.ToJulianDayUT = std::max(search.FromJulianDayUT, toDateField_->julianDay());
   search.Model = positions_;
   for (int planet = 0; planet < PlanetCount; ++planet)
     search.Planets[static_cast<std::size_t>(planet)] =
@@ -347,47 +284,14 @@ void EventsWindow::showCurrentEvent() {
   emit showRequested(model_->events()[static_cast<std::size_t>(current.row())].JulianDayUT);
 }
 
-void EventsWindow::copyRows() {
-  QModelIndexList rows = eventTable_->selectionModel()->selectedRows();
-  if (rows.isEmpty()) return;
-  std::sort(rows.begin(), rows.end(),
-            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-  QStringList lines, cells;
-  for (int column = 0; column < EventListModel::ColumnCount; ++column)
-    cells << model_->headerData(column, Qt::Horizontal).toString();
-  lines << cells.join(QLatin1Char('\t'));
-  for (const QModelIndex& row : rows) {
-    cells.clear();
-    for (int column = 0; column < EventListModel::ColumnCount; ++column)
-      cells << model_->index(row.row(), column).data().toString();
-    lines << cells.join(QLatin1Char('\t'));
-  }
-  QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-}
+void EventsWindow::copyRows() { tableCopyAndSave_->copyRows(); }
 
 void EventsWindow::saveList() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
   const QString name = QStringLiteral("orvalen-events-%1-%2.csv")
                            .arg(fromDateField_->dateTime().toString(QStringLiteral("yyyyMMdd")),
                                 toDateField_->dateTime().toString(QStringLiteral("yyyyMMdd")));
-  QString path = tableDialogs_->askSavePath(this, QDir(folder).filePath(name));
-  if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
-  QSaveFile file(path);
-  QString reason;
-  const QByteArray bytes = eventListCsv(model_->events()).toUtf8();
-  if (!file.open(QIODevice::WriteOnly)) {
-    reason = file.errorString();
-  } else if (file.write(bytes) != bytes.size()) {
-    reason = file.errorString();
-    file.cancelWriting();
-  } else if (!file.commit()) {
-    reason = file.errorString();
-  }
-  if (!reason.isEmpty())
-    tableDialogs_->showFailure(
-        this, tr("The list was not saved: %1: %2").arg(QDir::toNativeSeparators(path), reason));
+  tableCopyAndSave_->saveCsv(*tableDialogs_, eventListCsv(model_->events()), name,
+                             tr("The list was not saved: %1: %2"));
 }
 
 }  // namespace orvalen

@@ -14,9 +14,7 @@
 #include "ui/widgets/table_dialogs.h"
 #include "view/session.h"
 
-class QAction;
 class QCheckBox;
-class QDateTimeEdit;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -26,6 +24,8 @@ class QThread;
 namespace orvalen {
 
 class EventListModel;
+class InstantField;
+class TableCopyAndSave;
 
 class EventsWindow : public QWidget {
   Q_OBJECT
@@ -73,7 +73,6 @@ class EventsWindow : public QWidget {
                       orvalen::PositionModel model);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -94,15 +93,15 @@ class EventsWindow : public QWidget {
   std::shared_ptr<std::atomic<bool>> stop_;
   QThread* thread_ = nullptr;
 
-  QDateTimeEdit* fromDateField_;
-  QDateTimeEdit* toDateField_;
+  InstantField* fromDateField_;
+  InstantField* toDateField_;
   QLabel *fromLabel_, *toLabel_, *planetsLabel_, *kindsLabel_, *statusLabel_;
   std::array<QCheckBox*, PlanetCount> planetBoxes_{};
   std::array<QCheckBox*, EventKindCount> kindBoxes_{};
   QPushButton *searchButton_, *cancelButton_, *showButton_, *saveButton_;
   QProgressBar* searchProgress_;
   QTableView* eventTable_;
-  QAction* copyAction_;
+  TableCopyAndSave* tableCopyAndSave_;
   EventListModel* model_;
 };
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -24,10 +23,10 @@
 #include <utility>
 
 #include "assets/pictures.h"
-#include "ephemeris/calendar.h"
 #include "ui/export/animation_exporter.h"
 #include "ui/export/animation_writer.h"
 #include "ui/export/scene_picture.h"
+#include "ui/widgets/instant_field.h"
 #include "ui/widgets/window_style.h"
 #include "view/animation.h"
 #include "view/image_canvas.h"
@@ -35,38 +34,8 @@
 namespace orvalen {
 namespace {
 
-// The instants the fields reach: 1900-01-01 0:00 .. 2300-12-31 23:59 UT, as
-// the window's date fields.
-QDateTime utc(int year, int month, int day, int hour, int minute) {
-  return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC);
-}
-const QDateTime FirstInstant = utc(1900, 1, 1, 0, 0);
-const QDateTime LastInstant = utc(2300, 12, 31, 23, 59);
-
 // The most frames an animation has, as --frames allows.
 constexpr int MostFrames = 1'000'000;
-
-QDateTime instantOf(double julianDay) {
-  const TCalendarTime t = JulianDayToDate(std::nearbyint(julianDay * 1440) / 1440);
-  const QDateTime instant = utc(t.Year, t.Month, t.Day, t.Hour, t.Minute);
-  return std::clamp(instant.isValid() ? instant : FirstInstant, FirstInstant, LastInstant);
-}
-
-double julianDayOf(const QDateTime& instant) {
-  const QDate d = instant.date();
-  const QTime t = instant.time();
-  return DateToJulianDay(d.year(), static_cast<uint16_t>(d.month()), static_cast<uint16_t>(d.day()),
-                         static_cast<uint16_t>(t.hour()), static_cast<uint16_t>(t.minute()), 0, 0);
-}
-
-QDateTimeEdit* dateField(QWidget* parent, const char* name) {
-  auto* field = new QDateTimeEdit(parent);
-  field->setObjectName(name);
-  field->setTimeSpec(Qt::UTC);
-  field->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
-  field->setDateTimeRange(FirstInstant, LastInstant);
-  return field;
-}
 
 // The scale offered first: the screen's, 1 or 2.
 int screenScale() { return std::min(ImageCanvas::RatioFor(qApp->devicePixelRatio()), 2); }
@@ -121,7 +90,7 @@ AnimationDialog::AnimationDialog(QWidget* parent, std::function<SkySession()> se
   setModal(false);
 
   fromLabel_ = new QLabel(this);
-  fromDateField_ = dateField(this, "fromDateField");
+  fromDateField_ = new InstantField(this, "fromDateField");
   stepLabel_ = new QLabel(this);
   stepBox_ = new QComboBox(this);
   stepBox_->setObjectName("stepBox");
@@ -135,7 +104,7 @@ AnimationDialog::AnimationDialog(QWidget* parent, std::function<SkySession()> se
   frameCountField_->setValue(250);
   toDateButton_ = new QRadioButton(this);
   toDateButton_->setObjectName("toDateButton");
-  toDateField_ = dateField(this, "toDateField");
+  toDateField_ = new InstantField(this, "toDateField");
   fpsLabel_ = new QLabel(this);
   fpsField_ = new QSpinBox(this);
   fpsField_->setObjectName("fpsField");
@@ -225,7 +194,8 @@ AnimationDialog::AnimationDialog(QWidget* parent, std::function<SkySession()> se
   connect(cancelButton_, &QPushButton::clicked, this, &AnimationDialog::cancelExport);
   connect(closeButton_, &QPushButton::clicked, this, &AnimationDialog::reject);
 
-  setDefaults(julianDayOf(FirstInstant), SimulationStep::Day, screenScale());
+  setDefaults(InstantField::julianDayOf(InstantField::FirstInstant), SimulationStep::Day,
+              screenScale());
   retranslate();
 }
 
@@ -233,9 +203,9 @@ AnimationDialog::~AnimationDialog() { cancelExport(); }
 
 void AnimationDialog::setDefaults(double julianDay, SimulationStep step, int scale) {
   if (exporting()) return;
-  const QDateTime from = instantOf(julianDay);
-  fromDateField_->setDateTime(from);
-  toDateField_->setDateTime(std::min(from.addYears(1), LastInstant));
+  fromDateField_->setJulianDay(julianDay);
+  toDateField_->setDateTime(
+      std::min(fromDateField_->dateTime().addYears(1), InstantField::LastInstant));
   stepBox_->setCurrentIndex(static_cast<int>(step));
   (scale == 2 ? largeScaleButton_ : smallScaleButton_)->setChecked(true);
   enableFields();
@@ -250,7 +220,7 @@ void AnimationDialog::chooseFile() {
   if (offered.isEmpty()) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-    QString name = suggestedPictureName(julianDayOf(fromDateField_->dateTime()));
+    QString name = suggestedPictureName(fromDateField_->julianDay());
     name.chop(4);  // ".png"
     offered = QDir(folder).filePath(name + QStringLiteral(".mp4"));
   }
@@ -276,13 +246,13 @@ void AnimationDialog::startExport() {
   }
   AnimationSettings settings;
   settings.session = session_();
-  settings.startJulianDay = julianDayOf(fromDateField_->dateTime());
+  settings.startJulianDay = fromDateField_->julianDay();
   settings.step = step();
   settings.frameCount = frameCountField_->value();
   settings.scale = largeScaleButton_->isChecked() ? 2 : 1;
   if (toDateButton_->isChecked()) {
-    settings.frameCount = AnimationFrameCount(settings.startJulianDay,
-                                              julianDayOf(toDateField_->dateTime()), settings.step);
+    settings.frameCount =
+        AnimationFrameCount(settings.startJulianDay, toDateField_->julianDay(), settings.step);
     if (settings.frameCount < 1) {
       fail(tr("the end is before the start"));
       return;

@@ -12,7 +12,6 @@
 #include "view/scene.h"
 
 class QComboBox;
-class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -23,6 +22,7 @@ class QSpinBox;
 namespace orvalen {
 
 class AnimationExporter;
+class InstantField;
 
 // Asking where to save the animation and telling of a failure: the
 // desktop's dialogs, behind an interface so that tests answer them instead.
@@ -105,7 +105,7 @@ class AnimationDialog : public QDialog {
 
   QLabel *fromLabel_, *stepLabel_, *fpsLabel_, *scaleLabel_, *fileLabel_, *formatLabel_;
   QLabel* statusLabel_;
-  QDateTimeEdit *fromDateField_, *toDateField_;
+  InstantField *fromDateField_, *toDateField_;
   QComboBox* stepBox_;
   QRadioButton *frameCountButton_, *toDateButton_, *smallScaleButton_, *largeScaleButton_;
   QSpinBox *frameCountField_, *fpsField_;

@@ -1,23 +1,14 @@
 #include "ui/table/planet_table_window.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStyle>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -26,6 +17,8 @@
 #include "ephemeris/calendar.h"
 #include "ui/table/planet_table_model.h"
 #include "ui/table/planet_table_text.h"
+#include "ui/widgets/table_copy_and_save.h"
+#include "ui/widgets/translations.h"
 #include "ui/widgets/window_style.h"
 
 namespace orvalen {
@@ -54,21 +47,6 @@ QString suggestedTableName(double julianDay) {
       .arg(t.Minute, 2, 10, QLatin1Char('0'));
 }
 
-// Writes text as UTF-8 to path whole or not at all; the reason when nothing
-// was written, or an empty string.
-QString writeText(const QString& text, const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  const QByteArray bytes = text.toUtf8();
-  if (file.write(bytes) != bytes.size()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
-  }
-  if (!file.commit()) return file.errorString();
-  return {};
-}
-
 // Column headings of two lines without a gap beside them: Qt leaves room
 // for the sort arrow as wide as a heading is high plus a margin, where the
 // styles draw it in half the height plus two margins (QCommonStyle's
@@ -93,13 +71,6 @@ class HeadingRow : public QHeaderView {
     return size;
   }
 };
-
-QChar decimalPointOf(Language language) {
-  const std::string_view code = LanguageCode(language);
-  return QLocale(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())))
-      .decimalPoint()
-      .at(0);
-}
 
 }  // namespace
 
@@ -131,15 +102,7 @@ PlanetTableWindow::PlanetTableWindow(QWidget* parent) : QWidget(parent, Qt::Wind
   planetTable_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   planetTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-  // The view copies the current cell alone on Ctrl+C: the table's copy
-  // takes the key first, in the view and anywhere in the window.
-  planetTable_->installEventFilter(this);
-  copyAction_ = new QAction(this);
-  copyAction_->setObjectName("copyAction");
-  copyAction_->setShortcut(QKeySequence::Copy);
-  copyAction_->setShortcutContext(Qt::WindowShortcut);
-  addAction(copyAction_);
-  connect(copyAction_, &QAction::triggered, this, &PlanetTableWindow::copyRows);
+  tableCopyAndSave_ = new TableCopyAndSave(this, planetTable_);
 
   saveButton_ = new QPushButton(this);
   saveButton_->setObjectName("saveButton");
@@ -161,15 +124,6 @@ void PlanetTableWindow::setLanguage(Language language) {
   // The translation's LanguageChange event comes later, through the event
   // loop; the window shows the language at once.
   retranslate();
-}
-
-bool PlanetTableWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == planetTable_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-    copyRows();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void PlanetTableWindow::changeEvent(QEvent* event) {
@@ -251,52 +205,23 @@ void PlanetTableWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-std::vector<int> PlanetTableWindow::shownRows(bool selectedOnly) const {
+std::vector<int> PlanetTableWindow::shownRows() const {
   std::vector<int> rows;
-  const QItemSelectionModel* selection = planetTable_->selectionModel();
-  for (int row = 0; row < sorted_->rowCount(); ++row) {
-    const QModelIndex shown = sorted_->index(row, 0);
-    if (selectedOnly && !selection->isRowSelected(row, QModelIndex())) continue;
-    rows.push_back(sorted_->mapToSource(shown).row());
-  }
+  for (int row = 0; row < sorted_->rowCount(); ++row)
+    rows.push_back(sorted_->mapToSource(sorted_->index(row, 0)).row());
   return rows;
 }
 
-void PlanetTableWindow::copyRows() {
-  const std::vector<int> rows = shownRows(/*selectedOnly=*/true);
-  if (rows.empty()) return;
-  QStringList lines;
-  QStringList header;
-  // A heading of two lines on one.
-  for (int column = 0; column < PlanetColumnCount; ++column)
-    header << model_->headerData(column, Qt::Horizontal).toString().replace(QLatin1Char('\n'),
-                                                                            QLatin1Char(' '));
-  lines << header.join(QLatin1Char('\t'));
-  for (int row : rows) {
-    QStringList cells;
-    for (int column = 0; column < PlanetColumnCount; ++column)
-      cells << model_->data(model_->index(row, column)).toString();
-    lines << cells.join(QLatin1Char('\t'));
-  }
-  QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-}
+void PlanetTableWindow::copyRows() { tableCopyAndSave_->copyRows(); }
 
 void PlanetTableWindow::saveTable() {
   // The rows as shown at the command: the clock keeps running while the
   // dialog is open.
   std::vector<PlanetSky> rows;
-  for (int row : shownRows(/*selectedOnly=*/false)) rows.push_back(model_->skyOfRow(row));
-  const QString csv = planetTableCsv(rows);
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
-  QString path = tableDialogs_->askSavePath(
-      this, QDir(folder).filePath(suggestedTableName(model_->julianDay())));
-  if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
-  const QString error = writeText(csv, path);
-  if (!error.isEmpty())
-    tableDialogs_->showFailure(
-        this, tr("The table was not saved as %1: %2").arg(QDir::toNativeSeparators(path), error));
+  for (int row : shownRows()) rows.push_back(model_->skyOfRow(row));
+  tableCopyAndSave_->saveCsv(*tableDialogs_, planetTableCsv(rows),
+                             suggestedTableName(model_->julianDay()),
+                             tr("The table was not saved as %1: %2"));
 }
 
 }  // namespace orvalen

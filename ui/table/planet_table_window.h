@@ -10,7 +10,6 @@
 #include "ui/widgets/table_dialogs.h"
 #include "view/session.h"
 
-class QAction;
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -19,6 +18,7 @@ class QTableView;
 namespace orvalen {
 
 class PlanetTableModel;
+class TableCopyAndSave;
 
 class PlanetTableWindow : public QWidget {
   Q_OBJECT
@@ -51,7 +51,6 @@ class PlanetTableWindow : public QWidget {
   void saveTable();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -60,8 +59,8 @@ class PlanetTableWindow : public QWidget {
   // The line above the table: the instant and the positions shown.
   void writeInstantLabel();
   void applySky();
-  // The rows of the view's order, as model rows.
-  std::vector<int> shownRows(bool selectedOnly) const;
+  // The rows in the view's order, as model rows.
+  std::vector<int> shownRows() const;
 
   DesktopTableDialogs desktopTableDialogs_;
   TableDialogs* tableDialogs_ = &desktopTableDialogs_;
@@ -78,7 +77,7 @@ class PlanetTableWindow : public QWidget {
   QLabel* instantLabel_;
   QTableView* planetTable_;
   QPushButton* saveButton_;
-  QAction* copyAction_;
+  TableCopyAndSave* tableCopyAndSave_;
   PlanetTableModel* model_;
   QSortFilterProxyModel* sorted_;
 };

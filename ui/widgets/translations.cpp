@@ -1,10 +1,19 @@
 #include "ui/widgets/translations.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
 namespace orvalen {
+namespace {
+
+QString codeOf(Language language) {
+  const std::string_view code = LanguageCode(language);
+  return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
+}
+
+}  // namespace
 
 void installTranslation(Language language) {
   // One translation at a time, kept by the application.
@@ -15,10 +24,8 @@ void installTranslation(Language language) {
     installed = nullptr;
   }
   if (language == Language::English) return;
-  const std::string_view code = LanguageCode(language);
   auto* translation = new QTranslator(QCoreApplication::instance());
-  const QString file = QStringLiteral(":/i18n/orvalen_%1.qm")
-                           .arg(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
+  const QString file = QStringLiteral(":/i18n/orvalen_%1.qm").arg(codeOf(language));
   if (!translation->load(file)) {
     // Built in: a missing translation is a fault of the build.
     qFatal("the translation %s is not built into the program", qPrintable(file));
@@ -26,5 +33,7 @@ void installTranslation(Language language) {
   QCoreApplication::installTranslator(translation);
   installed = translation;
 }
+
+QChar decimalPointOf(Language language) { return QLocale(codeOf(language)).decimalPoint().at(0); }
 
 }  // namespace orvalen

@@ -3,6 +3,8 @@
 // from translations/orvalen_<code>.ts.
 #pragma once
 
+#include <QChar>
+
 #include "lang/languages.h"
 
 namespace orvalen {
@@ -11,5 +13,9 @@ namespace orvalen {
 // (removes any, for English). Qt then sends every window QEvent::LanguageChange,
 // on which it writes its texts again. Needs a QCoreApplication.
 void installTranslation(Language language);
+
+// The decimal separator of numbers in language, as its locale writes them:
+// '.' in English, ',' in Polish, German and French.
+QChar decimalPointOf(Language language);
 
 }  // namespace orvalen
