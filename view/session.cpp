@@ -33,11 +33,16 @@ DateFields NearestMinute(double julianDayUT) {
   return {t.Year, t.Month, t.Day, t.Hour, t.Minute};
 }
 
+DateFields CalendarMinute(double julianDayUT) {
+  const TCalendarTime t = JulianDayToDate(julianDayUT);
+  return {t.Year, t.Month, t.Day, t.Hour, t.Minute};
+}
+
 SceneInstant InstantOfFields(const DateFields& date) {
-  return {DateToJulianDay(date.Year, static_cast<uint16_t>(date.Month),
-                          static_cast<uint16_t>(date.Day), static_cast<uint16_t>(date.Hour),
-                          static_cast<uint16_t>(date.Minute), 0, 0),
-          DateText(date.Year, date.Month, date.Day, date.Hour, date.Minute)};
+  return {
+      DateToJulianDay(date.Year, static_cast<uint16_t>(date.Month), static_cast<uint16_t>(date.Day),
+                      static_cast<uint16_t>(date.Hour), static_cast<uint16_t>(date.Minute), 0, 0),
+      DateText(date.Year, date.Month, date.Day, date.Hour, date.Minute)};
 }
 
 SceneInstant SettleInstant(const SkySession& session) {

@@ -36,6 +36,11 @@ struct DateFields {
 // calendar the saturated date JulianDayToDate gives.
 DateFields NearestMinute(double julianDayUT);
 
+// The calendar minute julianDayUT (Julian day, UT) falls in: the date and
+// time JulianDayToDate gives, its seconds dropped. Where the clock stops,
+// and what the names of saved files and the table's instant say.
+DateFields CalendarMinute(double julianDayUT);
+
 // The view as the rotation readouts and the zoom bar show it, in degrees:
 // the ecliptic axis 0..360, the X axis 0..180, the Y axis 0..180, the zoom
 // 1..150 (560 / Zoom pixels per AU). The default is the view from the north

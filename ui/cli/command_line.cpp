@@ -14,7 +14,7 @@
 #include "ui/cli/option_kit.h"
 #include "ui/table/planet_table_text.h"
 #include "ui/widgets/planet_keys.h"
-#include "ui/widgets/utc_minute.h"
+#include "ui/widgets/minute_text.h"
 
 #ifndef ORVALEN_VERSION
 #error "ORVALEN_VERSION must name the program's version"

@@ -65,7 +65,9 @@ bool contains(std::initializer_list<Command> list, Command command) {
   return std::find(list.begin(), list.end(), command) != list.end();
 }
 
-QString spelled(Command command) { return QStringLiteral("'--%1'").arg(QLatin1StringView(nameOf(command))); }
+QString spelled(Command command) {
+  return QStringLiteral("'--%1'").arg(QLatin1StringView(nameOf(command)));
+}
 
 }  // namespace
 
@@ -96,8 +98,7 @@ std::optional<QString> optionOutside(const QCommandLineParser& parser, Command c
   return std::nullopt;
 }
 
-std::optional<int64_t> wholeNumberIn(const QString& text, int64_t first, int64_t last,
-                                     int digits) {
+std::optional<int64_t> wholeNumberIn(const QString& text, int64_t first, int64_t last, int digits) {
   const QRegularExpression form(QStringLiteral("^[0-9]{1,%1}$").arg(digits));
   if (!form.match(text).hasMatch()) return std::nullopt;
   const int64_t value = text.toLongLong();

@@ -30,8 +30,7 @@ Command commandOf(const QCommandLineParser& parser);
 std::optional<QString> optionOutside(const QCommandLineParser& parser, Command command);
 
 // A whole number in first..last written in at most digits decimal digits.
-std::optional<int64_t> wholeNumberIn(const QString& text, int64_t first, int64_t last,
-                                     int digits);
+std::optional<int64_t> wholeNumberIn(const QString& text, int64_t first, int64_t last, int digits);
 
 // Reads text, the value of the option called name in the messages ("date",
 // "--from"), into date: YYYY-MM-DDTHH:MM in UT, or also YYYY-MM-DD (00:00)

@@ -4,24 +4,14 @@
 #include <array>
 
 #include "ui/cli/display_items.h"
+#include "ui/widgets/minute_text.h"
 #include "ui/widgets/planet_keys.h"
 
 namespace orvalen {
-namespace {
-
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QChar('0')); }
-
-}  // namespace
-
 QStringList viewCommandArguments(const SkySession& session, const QString& file, int scale) {
   const SkySession defaults;
-  const DateFields& date = session.Date;
   QStringList arguments{QStringLiteral("--render"), file};
-  arguments << QStringLiteral("--date")
-            << QStringLiteral("%1-%2-%3T%4:%5")
-                   .arg(date.Year, 4, 10, QChar('0'))
-                   .arg(twoDigits(date.Month), twoDigits(date.Day), twoDigits(date.Hour),
-                        twoDigits(date.Minute));
+  arguments << QStringLiteral("--date") << minuteText(session.Date, 'T', ':');
   arguments << QStringLiteral("--zoom") << QString::number(session.View.Zoom);
   arguments << QStringLiteral("--rotation")
             << QStringLiteral("%1,%2,%3")
@@ -59,11 +49,8 @@ QString shellQuoted(const QString& argument) {
 QString viewCommandLine(const SkySession& session, int scale) {
   SkySession atMinute = session;
   atMinute.Date = NearestMinute(session.Shown.JulianDay);
-  const DateFields& t = atMinute.Date;
-  const QString file = QStringLiteral("orvalen-%1-%2-%3-%4%5.png")
-                           .arg(t.Year)
-                           .arg(twoDigits(t.Month), twoDigits(t.Day), twoDigits(t.Hour),
-                                twoDigits(t.Minute));
+  const QString file =
+      QStringLiteral("orvalen-%1.png").arg(minuteText(atMinute.Date, '-', QChar()));
   QStringList words{QStringLiteral("orvalen")};
   for (const QString& argument : viewCommandArguments(atMinute, file, scale))
     words << shellQuoted(argument);

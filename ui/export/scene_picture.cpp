@@ -11,19 +11,13 @@
 #include "ephemeris/calendar.h"
 #include "ui/scene/scene_panel.h"
 #include "ui/widgets/planet_keys.h"
-#include "ui/widgets/utc_minute.h"
+#include "ui/widgets/minute_text.h"
 #include "ui/widgets/utf8_text.h"
 #include "ui/widgets/window_style.h"
 
 namespace orvalen {
 QString suggestedPictureName(double julianDay) {
-  const TCalendarTime t = JulianDayToDate(julianDay);
-  return QStringLiteral("orvalen-%1-%2-%3-%4%5.png")
-      .arg(t.Year)
-      .arg(t.Month, 2, 10, QChar('0'))
-      .arg(t.Day, 2, 10, QChar('0'))
-      .arg(t.Hour, 2, 10, QChar('0'))
-      .arg(t.Minute, 2, 10, QChar('0'));
+  return QStringLiteral("orvalen-%1.png").arg(minuteText(CalendarMinute(julianDay), '-', QChar()));
 }
 
 QString writePicture(const QImage& picture, const QString& path) {

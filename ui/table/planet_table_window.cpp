@@ -17,6 +17,7 @@
 #include "ephemeris/calendar.h"
 #include "ui/table/planet_table_model.h"
 #include "ui/table/planet_table_text.h"
+#include "ui/widgets/minute_text.h"
 #include "ui/widgets/table_copy_and_save.h"
 #include "ui/widgets/translations.h"
 #include "ui/widgets/window_style.h"
@@ -26,25 +27,14 @@ namespace {
 
 // "2024-04-08 18:00" of a Julian day (UT), to the minute as the date line.
 QString instantText(double julianDay) {
-  const TCalendarTime t = JulianDayToDate(julianDay);
-  return QStringLiteral("%1-%2-%3 %4:%5")
-      .arg(t.Year)
-      .arg(t.Month, 2, 10, QLatin1Char('0'))
-      .arg(t.Day, 2, 10, QLatin1Char('0'))
-      .arg(t.Hour, 2, 10, QLatin1Char('0'))
-      .arg(t.Minute, 2, 10, QLatin1Char('0'));
+  return minuteText(CalendarMinute(julianDay), ' ', ':');
 }
 
 // The name offered for the table of the instant julianDay (UT):
 // "orvalen-planets-2024-04-08-1800.csv".
 QString suggestedTableName(double julianDay) {
-  const TCalendarTime t = JulianDayToDate(julianDay);
-  return QStringLiteral("orvalen-planets-%1-%2-%3-%4%5.csv")
-      .arg(t.Year)
-      .arg(t.Month, 2, 10, QLatin1Char('0'))
-      .arg(t.Day, 2, 10, QLatin1Char('0'))
-      .arg(t.Hour, 2, 10, QLatin1Char('0'))
-      .arg(t.Minute, 2, 10, QLatin1Char('0'));
+  return QStringLiteral("orvalen-planets-%1.csv")
+      .arg(minuteText(CalendarMinute(julianDay), '-', QChar()));
 }
 
 // Column headings of two lines without a gap beside them: Qt leaves room

@@ -39,7 +39,7 @@
 #include "ui/export/scene_picture.h"
 #include "ui/widgets/spin_field.h"
 #include "ui/widgets/translations.h"
-#include "ui/widgets/utc_minute.h"
+#include "ui/widgets/minute_text.h"
 #include "ui/widgets/utf8_text.h"
 #include "ui/cli/view_command.h"
 #include "ui/window/window_frame.h"
@@ -452,10 +452,8 @@ void MainWindow::stopClock() {
   stopButton_->setEnabled(false);
   session_.ClockRunning = false;
   clockTimer_->stop();
-  // The calendar minute the clock reached, its seconds dropped.
-  const TCalendarTime t = JulianDayToDate(session_.Shown.JulianDay);
   for (SpinField* field : dateFields()) field->setEnabled(true);
-  setDateFields({t.Year, t.Month, t.Day, t.Hour, t.Minute});
+  setDateFields(CalendarMinute(session_.Shown.JulianDay));
   redrawScene();
 }
 
