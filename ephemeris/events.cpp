@@ -11,6 +11,7 @@
 #include <optional>
 #include <tuple>
 
+#include "ephemeris/brent.h"
 #include "ephemeris/delta_t.h"
 #include "ephemeris/modern.h"
 #include "ephemeris/orbit.h"
@@ -161,121 +162,6 @@ Geometry GeometryAt(int planet, double julianDayUT, const Model& model) {
 double SunDistanceAt(int planet, double julianDayUT, const Model& model) {
   if (planet == EarthIndex) return Length(ObserverAt(julianDayUT, model).Earth);
   return Length(Heliocentric(planet, ModelTime(julianDayUT, model.Sky), model.Sky));
-}
-
-// Brent's root finder ("zeroin") on [a, b], where fa and fb differ in sign.
-template <class Function>
-double BrentRoot(const Function& f, double a, double b, double fa, double fb, double tolerance) {
-  constexpr double Epsilon = std::numeric_limits<double>::epsilon();
-  double c = a, fc = fa, d = b - a, e = d;
-  for (int iteration = 0; iteration < 100; ++iteration) {
-    if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
-      c = a;
-      fc = fa;
-      d = e = b - a;
-    }
-    if (std::fabs(fc) < std::fabs(fb)) {
-      a = b;
-      b = c;
-      c = a;
-      fa = fb;
-      fb = fc;
-      fc = fa;
-    }
-    const double tol1 = 2 * Epsilon * std::fabs(b) + 0.5 * tolerance;
-    const double xm = 0.5 * (c - b);
-    if (std::fabs(xm) <= tol1 || fb == 0) return b;
-    if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-      const double s = fb / fa;
-      double p, q;
-      if (a == c) {
-        p = 2 * xm * s;
-        q = 1 - s;
-      } else {
-        const double qq = fa / fc, r = fb / fc;
-        p = s * (2 * xm * qq * (qq - r) - (b - a) * (r - 1));
-        q = (qq - 1) * (r - 1) * (s - 1);
-      }
-      if (p > 0) q = -q;
-      p = std::fabs(p);
-      if (2 * p < std::min(3 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
-        e = d;
-        d = p / q;
-      } else {
-        d = xm;
-        e = d;
-      }
-    } else {
-      d = xm;
-      e = d;
-    }
-    a = b;
-    fa = fb;
-    b += std::fabs(d) > tol1 ? d : std::copysign(tol1, xm);
-    fb = f(b);
-  }
-  return b;
-}
-
-// Brent's minimiser ("fmin") on [a, b]: the abscissa of the least value
-// found and that value.
-template <class Function>
-std::pair<double, double> BrentMinimum(const Function& f, double a, double b, double tolerance) {
-  const double goldenFraction = 0.5 * (3 - std::sqrt(5.0));
-  const double sqrtEpsilon = std::sqrt(std::numeric_limits<double>::epsilon());
-  double x = a + goldenFraction * (b - a), w = x, v = x;
-  double fx = f(x), fw = fx, fv = fx;
-  double d = 0, e = 0;
-  for (int iteration = 0; iteration < 200; ++iteration) {
-    const double xm = 0.5 * (a + b);
-    const double tol1 = sqrtEpsilon * std::fabs(x) + tolerance / 3;
-    const double tol2 = 2 * tol1;
-    if (std::fabs(x - xm) <= tol2 - 0.5 * (b - a)) break;
-    bool golden = true;
-    if (std::fabs(e) > tol1) {
-      double r = (x - w) * (fx - fv);
-      double q = (x - v) * (fx - fw);
-      double p = (x - v) * q - (x - w) * r;
-      q = 2 * (q - r);
-      if (q > 0) p = -p;
-      q = std::fabs(q);
-      r = e;
-      if (std::fabs(p) < std::fabs(0.5 * q * r) && p > q * (a - x) && p < q * (b - x)) {
-        e = d;
-        d = p / q;
-        const double u = x + d;
-        if (u - a < tol2 || b - u < tol2) d = std::copysign(tol1, xm - x);
-        golden = false;
-      }
-    }
-    if (golden) {
-      e = x >= xm ? a - x : b - x;
-      d = goldenFraction * e;
-    }
-    const double u = std::fabs(d) >= tol1 ? x + d : x + std::copysign(tol1, d);
-    const double fu = f(u);
-    if (fu <= fx) {
-      (u >= x ? a : b) = x;
-      v = w;
-      fv = fw;
-      w = x;
-      fw = fx;
-      x = u;
-      fx = fu;
-    } else {
-      (u < x ? a : b) = u;
-      if (fu <= fw || w == x) {
-        v = w;
-        fv = fw;
-        w = u;
-        fw = fu;
-      } else if (fu <= fv || v == x || v == w) {
-        v = u;
-        fv = fu;
-      }
-    }
-  }
-  return {x, fx};
 }
 
 double PeriodOf(int planet) { return 360 / PlanetElements[planet].DailyMotion; }
