@@ -1,11 +1,11 @@
 // Brent's root and minimum finders on functions whose roots and minima are
 // known in closed form (sqrt(2), pi, ln 2, ...), with a bound on the calls
-// each may take. The bounds: bisection needs log2(width / tolerance) calls
-// and golden sections log(width / tolerance) / log(1.618); a smooth function
-// with a simple root or minimum must take no more than those (the
-// interpolation is what the methods are for), a multiple root or a flat
-// minimum, on which interpolation converges only linearly, no more than
-// three times as many.
+// each may take. On a smooth function with a simple root or minimum the
+// interpolation converges superlinearly: at most SuperlinearCalls whatever
+// the tolerance, where bisection would take log2(width / tolerance) calls
+// (20 to 44 here) and golden sections log(width / tolerance) / log(1.618).
+// On a multiple root, a flat or kinked minimum, a jump or a minimum at an
+// end the methods fall back on those, at worst three times as slow.
 #include "ephemeris/brent.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +34,10 @@ struct Counted {
   }
 };
 
+enum class Convergence { Superlinear, Linear };
+constexpr Convergence Superlinear = Convergence::Superlinear, Linear = Convergence::Linear;
+constexpr int SuperlinearCalls = 15;
+
 double BisectionCalls(double a, double b, double tolerance) {
   return std::ceil(std::log2(std::fabs(b - a) / tolerance));
 }
@@ -49,28 +53,28 @@ struct RootCase {
   std::function<double(double)> F;
   double A, B;
   double Root;
-  double CallFactor;  // 1 for a simple root, 3 for a multiple one
+  Convergence Speed;
 };
 
 const RootCase RootCases[] = {
-    {"x^2 - 2", [](double x) { return x * x - 2; }, 0, 2, std::numbers::sqrt2, 1},
-    {"x^2 - 2, ends given backwards", [](double x) { return x * x - 2; }, 2, 0,
-     std::numbers::sqrt2, 1},
+    {"x^2 - 2", [](double x) { return x * x - 2; }, 0, 2, std::numbers::sqrt2, Superlinear},
+    {"x^2 - 2, ends given backwards", [](double x) { return x * x - 2; }, 2, 0, std::numbers::sqrt2,
+     Superlinear},
     {"cubic x^3 - 2x - 5 (Wallis)", [](double x) { return x * x * x - 2 * x - 5; }, 2, 3,
-     2.0945514815423265, 1},
-    {"cos x on [0, 3]", [](double x) { return std::cos(x); }, 0, 3, Pi / 2, 1},
-    {"sin x about pi", [](double x) { return std::sin(x); }, 3, 4, Pi, 1},
-    {"exp(x) - 2", [](double x) { return std::exp(x) - 2; }, -5, 5, std::numbers::ln2, 1},
-    {"x exp(-x) - 0.1, steep then flat", [](double x) { return x * std::exp(-x) - 0.1; }, 0,
-     1, 0.11183255915896297, 1},
+     2.0945514815423265, Superlinear},
+    {"cos x on [0, 3]", [](double x) { return std::cos(x); }, 0, 3, Pi / 2, Superlinear},
+    {"sin x about pi", [](double x) { return std::sin(x); }, 3, 4, Pi, Superlinear},
+    {"exp(x) - 2", [](double x) { return std::exp(x) - 2; }, -5, 5, std::numbers::ln2, Superlinear},
+    {"x exp(-x) - 0.1, steep then flat", [](double x) { return x * std::exp(-x) - 0.1; }, 0, 1,
+     0.11183255915896297, Superlinear},
     {"exp(-x) - x (omega constant)", [](double x) { return std::exp(-x) - x; }, -1, 1,
-     0.56714329040978387, 1},
-    {"tiny bracket about 1e6", [](double x) { return x - 1e6 - 1e-3; }, 1e6, 1e6 + 1,
-     1e6 + 1e-3, 1},
+     0.56714329040978387, Superlinear},
+    {"tiny bracket about 1e6", [](double x) { return x - 1e6 - 1e-3; }, 1e6, 1e6 + 1, 1e6 + 1e-3,
+     Superlinear},
     {"triple root (x - 1)^3", [](double x) { return (x - 1) * (x - 1) * (x - 1); }, 0, 3, 1,
-     3},
+     Linear},
     {"a step from -1 to 1 at 0.3", [](double x) { return x < 0.3 ? -1.0 : 1.0; }, 0, 1, 0.3,
-     3},
+     Linear},
 };
 
 TEST(BrentRoot, FindsKnownRootsInFewCalls) {
@@ -83,7 +87,8 @@ TEST(BrentRoot, FindsKnownRootsInFewCalls) {
       EXPECT_GE(x, std::min(c.A, c.B));
       EXPECT_LE(x, std::max(c.A, c.B));
       // Two of the calls are those of the ends.
-      EXPECT_LE(f.Calls - 2, c.CallFactor * BisectionCalls(c.A, c.B, tolerance) + 2);
+      EXPECT_LE(f.Calls - 2, c.Speed == Superlinear ? SuperlinearCalls
+                                                    : 3 * BisectionCalls(c.A, c.B, tolerance) + 2);
     }
   }
 }
@@ -145,28 +150,29 @@ struct MinimumCase {
   std::function<double(double)> F;
   double A, B;
   double At, Value;
-  double Spread;      // how far from At the result may lie beyond the tolerance
-  double CallFactor;  // 1 for a smooth minimum, 3 for a flat or kinked one
+  double Spread;  // how far from At the result may lie beyond the tolerance
+  Convergence Speed;
 };
 
 const MinimumCase MinimumCases[] = {
     {"parabola (x - 1)^2 + 3", [](double x) { return (x - 1) * (x - 1) + 3; }, -4, 4, 1, 3, 0,
-     1},
-    {"ends given backwards", [](double x) { return (x - 1) * (x - 1) + 3; }, 4, -4, 1, 3, 0, 1},
-    {"cos x at pi", [](double x) { return std::cos(x); }, 2, 5, Pi, -1, 0, 1},
+     Superlinear},
+    {"ends given backwards", [](double x) { return (x - 1) * (x - 1) + 3; }, 4, -4, 1, 3, 0,
+     Superlinear},
+    {"cos x at pi", [](double x) { return std::cos(x); }, 2, 5, Pi, -1, 0, Superlinear},
     {"x^3 - 2x - 5 at sqrt(2/3)", [](double x) { return x * x * x - 2 * x - 5; }, 0, 2,
-     std::sqrt(2.0 / 3), -5 - 4 * std::sqrt(2.0 / 3) / 3, 0, 1},
-    {"exp(x) - 2x at ln 2", [](double x) { return std::exp(x) - 2 * x; }, -3, 3,
-     std::numbers::ln2, 2 - 2 * std::numbers::ln2, 0, 1},
-    {"x exp(x) at -1", [](double x) { return x * std::exp(x); }, -3, 1, -1,
-     -1 / std::numbers::e, 0, 1},
+     std::sqrt(2.0 / 3), -5 - 4 * std::sqrt(2.0 / 3) / 3, 0, Superlinear},
+    {"exp(x) - 2x at ln 2", [](double x) { return std::exp(x) - 2 * x; }, -3, 3, std::numbers::ln2,
+     2 - 2 * std::numbers::ln2, 0, Superlinear},
+    {"x exp(x) at -1", [](double x) { return x * std::exp(x); }, -3, 1, -1, -1 / std::numbers::e, 0,
+     Superlinear},
     // Flat to rounding for |x - 0.5| below (epsilon)^(1/4), about 1.2e-4.
-    {"flat 1 + (x - 0.5)^4", [](double x) { return 1 + std::pow(x - 0.5, 4); }, -1, 2, 0.5, 1,
-     2e-4, 3},
-    {"kink |x - 0.25|", [](double x) { return std::fabs(x - 0.25); }, -1, 1, 0.25, 0, 0, 3},
-    {"least at the left end (x)", [](double x) { return x; }, 0, 1, 0, 0, 0, 1},
+    {"flat 1 + (x - 0.5)^4", [](double x) { return 1 + std::pow(x - 0.5, 4); }, -1, 2, 0.5, 1, 2e-4,
+     Linear},
+    {"kink |x - 0.25|", [](double x) { return std::fabs(x - 0.25); }, -1, 1, 0.25, 0, 0, Linear},
+    {"least at the left end (x)", [](double x) { return x; }, 0, 1, 0, 0, 0, Linear},
     {"least at the right end (-exp(x))", [](double x) { return -std::exp(x); }, 0, 1, 1,
-     -std::numbers::e, 0, 1},
+     -std::numbers::e, 0, Linear},
 };
 
 TEST(BrentMinimum, FindsKnownMinimaInFewCalls) {
@@ -183,7 +189,8 @@ TEST(BrentMinimum, FindsKnownMinimaInFewCalls) {
       EXPECT_NEAR(m.Value, c.Value, 3 * reach + 8 * Epsilon * std::fabs(c.Value));
       EXPECT_GT(m.At, std::min(c.A, c.B));
       EXPECT_LT(m.At, std::max(c.A, c.B));
-      EXPECT_LE(f.Calls, c.CallFactor * GoldenCalls(c.A, c.B, tolerance) + 3);
+      EXPECT_LE(f.Calls, c.Speed == Superlinear ? SuperlinearCalls
+                                                : 3 * GoldenCalls(c.A, c.B, tolerance) + 3);
     }
   }
 }
