@@ -28,10 +28,13 @@ Observer ObserverAt(double t, PositionModel model) {
   o.Position = Heliocentric(EarthIndex, t, model);
   // The catalogue Earth's velocity by a central difference: its error, of
   // order (n Step)^2 / 6 with n the daily motion in radians, is below 1e-8
-  // of the velocity.
+  // of the velocity. Divided by the step the two instants actually have:
+  // at a Julian day of 2.4 million, t +- Step are rounded by up to 2.3e-10
+  // days, which would be 2.3e-8 of the step.
   constexpr double Step = 0.01;  // days
-  o.Velocity = (1 / (2 * Step)) * (Heliocentric(EarthIndex, t + Step, model) -
-                                   Heliocentric(EarthIndex, t - Step, model));
+  const double ahead = t + Step, behind = t - Step;
+  o.Velocity = (1 / (ahead - behind)) * (Heliocentric(EarthIndex, ahead, model) -
+                                         Heliocentric(EarthIndex, behind, model));
   return o;
 }
 
