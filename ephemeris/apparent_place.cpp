@@ -33,8 +33,8 @@ Observer ObserverAt(double t, PositionModel model) {
   // days, which would be 2.3e-8 of the step.
   constexpr double Step = 0.01;  // days
   const double ahead = t + Step, behind = t - Step;
-  o.Velocity = (1 / (ahead - behind)) * (Heliocentric(EarthIndex, ahead, model) -
-                                         Heliocentric(EarthIndex, behind, model));
+  o.Velocity = (1 / (ahead - behind)) *
+               (Heliocentric(EarthIndex, ahead, model) - Heliocentric(EarthIndex, behind, model));
   return o;
 }
 

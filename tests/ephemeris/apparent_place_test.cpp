@@ -86,8 +86,7 @@ TEST(Aberration, TurnsLightTowardsTheVelocityAsRelativitySays) {
     SCOPED_TRACE(d.Name);
     const Vector u = Unit(d.From);
     const double theta = AngleBetween(u, moving.Velocity) / DegreesPerRadian;
-    const double expected =
-        std::acos((std::cos(theta) + beta) / (1 + beta * std::cos(theta)));
+    const double expected = std::acos((std::cos(theta) + beta) / (1 + beta * std::cos(theta)));
     const Vector seen = Aberrated(u, moving);
     EXPECT_NEAR(Length(seen), 1, 1e-15);
     const double turned = AngleBetween(seen, moving.Velocity) / DegreesPerRadian;
