@@ -6,6 +6,7 @@
 // events_test.cpp.)
 #include "ephemeris/apparent_place.h"
 
+#include <erfa.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -131,8 +132,8 @@ TEST(CatalogueObserver, MovesAsItsEllipseSays) {
 // The modern positions' observer: the Earth's centre, 0.983 to 1.017 AU from
 // the Sun, at 29.3 to 30.3 km/s (the Earth-Moon barycentre's 29.29 to 30.29,
 // the Moon's pull adding up to 0.013 km/s, the Sun's motion about the
-// barycentre some 0.015 km/s), its vectors the Earth's centre's turned from
-// the equator by the obliquity.
+// barycentre some 0.015 km/s), its vectors ERFA's turned from the equator by
+// the obliquity.
 TEST(ModernObserver, IsTheEarthsCentreOnTheEcliptic) {
   constexpr double KmPerAu = 149597870.7, SecondsPerDay = 86400;
   for (double day = Ut(2020, 1, 1); day < Ut(2022, 1, 1); day += 17.3) {
@@ -149,9 +150,17 @@ TEST(ModernObserver, IsTheEarthsCentreOnTheEcliptic) {
     // since J2000, 0.47" a year).
     EXPECT_LT(std::fabs(90 - AngleBetween(o.Position, {0, 0, 1})), 0.005);
     EXPECT_LT(std::fabs(90 - AngleBetween(o.Velocity, {0, 0, 1})), 0.01);
+    // ERFA's Earth: the place about the Sun, the velocity about the
+    // barycentre (the one the aberration takes), on the J2000 equator.
+    double heliocentric[2][3], barycentric[2][3];
+    eraEpv00(2451545.0, day - 2451545.0, heliocentric, barycentric);
+    const Vector place{heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]};
+    const Vector velocity{barycentric[1][0], barycentric[1][1], barycentric[1][2]};
+    EXPECT_LT(Length(EclipticToEquator(o.Position) - place), 1e-15);
+    EXPECT_LT(Length(EclipticToEquator(o.Velocity) - velocity), 1e-17);
     const EarthCentre centre = EarthCentreAt(day);
-    EXPECT_LT(Length(EclipticToEquator(o.Position) - centre.Position), 1e-15);
-    EXPECT_LT(Length(EclipticToEquator(o.Velocity) - centre.Velocity), 1e-17);
+    EXPECT_LT(Length(centre.Position - place), 1e-15);
+    EXPECT_LT(Length(centre.Velocity - velocity), 1e-17);
   }
 }
 
