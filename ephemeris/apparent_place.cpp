@@ -39,7 +39,11 @@ Observer ObserverAt(double t, PositionModel model) {
 }
 
 PlanetSighting SightingOf(int planet, const Observer& observer, PositionModel model) {
-  const Vector now = Heliocentric(planet, observer.Time, model);
+  return SightingOf(planet, Heliocentric(planet, observer.Time, model), observer, model);
+}
+
+PlanetSighting SightingOf(int planet, const Vector& now, const Observer& observer,
+                          PositionModel model) {
   const double firstGuess = Length(now - observer.Position) * LightDaysPerAu;
   const Vector guessed = Heliocentric(planet, observer.Time - firstGuess, model);
   const double lightTime = Length(guessed - observer.Position) * LightDaysPerAu;

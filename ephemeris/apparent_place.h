@@ -64,6 +64,11 @@ struct PlanetSighting {
 // in all.
 PlanetSighting SightingOf(int planet, const Observer& observer, PositionModel model);
 
+// The same for a caller that has the planet's heliocentric place at
+// observer.Time already (now, AU): one place of the model less.
+PlanetSighting SightingOf(int planet, const Vector& now, const Observer& observer,
+                          PositionModel model);
+
 // The apparent direction, for observer, of light arriving from the unit
 // vector direction: the annual aberration by ERFA's eraAb (special
 // relativity, the observer's velocity in units of c, its distance from the

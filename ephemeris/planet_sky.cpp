@@ -112,7 +112,7 @@ PlanetSky SkyOf(int planet, const Instant& instant) {
   sky.SeenFromEarth = true;
 
   // The planet where it was when the light left it (SightingOf).
-  const PlanetSighting seen = SightingOf(planet, o, instant.Model);
+  const PlanetSighting seen = SightingOf(planet, now, o, instant.Model);
   const Vector& planetThen = seen.Place;
   const Vector& fromEarth = seen.FromObserver;
   const double distance = seen.Distance;
