@@ -23,6 +23,7 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 constexpr double Epsilon = std::numeric_limits<double>::epsilon();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // A function that counts its calls.
 struct Counted {
@@ -110,7 +111,6 @@ TEST(BrentRoot, ARootAtAnEndIsThatEnd) {
 }
 
 TEST(BrentRoot, RefusesWhatIsNoBracket) {
-  const double NaN = std::numeric_limits<double>::quiet_NaN();
   struct BadCase {
     const char* Name;
     double A, B, Fa, Fb, Tolerance;
@@ -205,7 +205,6 @@ TEST(BrentMinimum, AFlatBottomGivesOneOfItsPoints) {
 }
 
 TEST(BrentMinimum, DegenerateIntervals) {
-  const double NaN = std::numeric_limits<double>::quiet_NaN();
   const auto parabola = [](double x) { return (x - 1) * (x - 1); };
   const BrentMinimumPoint single = BrentMinimum(parabola, 3, 3, 1e-9);
   EXPECT_EQ(single.At, 3);
