@@ -119,7 +119,7 @@ struct BrentMinimumPoint {
 // point lies within tolerance + 3e-8 * |At| of the minimum; for an end
 // point, that close to the end (f is called inside the open interval only).
 // Where f is flat to within its rounding (a minimum like 1 + x^4 is one for
-// |x| below about 1e-4), any point of the flat part may be the result. With
+// |x| below about 1e-4), any point of the flat stretch may be the result. With
 // several minima, one of them, not necessarily the least. a == b gives a and
 // f(a); a NaN a, b or tolerance gives NaN for both.
 template <class Function>

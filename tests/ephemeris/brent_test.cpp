@@ -222,7 +222,7 @@ TEST(BrentMinimum, DegenerateIntervals) {
 TEST(BrentMinimum, ZeroToleranceAndCallsBounded) {
   Counted f{[](double x) { return (x - 2) * (x - 2); }};
   EXPECT_NEAR(BrentMinimum(f, 0, 3, 0).At, 2, 1e-7);
-  // Least at 0, where the relative part of the tolerance vanishes too.
+  // Least at 0, where the relative term of the tolerance vanishes too.
   Counted g{[](double x) { return std::fabs(x); }};
   EXPECT_NEAR(BrentMinimum(g, -1, 2, 0).At, 0, 1e-12);
   EXPECT_LE(g.Calls, BrentMinimumEvaluations);
