@@ -1,16 +1,13 @@
 #include "ephemeris/events.h"
 
-#include <erfa.h>
-#include <erfam.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <limits>
-#include <numbers>
 #include <optional>
 #include <tuple>
 
+#include "ephemeris/apparent_place.h"
+#include "ephemeris/brent.h"
 #include "ephemeris/delta_t.h"
 #include "ephemeris/modern.h"
 #include "ephemeris/orbit.h"
@@ -35,20 +32,12 @@ double Wrap180(double degrees) {
   return d;
 }
 
-// The Earth at an instant: heliocentric place (ecliptic J2000, AU) and the
-// velocity of the aberration (ecliptic J2000, AU a day), as the planet table
-// takes them.
-struct Observer {
-  double Time = 0;
-  Vector Earth;
-  Vector Velocity;
-};
-
-// The modern positions' Earth (eraEpv00, some 36 microseconds a call) over a
-// stretch of TT, tabulated every NodeStep days and read between the nodes by
-// Lagrange's polynomial through the NodeCount nodes around the interval:
-// within 1e-9 AU of eraEpv00 (measured), and continuous, since the nodes
-// that frame an interval are shared by both polynomials that meet there.
+// The modern positions' observer over a stretch of TT: the Earth's centre
+// (EarthCentreAt: eraEpv00, some 36 microseconds a call) tabulated every
+// NodeStep days and read between the nodes by Lagrange's polynomial through
+// the NodeCount nodes around the interval: within 1e-9 AU of eraEpv00
+// (measured), and continuous, since the nodes that frame an interval are
+// shared by both polynomials that meet there.
 class EarthTable {
  public:
   static constexpr double NodeStep = 2;  // days
@@ -67,14 +56,13 @@ class EarthTable {
 
   // Computes node i (in any order; each once).
   void Fill(std::size_t i) {
-    double heliocentric[2][3], barycentric[2][3];
-    eraEpv00(J2000, start_ + static_cast<double>(i) * NodeStep - J2000, heliocentric,
-             barycentric);
-    nodes_[i] = {heliocentric[0][0], heliocentric[0][1], heliocentric[0][2],
-                 barycentric[1][0],  barycentric[1][1],  barycentric[1][2]};
+    const EarthCentre c = EarthCentreAt(start_ + static_cast<double>(i) * NodeStep);
+    nodes_[i] = {c.Position.X, c.Position.Y, c.Position.Z,
+                 c.Velocity.X, c.Velocity.Y, c.Velocity.Z};
   }
 
-  // The Earth at TT t, which must lie within the stretch given.
+  // The observer at TT t, which must lie within the stretch given: what
+  // ObserverAt gives for the modern positions, to the table's accuracy.
   Observer At(double t) const {
     const double x = (t - start_) / NodeStep;
     const auto first = static_cast<std::ptrdiff_t>(std::floor(x)) - (NodeCount / 2 - 1);
@@ -88,11 +76,7 @@ class EarthTable {
       const std::array<double, 6>& node = nodes_[static_cast<std::size_t>(i0 + k)];
       for (std::size_t c = 0; c < 6; ++c) sum[c] += weight * node[c];
     }
-    Observer o;
-    o.Time = t;
-    o.Earth = EquatorToEcliptic({sum[0], sum[1], sum[2]});
-    o.Velocity = EquatorToEcliptic({sum[3], sum[4], sum[5]});
-    return o;
+    return ModernObserver(t, {{sum[0], sum[1], sum[2]}, {sum[3], sum[4], sum[5]}});
   }
 
  private:
@@ -106,16 +90,10 @@ struct Model {
   const EarthTable* Earth = nullptr;
 };
 
-Observer ObserverAt(double julianDayUT, const Model& model) {
+// The observer at julianDayUT: from the table with the modern positions.
+Observer EarthAt(double julianDayUT, const Model& model) {
   const double t = ModelTime(julianDayUT, model.Sky);
-  if (model.Sky == PositionModel::Modern) return model.Earth->At(t);
-  Observer o;
-  o.Time = t;
-  o.Earth = Heliocentric(EarthIndex, t, model.Sky);
-  constexpr double Step = 0.01;  // days, as the planet table's
-  o.Velocity = (1 / (2 * Step)) * (Heliocentric(EarthIndex, t + Step, model.Sky) -
-                                   Heliocentric(EarthIndex, t - Step, model.Sky));
-  return o;
+  return model.Sky == PositionModel::Modern ? model.Earth->At(t) : ObserverAt(t, model.Sky);
 }
 
 // A planet other than the Earth against the Sun, seen from the Earth.
@@ -128,30 +106,18 @@ struct Geometry {
   double Elongation = 0;        // degrees, [0, 180] (PlanetSky::Elongation)
 };
 
-// The apparent direction of unit vector u for an observer moving at beta
-// (in units of c): to first order in beta, enough for 20".
-Vector Aberrated(const Vector& u, const Vector& beta) { return u + beta - Dot(u, beta) * u; }
-
 Geometry GeometryAt(int planet, double julianDayUT, const Model& model) {
-  const Observer o = ObserverAt(julianDayUT, model);
-  // The light-time as the planet table takes it.
-  const Vector now = Heliocentric(planet, o.Time, model.Sky);
-  const double firstGuess = Length(now - o.Earth) * LightDaysPerAu;
-  const Vector guessed = Heliocentric(planet, o.Time - firstGuess, model.Sky);
-  const double lightTime = Length(guessed - o.Earth) * LightDaysPerAu;
-  const Vector then = guessed + ((firstGuess - lightTime) / firstGuess) * (now - guessed);
-  const Vector fromEarth = then - o.Earth;
-  const Vector towardsSun = -1.0 * o.Earth;
+  const Observer o = EarthAt(julianDayUT, model);
+  const PlanetSighting seen = SightingOf(planet, o, model.Sky);
+  const Vector towardsSun = -o.Position;
 
   Geometry g;
-  g.EarthDistance = Length(fromEarth);
-  g.SunEarthDistance = Length(o.Earth);
-  g.Elongation = AngleBetween(fromEarth, towardsSun);
-  const Vector beta = LightDaysPerAu * o.Velocity;
-  const Vector planetSeen = Aberrated((1 / g.EarthDistance) * fromEarth, beta);
-  const Vector sunSeen = Aberrated((1 / g.SunEarthDistance) * towardsSun, beta);
+  g.EarthDistance = seen.Distance;
+  g.SunEarthDistance = Length(o.Position);
+  g.Elongation = AngleBetween(seen.FromObserver, towardsSun);
+  const Vector sunSeen = Aberrated((1 / g.SunEarthDistance) * towardsSun, o);
   g.LongitudeDifference = Wrap180(
-      (std::atan2(planetSeen.Y, planetSeen.X) - std::atan2(sunSeen.Y, sunSeen.X)) *
+      (std::atan2(seen.Apparent.Y, seen.Apparent.X) - std::atan2(sunSeen.Y, sunSeen.X)) *
       DegreesPerRadian);
   return g;
 }
@@ -159,123 +125,8 @@ Geometry GeometryAt(int planet, double julianDayUT, const Model& model) {
 // Distance from the Sun in AU (the Earth's centre for the Earth with the
 // modern positions).
 double SunDistanceAt(int planet, double julianDayUT, const Model& model) {
-  if (planet == EarthIndex) return Length(ObserverAt(julianDayUT, model).Earth);
+  if (planet == EarthIndex) return Length(EarthAt(julianDayUT, model).Position);
   return Length(Heliocentric(planet, ModelTime(julianDayUT, model.Sky), model.Sky));
-}
-
-// Brent's root finder ("zeroin") on [a, b], where fa and fb differ in sign.
-template <class Function>
-double BrentRoot(const Function& f, double a, double b, double fa, double fb, double tolerance) {
-  constexpr double Epsilon = std::numeric_limits<double>::epsilon();
-  double c = a, fc = fa, d = b - a, e = d;
-  for (int iteration = 0; iteration < 100; ++iteration) {
-    if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
-      c = a;
-      fc = fa;
-      d = e = b - a;
-    }
-    if (std::fabs(fc) < std::fabs(fb)) {
-      a = b;
-      b = c;
-      c = a;
-      fa = fb;
-      fb = fc;
-      fc = fa;
-    }
-    const double tol1 = 2 * Epsilon * std::fabs(b) + 0.5 * tolerance;
-    const double xm = 0.5 * (c - b);
-    if (std::fabs(xm) <= tol1 || fb == 0) return b;
-    if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-      const double s = fb / fa;
-      double p, q;
-      if (a == c) {
-        p = 2 * xm * s;
-        q = 1 - s;
-      } else {
-        const double qq = fa / fc, r = fb / fc;
-        p = s * (2 * xm * qq * (qq - r) - (b - a) * (r - 1));
-        q = (qq - 1) * (r - 1) * (s - 1);
-      }
-      if (p > 0) q = -q;
-      p = std::fabs(p);
-      if (2 * p < std::min(3 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
-        e = d;
-        d = p / q;
-      } else {
-        d = xm;
-        e = d;
-      }
-    } else {
-      d = xm;
-      e = d;
-    }
-    a = b;
-    fa = fb;
-    b += std::fabs(d) > tol1 ? d : std::copysign(tol1, xm);
-    fb = f(b);
-  }
-  return b;
-}
-
-// Brent's minimiser ("fmin") on [a, b]: the abscissa of the least value
-// found and that value.
-template <class Function>
-std::pair<double, double> BrentMinimum(const Function& f, double a, double b, double tolerance) {
-  const double goldenFraction = 0.5 * (3 - std::sqrt(5.0));
-  const double sqrtEpsilon = std::sqrt(std::numeric_limits<double>::epsilon());
-  double x = a + goldenFraction * (b - a), w = x, v = x;
-  double fx = f(x), fw = fx, fv = fx;
-  double d = 0, e = 0;
-  for (int iteration = 0; iteration < 200; ++iteration) {
-    const double xm = 0.5 * (a + b);
-    const double tol1 = sqrtEpsilon * std::fabs(x) + tolerance / 3;
-    const double tol2 = 2 * tol1;
-    if (std::fabs(x - xm) <= tol2 - 0.5 * (b - a)) break;
-    bool golden = true;
-    if (std::fabs(e) > tol1) {
-      double r = (x - w) * (fx - fv);
-      double q = (x - v) * (fx - fw);
-      double p = (x - v) * q - (x - w) * r;
-      q = 2 * (q - r);
-      if (q > 0) p = -p;
-      q = std::fabs(q);
-      r = e;
-      if (std::fabs(p) < std::fabs(0.5 * q * r) && p > q * (a - x) && p < q * (b - x)) {
-        e = d;
-        d = p / q;
-        const double u = x + d;
-        if (u - a < tol2 || b - u < tol2) d = std::copysign(tol1, xm - x);
-        golden = false;
-      }
-    }
-    if (golden) {
-      e = x >= xm ? a - x : b - x;
-      d = goldenFraction * e;
-    }
-    const double u = std::fabs(d) >= tol1 ? x + d : x + std::copysign(tol1, d);
-    const double fu = f(u);
-    if (fu <= fx) {
-      (u >= x ? a : b) = x;
-      v = w;
-      fv = fw;
-      w = x;
-      fw = fx;
-      x = u;
-      fx = fu;
-    } else {
-      (u < x ? a : b) = u;
-      if (fu <= fw || w == x) {
-        v = w;
-        fv = fw;
-        w = u;
-        fw = fu;
-      } else if (fu <= fv || v == x || v == w) {
-        v = u;
-        fv = fu;
-      }
-    }
-  }
-  return {x, fx};
 }
 
 double PeriodOf(int planet) { return 360 / PlanetElements[planet].DailyMotion; }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 
+#include "ephemeris/apparent_place.h"
 #include "ephemeris/constellations.h"
 #include "ephemeris/delta_t.h"
 #include "ephemeris/magnitude.h"
@@ -47,37 +48,20 @@ void RightAscensionDeclination(const Vector& v, double& rightAscension, double& 
 }
 
 // What every planet of one instant shares: the observer and the frame of date.
-struct Observer {
+struct Instant {
   PositionModel Model = PositionModel::Modern;
-  double Time = 0;  // Julian day: TT with the modern positions, as given with the fixed orbits
   double Year = 0;  // decimal year, for Neptune's brightness
-  Vector Earth;     // heliocentric, ecliptic J2000, AU
-  Vector Velocity;  // for the aberration, J2000 equator, AU/day
+  Observer Earth;
   double PrecessionNutation[3][3] = {};  // J2000 (GCRS) to the true equator of date
 };
 
-Observer ObserverAt(double julianDayUT, PositionModel model) {
-  Observer o;
-  o.Model = model;
-  o.Year = 2000 + (julianDayUT - J2000) / 365.25;
-  o.Time = ModelTime(julianDayUT, model);
-  if (model == PositionModel::Modern) {
-    double heliocentric[2][3], barycentric[2][3];
-    eraEpv00(J2000, o.Time - J2000, heliocentric, barycentric);
-    o.Earth = EquatorToEcliptic({heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]});
-    o.Velocity = {barycentric[1][0], barycentric[1][1], barycentric[1][2]};
-  } else {
-    o.Earth = Heliocentric(EarthIndex, o.Time, model);
-    // The catalogue Earth's own velocity, by a central difference (its
-    // error, of order (n Step)^2 / 6 with n the daily motion in radians, is
-    // below 1e-8 of the velocity).
-    constexpr double Step = 0.01;  // days
-    const Vector ahead = Heliocentric(EarthIndex, o.Time + Step, model);
-    const Vector behind = Heliocentric(EarthIndex, o.Time - Step, model);
-    o.Velocity = EclipticToEquator((1 / (2 * Step)) * (ahead - behind));
-  }
-  eraPnm06a(J2000, o.Time - J2000, o.PrecessionNutation);
-  return o;
+Instant InstantAt(double julianDayUT, PositionModel model) {
+  Instant i;
+  i.Model = model;
+  i.Year = 2000 + (julianDayUT - J2000) / 365.25;
+  i.Earth = ObserverAt(ModelTime(julianDayUT, model), model);
+  eraPnm06a(J2000, i.Earth.Time - J2000, i.PrecessionNutation);
+  return i;
 }
 
 // Planetocentric latitude (degrees) of the direction `towards`, J2000
@@ -106,10 +90,12 @@ double UranusGraphicLatitude(const Vector& towards) {
   return std::atan2(std::sin(centric), Squeeze * std::cos(centric)) * DegreesPerRadian;
 }
 
-PlanetSky SkyOf(int planet, const Observer& o) {
+PlanetSky SkyOf(int planet, const Instant& instant) {
+  const Observer& o = instant.Earth;
   PlanetSky sky;
   sky.Planet = planet;
-  const Vector now = planet == EarthIndex ? o.Earth : Heliocentric(planet, o.Time, o.Model);
+  const Vector now =
+      planet == EarthIndex ? o.Position : Heliocentric(planet, o.Time, instant.Model);
   sky.SunDistance = Length(now);
   sky.HeliocentricLongitude = Wrap360(std::atan2(now.Y, now.X) * DegreesPerRadian);
   sky.HeliocentricLatitude = 90 - AngleBetween({0, 0, 1}, now);
@@ -125,44 +111,33 @@ PlanetSky SkyOf(int planet, const Observer& o) {
   }
   sky.SeenFromEarth = true;
 
-  // The planet where it was when the light left it. The light-time of the
-  // place at the instant, tau0, is off by about v/c of itself (1e-4); the
-  // place at t - tau0 gives the light-time tau1 to about (v/c)^2. The place
-  // at t - tau1 then follows from the two places already computed by a
-  // linear step of tau1 - tau0, whose error, of order a tau0 |tau1 - tau0|,
-  // is below a metre.
-  const double firstGuess = Length(now - o.Earth) * LightDaysPerAu;
-  const Vector guessed = Heliocentric(planet, o.Time - firstGuess, o.Model);
-  double lightTime = Length(guessed - o.Earth) * LightDaysPerAu;
-  const Vector planetThen = guessed + ((firstGuess - lightTime) / firstGuess) * (now - guessed);
-  const Vector fromEarth = planetThen - o.Earth;
-  lightTime = Length(fromEarth) * LightDaysPerAu;
-  const double distance = Length(fromEarth);
+  // The planet where it was when the light left it (SightingOf).
+  const PlanetSighting seen = SightingOf(planet, now, o, instant.Model);
+  const Vector& planetThen = seen.Place;
+  const Vector& fromEarth = seen.FromObserver;
+  const double distance = seen.Distance;
   sky.EarthDistance = distance;
   sky.EarthDistanceMillionKm = distance * KmPerAu / 1e6;
-  sky.LightTime = lightTime * 24 * 60;
+  sky.LightTime = seen.LightTime * 24 * 60;
 
   // Astrometric place, J2000.
   const Vector equatorial = EclipticToEquator(fromEarth);
   RightAscensionDeclination(equatorial, sky.AstrometricRightAscension, sky.AstrometricDeclination);
 
-  // Apparent place: annual aberration (eraAb: the natural direction, the
-  // Earth's velocity in units of c, its distance from the Sun), then the
+  // Apparent place: the annual aberration (SightingOf), then the
   // precession-nutation to the true equator and equinox of date.
-  const Vector direction = (1 / distance) * equatorial;
-  const Vector beta = LightDaysPerAu * o.Velocity;
-  double natural[3] = {direction.X, direction.Y, direction.Z};
-  double velocity[3] = {beta.X, beta.Y, beta.Z};
-  double aberrated[3], ofDate[3];
+  const Vector aberrated = EclipticToEquator(seen.Apparent);
+  double direction[3] = {aberrated.X, aberrated.Y, aberrated.Z};
+  double ofDate[3];
   double matrix[3][3];  // ERFA takes it through a non-const pointer
-  std::copy(&o.PrecessionNutation[0][0], &o.PrecessionNutation[0][0] + 9, &matrix[0][0]);
-  eraAb(natural, velocity, Length(o.Earth), std::sqrt(1 - Dot(beta, beta)), aberrated);
-  eraRxp(matrix, aberrated, ofDate);
+  std::copy(&instant.PrecessionNutation[0][0], &instant.PrecessionNutation[0][0] + 9,
+            &matrix[0][0]);
+  eraRxp(matrix, direction, ofDate);
   RightAscensionDeclination({ofDate[0], ofDate[1], ofDate[2]}, sky.ApparentRightAscension,
                             sky.ApparentDeclination);
 
   // Elongation, and which side of the Sun by the ecliptic longitudes.
-  const Vector towardsSun = -o.Earth;
+  const Vector towardsSun = -o.Position;
   sky.Elongation = AngleBetween(fromEarth, towardsSun);
   const double east =
       Wrap360((std::atan2(fromEarth.Y, fromEarth.X) - std::atan2(towardsSun.Y, towardsSun.X)) *
@@ -177,7 +152,7 @@ PlanetSky SkyOf(int planet, const Observer& o) {
   circumstances.SunDistance = Length(planetThen);
   circumstances.EarthDistance = distance;
   circumstances.PhaseAngle = sky.PhaseAngle;
-  circumstances.Year = o.Year;
+  circumstances.Year = instant.Year;
   const Vector towardsEarth = -equatorial;
   const Vector towardsSunFromPlanet = EclipticToEquator(-planetThen);
   if (planet == SaturnIndex) {
@@ -207,15 +182,15 @@ std::optional<PlanetSky> PlanetSkyAt(int planet, double julianDayUT, PositionMod
   // Called from the window's thread, after Qt's drawing (a tooltip, the
   // table's first showing): see ClearUpperVectorHalves.
   ClearUpperVectorHalves();
-  return SkyOf(planet, ObserverAt(julianDayUT, model));
+  return SkyOf(planet, InstantAt(julianDayUT, model));
 }
 
 std::optional<std::array<PlanetSky, PlanetCount>> SkyTable(double julianDayUT, PositionModel model) {
   if (Refused(julianDayUT)) return std::nullopt;
   ClearUpperVectorHalves();
-  const Observer observer = ObserverAt(julianDayUT, model);
+  const Instant instant = InstantAt(julianDayUT, model);
   std::array<PlanetSky, PlanetCount> table;
-  for (int planet = 0; planet < PlanetCount; ++planet) table[planet] = SkyOf(planet, observer);
+  for (int planet = 0; planet < PlanetCount; ++planet) table[planet] = SkyOf(planet, instant);
   return table;
 }
 

@@ -1,0 +1,68 @@
+#include "ephemeris/apparent_place.h"
+
+#include <erfa.h>
+
+#include <cmath>
+
+namespace orvalen::sky_geometry {
+
+EarthCentre EarthCentreAt(double t) {
+  double heliocentric[2][3], barycentric[2][3];
+  eraEpv00(J2000, t - J2000, heliocentric, barycentric);
+  return {{heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]},
+          {barycentric[1][0], barycentric[1][1], barycentric[1][2]}};
+}
+
+Observer ModernObserver(double t, const EarthCentre& centre) {
+  Observer o;
+  o.Time = t;
+  o.Position = EquatorToEcliptic(centre.Position);
+  o.Velocity = EquatorToEcliptic(centre.Velocity);
+  return o;
+}
+
+Observer ObserverAt(double t, PositionModel model) {
+  if (model == PositionModel::Modern) return ModernObserver(t, EarthCentreAt(t));
+  Observer o;
+  o.Time = t;
+  o.Position = Heliocentric(EarthIndex, t, model);
+  // The catalogue Earth's velocity by a central difference: its error, of
+  // order (n Step)^2 / 6 with n the daily motion in radians, is below 1e-8
+  // of the velocity. Divided by the step the two instants actually have:
+  // at a Julian day of 2.4 million, t +- Step are rounded by up to 2.3e-10
+  // days, which would be 2.3e-8 of the step.
+  constexpr double Step = 0.01;  // days
+  const double ahead = t + Step, behind = t - Step;
+  o.Velocity = (1 / (ahead - behind)) *
+               (Heliocentric(EarthIndex, ahead, model) - Heliocentric(EarthIndex, behind, model));
+  return o;
+}
+
+PlanetSighting SightingOf(int planet, const Observer& observer, PositionModel model) {
+  return SightingOf(planet, Heliocentric(planet, observer.Time, model), observer, model);
+}
+
+PlanetSighting SightingOf(int planet, const Vector& now, const Observer& observer,
+                          PositionModel model) {
+  const double firstGuess = Length(now - observer.Position) * LightDaysPerAu;
+  const Vector guessed = Heliocentric(planet, observer.Time - firstGuess, model);
+  const double lightTime = Length(guessed - observer.Position) * LightDaysPerAu;
+  PlanetSighting s;
+  s.Place = guessed + ((firstGuess - lightTime) / firstGuess) * (now - guessed);
+  s.FromObserver = s.Place - observer.Position;
+  s.Distance = Length(s.FromObserver);
+  s.LightTime = s.Distance * LightDaysPerAu;
+  s.Apparent = Aberrated((1 / s.Distance) * s.FromObserver, observer);
+  return s;
+}
+
+Vector Aberrated(const Vector& direction, const Observer& observer) {
+  const Vector beta = LightDaysPerAu * observer.Velocity;
+  double natural[3] = {direction.X, direction.Y, direction.Z};
+  double velocity[3] = {beta.X, beta.Y, beta.Z};
+  double apparent[3];
+  eraAb(natural, velocity, Length(observer.Position), std::sqrt(1 - Dot(beta, beta)), apparent);
+  return {apparent[0], apparent[1], apparent[2]};
+}
+
+}  // namespace orvalen::sky_geometry
