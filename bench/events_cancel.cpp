@@ -18,7 +18,7 @@ int main() {
   EventSearch search;
   search.FromJulianDayUT = DateToJulianDay(1900, 1, 1, 0, 0, 0, 0);
   search.ToJulianDayUT = DateToJulianDay(2300, 12, 31, 0, 0, 0, 0);
-  search.Planets.fill(true);
+  search.Bodies = AllPlanets();
   search.Kinds.fill(true);
   search.Model = PositionModel::Modern;
   double worst = 0;

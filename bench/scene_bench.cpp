@@ -152,7 +152,7 @@ void BM_SkyTableNewInstantModern(benchmark::State& state) {
   double day = 2460000.5;
   for (auto _ : state) {
     day += 0.3712;
-    const auto table = SkyTable(day, PositionModel::Modern);
+    const auto table = SkyTable(day, PositionModel::Modern, AllPlanets());
     benchmark::DoNotOptimize(table);
   }
 }

@@ -427,7 +427,7 @@ EventList FindEvents(const EventSearch& search, const EventProgress& progress) {
   // sixteen of them), and how far from the span the grids reach.
   double total = 0, margin = 0;
   for (int planet = 0; planet < PlanetCount; ++planet) {
-    if (!search.Planets[static_cast<std::size_t>(planet)]) continue;
+    if (!Holds(search.Bodies, PlanetBody(planet))) continue;
     if (WantsGeocentric(search, planet)) {
       margin = std::max(margin, GeocentricMargin(planet));
       total += static_cast<double>(
@@ -467,7 +467,7 @@ EventList FindEvents(const EventSearch& search, const EventProgress& progress) {
   }
   const Model model{search.Model, table ? &*table : nullptr};
   for (int planet = 0; planet < PlanetCount && !tracker.Stopped(); ++planet) {
-    if (!search.Planets[static_cast<std::size_t>(planet)]) continue;
+    if (!Holds(search.Bodies, PlanetBody(planet))) continue;
     if (WantsGeocentric(search, planet))
       FindGeocentricEvents(search, model, planet, tracker, list.Events);
     if (!tracker.Stopped() && WantsApsides(search, planet))

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "ephemeris/body.h"
 #include "ephemeris/catalogue.h"
 #include "ephemeris/planet_sky.h"
 
@@ -70,7 +71,8 @@ struct EventSearch {
   // [FirstSkyJulianDay, EndSkyJulianDay]. Events at the ends count.
   double FromJulianDayUT = 0;
   double ToJulianDayUT = 0;
-  std::array<bool, PlanetCount> Planets{};  // Mercury..Pluto
+  BodyList Bodies;  // searched: the planets among them, each once in any order
+
   std::array<bool, EventKindCount> Kinds{};  // by EventKind's order
   PositionModel Model = PositionModel::Modern;
 };

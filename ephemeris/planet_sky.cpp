@@ -185,12 +185,15 @@ std::optional<PlanetSky> PlanetSkyAt(int planet, double julianDayUT, PositionMod
   return SkyOf(planet, InstantAt(julianDayUT, model));
 }
 
-std::optional<std::array<PlanetSky, PlanetCount>> SkyTable(double julianDayUT, PositionModel model) {
+std::optional<std::vector<PlanetSky>> SkyTable(double julianDayUT, PositionModel model,
+                                               const BodyList& bodies) {
   if (Refused(julianDayUT)) return std::nullopt;
   ClearUpperVectorHalves();
   const Instant instant = InstantAt(julianDayUT, model);
-  std::array<PlanetSky, PlanetCount> table;
-  for (int planet = 0; planet < PlanetCount; ++planet) table[planet] = SkyOf(planet, instant);
+  std::vector<PlanetSky> table;
+  table.reserve(bodies.size());
+  for (const BodyId& body : bodies)
+    if (IsPlanet(body)) table.push_back(SkyOf(body.Index, instant));
   return table;
 }
 

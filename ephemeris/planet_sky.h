@@ -2,9 +2,10 @@
 // each of them. Standard C++ and ERFA only.
 #pragma once
 
-#include <array>
+#include <vector>
 #include <optional>
 
+#include "ephemeris/body.h"
 #include "ephemeris/catalogue.h"
 #include "ephemeris/position_model.h"
 
@@ -84,9 +85,11 @@ inline constexpr double EndSkyJulianDay = 5373484.5;  // AD 10000 January 1, 0:0
 // in the range its comment gives (the Earth's geocentric fields aside).
 std::optional<PlanetSky> PlanetSkyAt(int planet, double julianDayUT, PositionModel model);
 
-// All nine planets at once, Mercury..Pluto in this order: the same values as
-// PlanetSkyAt, sharing the observer's work (its position and velocity, the
-// precession-nutation matrix). Refused under the same conditions.
-std::optional<std::array<PlanetSky, PlanetCount>> SkyTable(double julianDayUT, PositionModel model);
+// The planets among bodies at once, in the list's order (a body not among
+// the nine gives no row): the same values as PlanetSkyAt, sharing the
+// observer's work (its position and velocity, the precession-nutation
+// matrix). Refused when the day is.
+std::optional<std::vector<PlanetSky>> SkyTable(double julianDayUT, PositionModel model,
+                                               const BodyList& bodies);
 
 }  // namespace orvalen

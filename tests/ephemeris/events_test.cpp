@@ -61,7 +61,7 @@ EventSearch SearchOf(double from, double to, std::initializer_list<int> planets,
   search.FromJulianDayUT = from;
   search.ToJulianDayUT = to;
   search.Model = model;
-  for (int planet : planets) search.Planets[static_cast<std::size_t>(planet)] = true;
+  for (int planet : planets) search.Bodies.push_back(PlanetBody(planet));
   for (EventKind kind : kinds) search.Kinds[static_cast<std::size_t>(kind)] = true;
   return search;
 }
@@ -174,7 +174,7 @@ struct Century {
 // extremum, the value.
 TEST(EventsAgainstTheTable, EveryEventOfACenturyWithTheFixedOrbits) {
   EventSearch search = SearchOf(Ut(2000, 1, 1), Ut(2100, 1, 1), {}, {}, PositionModel::FixedOrbits);
-  search.Planets.fill(true);
+  search.Bodies = AllPlanets();
   search.Kinds.fill(true);
   const std::vector<SkyEvent> events = EventsOf(search);
   for (const SkyEvent& e : events) {
@@ -322,12 +322,12 @@ TEST(EventsOverCenturies, NoneMissingNoneDoubled) {
     SCOPED_TRACE(span.Name);
     EventSearch search = SearchOf(Ut(span.FromYear, 1, 1), Ut(span.ToYear, 12, 31), {},
                                   {EventKind::Perihelion, EventKind::Aphelion}, span.Model);
-    search.Planets.fill(true);
+    search.Bodies = AllPlanets();
     if (span.Earth) search.Kinds.fill(true);
-    search.Planets[Earth] = span.Earth;
+    if (!span.Earth) search.Bodies.erase(search.Bodies.begin() + Earth);
     const std::vector<SkyEvent> events = EventsOf(search);
     for (int planet = 0; planet < PlanetCount; ++planet) {
-      if (!search.Planets[static_cast<std::size_t>(planet)]) continue;
+      if (!Holds(search.Bodies, PlanetBody(planet))) continue;
       SCOPED_TRACE(Names[planet]);
       const double period = SiderealPeriods[planet], stray = PeriodStray[planet];
       for (EventKind kind : {EventKind::Perihelion, EventKind::Aphelion}) {
@@ -441,7 +441,7 @@ TEST(EventSearchRequest, SpansOutsideTheDomainOrBackwardsAreRefused) {
 
 TEST(EventSearchProgress, RisesToOneAndStopsWhenAsked) {
   EventSearch search = SearchOf(Ut(2000, 1, 1), Ut(2010, 1, 1), {}, {});
-  search.Planets.fill(true);
+  search.Bodies = AllPlanets();
   search.Kinds.fill(true);
   std::vector<double> reports;
   const EventList whole = FindEvents(search, [&reports](double done) {

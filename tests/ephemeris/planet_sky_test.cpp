@@ -495,7 +495,7 @@ TEST(PrintedSkies, MercuryEveningElongation2019) {
 TEST(SkyTable, HoldsWhatPlanetSkyAtGivesForEachPlanet) {
   for (PositionModel model : {PositionModel::Modern, PositionModel::FixedOrbits}) {
     for (double day : {2415020.5, 2451545.0, 2460000.25, 2488069.5}) {
-      const auto table = SkyTable(day, model);
+      const auto table = SkyTable(day, model, AllPlanets());
       ASSERT_TRUE(table.has_value()) << day;
       for (int planet = 0; planet < PlanetCount; ++planet) {
         const PlanetSky one = SkyAt(planet, day, model);
@@ -510,6 +510,22 @@ TEST(SkyTable, HoldsWhatPlanetSkyAtGivesForEachPlanet) {
       }
     }
   }
+}
+
+// A list of bodies gives its planets' rows in its own order, and nothing
+// for an empty list.
+TEST(SkyTable, GivesTheRowsOfTheBodiesAskedForInTheirOrder) {
+  const double day = 2460000.25;
+  const auto table = SkyTable(day, PositionModel::Modern, {PlanetBody(8), PlanetBody(3)});
+  ASSERT_TRUE(table.has_value());
+  ASSERT_EQ(table->size(), 2u);
+  EXPECT_EQ((*table)[0].Planet, 8);  // Pluto
+  EXPECT_EQ((*table)[1].Planet, 3);  // Mars
+  EXPECT_EQ((*table)[1].ApparentRightAscension,
+            SkyAt(3, day, PositionModel::Modern).ApparentRightAscension);
+  const auto none = SkyTable(day, PositionModel::Modern, {});
+  ASSERT_TRUE(none.has_value());
+  EXPECT_TRUE(none->empty());
 }
 
 TEST(SkyTable, TheEarthHasOnlyItsHeliocentricPlace) {
@@ -577,7 +593,7 @@ TEST(SkyTable, EveryInstantOf1900To2300GivesValuesInRange) {
     int faults = 0;
     for (double day = Ut(1900, 1, 1, 0, 0); day < Ut(2301, 1, 1, 0, 0) && faults < 5;
          day += 37.123) {
-      const auto table = SkyTable(day, model);
+      const auto table = SkyTable(day, model, AllPlanets());
       ASSERT_TRUE(table.has_value()) << day;
       for (const PlanetSky& s : *table) {
         if (s.Planet == Earth) continue;
@@ -604,14 +620,14 @@ TEST(SkyTable, RefusesWhatItCannotCompute) {
   constexpr double Inf = std::numeric_limits<double>::infinity();
   for (PositionModel model : {PositionModel::Modern, PositionModel::FixedOrbits}) {
     for (double day : {NaN, Inf, -Inf, FirstSkyJulianDay - 1e-6, EndSkyJulianDay, 1e300}) {
-      EXPECT_FALSE(SkyTable(day, model).has_value()) << day;
+      EXPECT_FALSE(SkyTable(day, model, AllPlanets()).has_value()) << day;
       EXPECT_FALSE(PlanetSkyAt(Venus, day, model).has_value()) << day;
     }
     EXPECT_FALSE(PlanetSkyAt(-1, 2451545.0, model).has_value());
     EXPECT_FALSE(PlanetSkyAt(9, 2451545.0, model).has_value());
     // The ends of the domain are computed, and finite.
     for (double day : {FirstSkyJulianDay, std::nextafter(EndSkyJulianDay, 0.0)}) {
-      const auto table = SkyTable(day, model);
+      const auto table = SkyTable(day, model, AllPlanets());
       ASSERT_TRUE(table.has_value()) << day;
       for (const PlanetSky& sky : *table) {
         EXPECT_TRUE(std::isfinite(sky.SunDistance)) << day << " " << Names[sky.Planet];

@@ -129,7 +129,7 @@ TEST(EventsDomain, SpansAtTheEdgesAreSearched) {
       search.FromJulianDayUT = span[0];
       search.ToJulianDayUT = span[1];
       search.Model = model;
-      search.Planets.fill(true);
+      search.Bodies = AllPlanets();
       search.Kinds.fill(true);
       const EventList list = FindEvents(search);
       ASSERT_EQ(list.Outcome, SearchOutcome::Complete);

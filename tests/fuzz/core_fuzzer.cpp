@@ -257,7 +257,7 @@ void FuzzPlanetSkyTable(FuzzedDataProvider& in) {
   static const double First = DateToJulianDay(1900, 1, 1, 0, 0, 0, 0);
   static const double End = DateToJulianDay(2301, 1, 1, 0, 0, 0, 0);
   const double day = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(First, End) : AnyDouble(in);
-  const auto table = SkyTable(day, model);
+  const auto table = SkyTable(day, model, AllPlanets());
   PROPERTY(table.has_value() == (day >= FirstSkyJulianDay && day < EndSkyJulianDay));
   if (!table) return;
   for (int planet = 0; planet < PlanetCount; ++planet) {
@@ -303,7 +303,8 @@ void FuzzEventSpan(FuzzedDataProvider& in) {
               : AnyDouble(in);
   // A long span that is accepted would run for long: keep it to two years.
   if (std::fabs(search.ToJulianDayUT - search.FromJulianDayUT) > 730) return;
-  for (auto& p : search.Planets) p = in.ConsumeBool();
+  for (int planet = 0; planet < PlanetCount; ++planet)
+    if (in.ConsumeBool()) search.Bodies.push_back(PlanetBody(planet));
   for (auto& k : search.Kinds) k = in.ConsumeBool();
   double last = 0;
   bool fell = false;
@@ -326,7 +327,7 @@ void FuzzEventSpan(FuzzedDataProvider& in) {
     PROPERTY(e.JulianDayUT >= from && e.JulianDayUT <= to);
     if (i > 0) PROPERTY(list.Events[i - 1].JulianDayUT <= e.JulianDayUT);
     PROPERTY(e.Planet >= 0 && e.Planet < PlanetCount);
-    PROPERTY(search.Planets[static_cast<std::size_t>(e.Planet)]);
+    PROPERTY(Holds(search.Bodies, PlanetBody(e.Planet)));
     PROPERTY(search.Kinds[static_cast<std::size_t>(e.Kind)]);
     PROPERTY(EventApplies(e.Kind, e.Planet));
     if (EventValueInDegrees(e.Kind))

@@ -30,7 +30,7 @@ TEST(EventsCommandLineTest, OptionsSetTheSearch) {
   EXPECT_NEAR(defaults.search.ToJulianDayUT, 2460676.5 - 1.0 / 1440, 1e-9);
   EXPECT_EQ(defaults.search.Model, PositionModel::FixedOrbits);
   EXPECT_EQ(defaults.format, EventListFormat::Text);
-  for (bool planet : defaults.search.Planets) EXPECT_TRUE(planet);
+  EXPECT_EQ(defaults.search.Bodies, AllPlanets());
   for (bool kind : defaults.search.Kinds) EXPECT_TRUE(kind);
 
   const PrintEvents chosen =
@@ -39,9 +39,7 @@ TEST(EventsCommandLineTest, OptionsSetTheSearch) {
   EXPECT_NEAR(chosen.search.FromJulianDayUT, 2415020.5 + 6.5 / 24, 1e-9);
   EXPECT_EQ(chosen.search.Model, PositionModel::Modern);
   EXPECT_EQ(chosen.format, EventListFormat::Csv);
-  const std::array<bool, PlanetCount> planets{false, true, false, true, false,
-                                              false, false, false, false};
-  EXPECT_EQ(chosen.search.Planets, planets);
+  EXPECT_EQ(chosen.search.Bodies, (BodyList{PlanetBody(1), PlanetBody(3)}));  // Venus, Mars
   const std::array<bool, EventKindCount> kinds{true,  false, false, false, false,
                                                true, false, false, false};
   EXPECT_EQ(chosen.search.Kinds, kinds);

@@ -503,7 +503,7 @@ TEST_P(ModernSceneTest, DistanceLinesReadTheSkyTablesDistances) {
   session_.View.Zoom = 1;  // every planet shown
   session_.Date = {GetParam(), 3, 20, 6, 0};
   Draw();
-  const auto table = SkyTable(JulianDay(), PositionModel::Modern);
+  const auto table = SkyTable(JulianDay(), PositionModel::Modern, AllPlanets());
   ASSERT_TRUE(table);
   std::vector<std::string> texts;
   for (const CanvasCall& call : canvas_.Calls)

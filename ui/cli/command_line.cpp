@@ -326,10 +326,9 @@ QString planetTableOutput(const PrintPlanetTable& request, const QDateTime& nowU
   const DateFields date = request.presentInstant ? dateFieldsOf(nowUtc) : request.session.Date;
   // The instant the window would show for those date fields.
   const double julianDay = InstantOfFields(date).JulianDay;
-  const auto table = SkyTable(julianDay, request.session.Positions);
-  if (!table) return {};  // not for a date the options take
-  const std::vector<PlanetSky> rows(table->begin(), table->end());
-  return request.format == TableFormat::Csv ? planetTableCsv(rows) : planetTableText(rows);
+  const auto rows = SkyTable(julianDay, request.session.Positions, AllPlanets());
+  if (!rows) return {};  // not for a date the options take
+  return request.format == TableFormat::Csv ? planetTableCsv(*rows) : planetTableText(*rows);
 }
 
 std::optional<int> answerCommandLine(int argc, char* argv[], SceneRenderer render,

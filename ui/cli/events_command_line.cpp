@@ -26,14 +26,12 @@ std::optional<QString> readEventsOptions(const QCommandLineParser& parser, Print
         .arg(parser.value("to"), parser.value("from"));
   search.Model = parser.isSet("modern") ? PositionModel::Modern : PositionModel::FixedOrbits;
 
-  BodyList planets = AllPlanets();
+  search.Bodies = AllPlanets();
   if (parser.isSet("planets")) {
     if (const std::optional<QString> error =
-            readPlanetList(parser.value("planets"), /*emptyIsNone=*/false, planets))
+            readPlanetList(parser.value("planets"), /*emptyIsNone=*/false, search.Bodies))
       return error;
   }
-  search.Planets.fill(false);
-  for (const BodyId& planet : planets) search.Planets[static_cast<std::size_t>(planet.Index)] = true;
   search.Kinds.fill(!parser.isSet("kinds"));
   if (parser.isSet("kinds")) {
     for (const QString& word : parser.value("kinds").split(',')) {

@@ -215,8 +215,8 @@ void EventsWindow::startSearch() {
   search.ToJulianDayUT = std::max(search.FromJulianDayUT, toDateField_->julianDay());
   search.Model = positions_;
   for (int planet = 0; planet < PlanetCount; ++planet)
-    search.Planets[static_cast<std::size_t>(planet)] =
-        planetBoxes_[static_cast<std::size_t>(planet)]->isChecked();
+    if (planetBoxes_[static_cast<std::size_t>(planet)]->isChecked())
+      search.Bodies.push_back(PlanetBody(planet));
   for (int kind = 0; kind < EventKindCount; ++kind)
     search.Kinds[static_cast<std::size_t>(kind)] =
         kindBoxes_[static_cast<std::size_t>(kind)]->isChecked();

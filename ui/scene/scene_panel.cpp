@@ -177,7 +177,7 @@ void ScenePanel::setShownSky(double julianDay, PositionModel positions) {
 QString ScenePanel::planetDescription(int planet) {
   if (!shownSky_.set) return {};
   if (!shownSky_.computed) {
-    shownSky_.table = SkyTable(shownSky_.julianDay, shownSky_.positions);
+    shownSky_.table = SkyTable(shownSky_.julianDay, shownSky_.positions, AllPlanets());
     shownSky_.computed = true;
   }
   const QString name = planetLabels_[static_cast<std::size_t>(planet)]->text();

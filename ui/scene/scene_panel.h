@@ -107,7 +107,7 @@ class ScenePanel : public QWidget {
     bool set = false;
     double julianDay = 0;
     PositionModel positions = PositionModel::FixedOrbits;
-    std::optional<std::array<PlanetSky, PlanetCount>> table;
+    std::optional<std::vector<PlanetSky>> table;  // every planet, Mercury..Pluto
     bool computed = false;
   } shownSky_;
 

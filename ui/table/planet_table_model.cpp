@@ -56,7 +56,7 @@ PlanetTableModel::PlanetTableModel(QObject* parent) : QAbstractTableModel(parent
 
 void PlanetTableModel::showSky(double julianDay, PositionModel positions, const BodyList& bodies) {
   if (!computed_ || julianDay != julianDay_ || positions != positions_) {
-    const auto table = SkyTable(julianDay, positions);
+    const auto table = SkyTable(julianDay, positions, AllPlanets());
     // An instant beyond the table's years (the clock run far out): the
     // planets are not shown rather than shown wrong.
     computed_ = table.has_value();

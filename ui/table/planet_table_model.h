@@ -5,7 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QChar>
-#include <array>
+#include <vector>
 #include <vector>
 
 #include "ephemeris/body.h"
@@ -54,7 +54,7 @@ class PlanetTableModel : public QAbstractTableModel {
   QString cellText(const PlanetSky& sky, PlanetColumn column) const;
   QVariant sortValue(const PlanetSky& sky, PlanetColumn column) const;
 
-  std::array<PlanetSky, PlanetCount> sky_{};
+  std::vector<PlanetSky> sky_;  // every planet, Mercury..Pluto
   bool computed_ = false;
   double julianDay_ = 0;
   PositionModel positions_ = PositionModel::FixedOrbits;
