@@ -13,24 +13,13 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include "answering_table_dialogs.h"
 #include "ui/events/event_list_model.h"
 #include "ui/events/events_window.h"
 #include "window_fixture.h"
 
 namespace orvalen {
 namespace {
-
-class AnsweringDialogs : public TableDialogs {
- public:
-  QString askSavePath(QWidget*, const QString& suggestedPath) override {
-    offered << suggestedPath;
-    return answer;
-  }
-  void showFailure(QWidget*, const QString& message) override { failures << message; }
-
-  QString answer;
-  QStringList offered, failures;
-};
 
 class EventsWindowTest : public MainWindowTest {
  protected:
@@ -101,7 +90,7 @@ class EventsWindowTest : public MainWindowTest {
     ASSERT_TRUE(searchEnds());
   }
 
-  AnsweringDialogs dialogs_;
+  AnsweringTableDialogs dialogs_;
 };
 
 TEST_F(EventsWindowTest, OpensBesideTheWindowFromTheShownInstantForAYear) {

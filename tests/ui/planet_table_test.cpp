@@ -17,26 +17,13 @@
 #include <QTemporaryDir>
 #include <QToolTip>
 
+#include "answering_table_dialogs.h"
 #include "ui/table/planet_table_text.h"
 #include "ui/table/planet_table_window.h"
 #include "window_fixture.h"
 
 namespace orvalen {
 namespace {
-
-// Answers the table's save dialog with a chosen path and records the
-// failure messages instead of showing them.
-class AnsweringTableDialogs : public TableDialogs {
- public:
-  QString askSavePath(QWidget*, const QString& suggestedPath) override {
-    offered << suggestedPath;
-    return answer;
-  }
-  void showFailure(QWidget*, const QString& message) override { failures << message; }
-
-  QString answer;
-  QStringList offered, failures;
-};
 
 constexpr int col(PlanetColumn column) { return static_cast<int>(column); }
 

@@ -1,6 +1,7 @@
 // A table window's copy and CSV save, on a table of its own: Ctrl+C, in the
 // view or anywhere in the window, gives the selected rows in the order
 // shown; Save writes whole or tells why it did not.
+#include "answering_table_dialogs.h"
 #include "ui/widgets/table_copy_and_save.h"
 
 #include <gtest/gtest.h>
@@ -20,20 +21,6 @@
 
 namespace orvalen {
 namespace {
-
-// Answers the save dialog with a path in a folder of the test's and records
-// the failures instead of showing them.
-class AnsweringTableDialogs : public TableDialogs {
- public:
-  QString askSavePath(QWidget*, const QString& suggestedPath) override {
-    offered << suggestedPath;
-    return answer;
-  }
-  void showFailure(QWidget*, const QString& message) override { failures << message; }
-
-  QString answer;
-  QStringList offered, failures;
-};
 
 // A window with a sorted table of three planets, a heading of two lines, and
 // a button that can take the focus.

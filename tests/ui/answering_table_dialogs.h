@@ -1,0 +1,24 @@
+// The table windows' save dialog, answered with a path the test chooses,
+// and their failure messages recorded instead of shown.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "ui/widgets/table_dialogs.h"
+
+namespace orvalen {
+
+class AnsweringTableDialogs : public TableDialogs {
+ public:
+  QString askSavePath(QWidget*, const QString& suggestedPath) override {
+    offered << suggestedPath;
+    return answer;
+  }
+  void showFailure(QWidget*, const QString& message) override { failures << message; }
+
+  QString answer;  // empty: the person cancels
+  QStringList offered, failures;
+};
+
+}  // namespace orvalen
