@@ -74,6 +74,11 @@ TEST(VideoOptionsTest, EachArgumentListAsksForOneAnimationOrNamesTheProblem) {
        "error: '--date' does not go with '--render-video'"},
       {QStringList{"a.gif"} + from + QStringList{"--frames", "2", "--step", "day", "--table"},
        "error: '--table' does not go with '--render-video'"},
+      {QStringList{"a.gif"} + from +
+           QStringList{"--frames", "2", "--step", "day", "--kinds", "opposition"},
+       "error: '--kinds' does not go with '--render-video'"},
+      {QStringList{"a.gif"} + from + QStringList{"--frames", "2", "--step", "day", "--events"},
+       "error: '--events' and '--render-video' cannot go together"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
