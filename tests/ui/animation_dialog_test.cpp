@@ -320,6 +320,16 @@ TEST_F(AnimationDialogTest, DialogSpeaksTheChosenLanguage) {
   EXPECT_EQ(find<QComboBox>("stepBox", dialog)->currentText(), "Tag");
   EXPECT_EQ(find<QPushButton>("saveButton", dialog)->text(), "Speichern");
   EXPECT_EQ(find<QPushButton>("cancelButton", dialog)->text(), "Abbrechen");
+  // And so does a failure.
+  typeFrameCount(dialog, 2);
+  const QString path = folder_.filePath("sky.avi");
+  find<QLineEdit>("fileField", dialog)->setText(path);
+  clickIn(dialog, "saveButton");
+  ASSERT_TRUE(runExport(dialog));
+  ASSERT_EQ(dialogs_.failures.size(), 1);
+  EXPECT_TRUE(dialogs_.failures[0].startsWith("Die Animation wurde nicht als " + path +
+                                              " gespeichert: "))
+      << dialogs_.failures[0].toStdString();
   // The menu item reads the same in every language.
   EXPECT_EQ(find<QAction>("saveAnimationAction")->text(),
             QString::fromUtf8("Save animation\u2026"));
