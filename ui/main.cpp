@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <optional>
 
-#include "ui/window/about_box.h"
 #include "ui/cli/command_line.h"
+#include "ui/export/scene_picture.h"
+#include "ui/export/video_export.h"
+#include "ui/window/about_box.h"
 #include "ui/window/display_check.h"
 #include "ui/window/language_picker.h"
 #include "ui/window/main_window.h"
-#include "ui/export/scene_picture.h"
-#include "ui/export/video_export.h"
 
 int main(int argc, char* argv[]) {
   if (const auto status = orvalen::answerCommandLine(argc, argv, orvalen::renderSceneFile,

@@ -14,10 +14,10 @@
 #include <QTemporaryDir>
 #include <variant>
 
-#include "ui/export/animation_exporter.h"
-#include "ui/cli/command_line.h"
-#include "ui/export/scene_picture.h"
 #include "program_picture.h"
+#include "ui/cli/command_line.h"
+#include "ui/export/animation_exporter.h"
+#include "ui/export/scene_picture.h"
 #include "window_fixture.h"
 
 namespace orvalen {

@@ -1,7 +1,6 @@
 // A table window's copy and CSV save, on a table of its own: Ctrl+C, in the
 // view or anywhere in the window, gives the selected rows in the order
 // shown; Save writes whole or tells why it did not.
-#include "answering_table_dialogs.h"
 #include "ui/widgets/table_copy_and_save.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +17,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <ostream>
+
+#include "answering_table_dialogs.h"
 
 namespace orvalen {
 namespace {

@@ -24,14 +24,14 @@
 
 #include "lang/languages.h"
 #include "tests/lang/expected_language_texts.h"
-#include "ui/window/about_box.h"
-#include "ui/widgets/clickable_label.h"
-#include "ui/window/language_picker.h"
-#include "ui/window/main_window.h"
-#include "ui/widgets/planet_keys.h"
 #include "ui/scene/scene_panel.h"
+#include "ui/widgets/clickable_label.h"
+#include "ui/widgets/planet_keys.h"
 #include "ui/widgets/spin_field.h"
 #include "ui/widgets/utf8_text.h"
+#include "ui/window/about_box.h"
+#include "ui/window/language_picker.h"
+#include "ui/window/main_window.h"
 
 namespace orvalen {
 

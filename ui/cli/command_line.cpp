@@ -13,8 +13,8 @@
 #include "ui/cli/display_items.h"
 #include "ui/cli/option_kit.h"
 #include "ui/table/planet_table_text.h"
-#include "ui/widgets/planet_keys.h"
 #include "ui/widgets/minute_text.h"
+#include "ui/widgets/planet_keys.h"
 
 #ifndef ORVALEN_VERSION
 #error "ORVALEN_VERSION must name the program's version"

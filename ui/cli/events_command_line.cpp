@@ -8,7 +8,6 @@
 
 namespace orvalen {
 
-
 std::optional<QString> readEventsOptions(const QCommandLineParser& parser, PrintEvents& request) {
   EventSearch& search = request.search;
   for (const char* option : {"from", "to"}) {
@@ -41,10 +40,11 @@ std::optional<QString> readEventsOptions(const QCommandLineParser& parser, Print
                           Qt::CaseInsensitive) != 0)
         ++kind;
       if (kind == EventKindCount)
-        return QStringLiteral("unknown event kind '%1' (opposition, conjunction, "
-                              "inferior-conjunction, superior-conjunction, "
-                              "greatest-elongation-east, greatest-elongation-west, "
-                              "perihelion, aphelion, closest-approach)")
+        return QStringLiteral(
+                   "unknown event kind '%1' (opposition, conjunction, "
+                   "inferior-conjunction, superior-conjunction, "
+                   "greatest-elongation-east, greatest-elongation-west, "
+                   "perihelion, aphelion, closest-approach)")
             .arg(word);
       search.Kinds[static_cast<std::size_t>(kind)] = true;
     }

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "ephemeris/calendar.h"
-#include "ui/widgets/planet_keys.h"
 #include "ui/table/planet_table_text.h"
+#include "ui/widgets/planet_keys.h"
 
 namespace orvalen {
 

@@ -10,8 +10,8 @@
 #include "assets/pictures.h"
 #include "ephemeris/calendar.h"
 #include "ui/scene/scene_panel.h"
-#include "ui/widgets/planet_keys.h"
 #include "ui/widgets/minute_text.h"
+#include "ui/widgets/planet_keys.h"
 #include "ui/widgets/utf8_text.h"
 #include "ui/widgets/window_style.h"
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "ui/export/animation_writer.h"
 #include "ui/cli/command_line.h"
+#include "ui/export/animation_writer.h"
 #include "ui/export/scene_picture.h"
 
 namespace orvalen {

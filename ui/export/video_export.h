@@ -6,8 +6,8 @@
 #include <atomic>
 #include <functional>
 
-#include "ui/export/animation_frames.h"
 #include "ui/cli/video_options.h"
+#include "ui/export/animation_frames.h"
 
 namespace orvalen {
 

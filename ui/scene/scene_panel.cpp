@@ -7,8 +7,8 @@
 
 #include "assets/pictures.h"
 #include "ui/scene/planet_icon.h"
-#include "ui/widgets/planet_keys.h"
 #include "ui/table/planet_table_text.h"
+#include "ui/widgets/planet_keys.h"
 
 namespace orvalen {
 namespace {

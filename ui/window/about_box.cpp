@@ -5,11 +5,11 @@
 #include <QPushButton>
 
 #include "lang/about_text.h"
-#include "ui/window/accessible_controls.h"
 #include "ui/widgets/clickable_label.h"
 #include "ui/widgets/utf8_text.h"
-#include "ui/window/window_frame.h"
 #include "ui/widgets/window_style.h"
+#include "ui/window/accessible_controls.h"
+#include "ui/window/window_frame.h"
 
 namespace orvalen {
 

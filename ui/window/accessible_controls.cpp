@@ -2,9 +2,9 @@
 
 #include <QAccessibleWidget>
 
+#include "ui/scene/planet_icon.h"
 #include "ui/widgets/arrow_key_scroll_bar.h"
 #include "ui/widgets/clickable_label.h"
-#include "ui/scene/planet_icon.h"
 
 namespace orvalen {
 namespace {

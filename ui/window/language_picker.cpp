@@ -5,9 +5,9 @@
 #include <QShortcut>
 
 #include "assets/pictures.h"
-#include "ui/window/accessible_controls.h"
 #include "ui/widgets/clickable_label.h"
 #include "ui/widgets/window_style.h"
+#include "ui/window/accessible_controls.h"
 
 namespace orvalen {
 namespace {
