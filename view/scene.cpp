@@ -109,6 +109,7 @@ SceneFrame DrawScene(Canvas& canvas, const SkySession& session, SceneCache& cach
   frame.JulianDayLine = "JD " + FixedFive(instant.JulianDay);
   frame.JulianDayLineVisible = display.JulianDayLine;
 
+  frame.Bodies.reserve(session.Bodies.size());
   for (int planet = 0; planet < PlanetCount; ++planet) {
     if (Holds(session.Bodies, PlanetBody(planet)))
       frame.Bodies.push_back(PlacePlanet(canvas, display, projection, planet, positions));

@@ -23,7 +23,7 @@ std::string describe(const CommandLineRequest& request) {
   if (std::holds_alternative<PrintHelp>(request)) return "help";
   if (std::holds_alternative<PrintVersion>(request)) return "version";
   if (const auto* table = std::get_if<PrintPlanetTable>(&request))
-    return table->format == TableFormat::Csv ? "table csv" : "table text";
+    return table->format == OutputFormat::Csv ? "table csv" : "table text";
   return "error: " + std::get<UsageError>(request).message.toStdString();
 }
 
@@ -275,14 +275,14 @@ TEST(CommandLineTest, TableOptionsSetTheInstantModelAndFormat) {
   const PrintPlanetTable defaults = table({});
   EXPECT_TRUE(defaults.presentInstant);
   EXPECT_EQ(defaults.session.Positions, PositionModel::FixedOrbits);
-  EXPECT_EQ(defaults.format, TableFormat::Text);
+  EXPECT_EQ(defaults.format, OutputFormat::Text);
   const PrintPlanetTable t = table({"--date", "2003-08-27T09:51", "--modern", "--format", "csv"});
   EXPECT_FALSE(t.presentInstant);
   const DateFields& d = t.session.Date;
   EXPECT_EQ(std::vector<int>({d.Year, d.Month, d.Day, d.Hour, d.Minute}),
             std::vector<int>({2003, 8, 27, 9, 51}));
   EXPECT_EQ(t.session.Positions, PositionModel::Modern);
-  EXPECT_EQ(t.format, TableFormat::Csv);
+  EXPECT_EQ(t.format, OutputFormat::Csv);
 }
 
 TEST(CommandLineTest, BadTableDatesAreNamedAsForAPicture) {

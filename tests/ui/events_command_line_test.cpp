@@ -29,7 +29,7 @@ TEST(EventsCommandLineTest, OptionsSetTheSearch) {
   EXPECT_EQ(defaults.search.FromJulianDayUT, 2460310.5);
   EXPECT_NEAR(defaults.search.ToJulianDayUT, 2460676.5 - 1.0 / 1440, 1e-9);
   EXPECT_EQ(defaults.search.Model, PositionModel::FixedOrbits);
-  EXPECT_EQ(defaults.format, EventListFormat::Text);
+  EXPECT_EQ(defaults.format, OutputFormat::Text);
   EXPECT_EQ(defaults.search.Bodies, AllPlanets());
   for (bool kind : defaults.search.Kinds) EXPECT_TRUE(kind);
 
@@ -38,7 +38,7 @@ TEST(EventsCommandLineTest, OptionsSetTheSearch) {
               "--kinds", "opposition,greatest-elongation-west", "--modern", "--format", "csv"});
   EXPECT_NEAR(chosen.search.FromJulianDayUT, 2415020.5 + 6.5 / 24, 1e-9);
   EXPECT_EQ(chosen.search.Model, PositionModel::Modern);
-  EXPECT_EQ(chosen.format, EventListFormat::Csv);
+  EXPECT_EQ(chosen.format, OutputFormat::Csv);
   EXPECT_EQ(chosen.search.Bodies, (BodyList{PlanetBody(1), PlanetBody(3)}));  // Venus, Mars
   const std::array<bool, EventKindCount> kinds{true,  false, false, false, false,
                                                true, false, false, false};

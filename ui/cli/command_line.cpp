@@ -112,16 +112,7 @@ std::optional<QString> readTableOptions(const QCommandLineParser& parser,
   if (const std::optional<QString> error =
           readInstantOptions(parser, request.session, request.presentInstant))
     return error;
-  if (!parser.isSet("format")) return std::nullopt;
-  const QString format = parser.value("format");
-  if (format == QLatin1String("text")) {
-    request.format = TableFormat::Text;
-  } else if (format == QLatin1String("csv")) {
-    request.format = TableFormat::Csv;
-  } else {
-    return QStringLiteral("unknown table format '%1' (text or csv)").arg(format);
-  }
-  return std::nullopt;
+  return readOutputFormat(parser, QStringLiteral("table"), request.format);
 }
 
 // Every option the program takes, with the words --help shows for it.
@@ -328,7 +319,7 @@ QString planetTableOutput(const PrintPlanetTable& request, const QDateTime& nowU
   const double julianDay = InstantOfFields(date).JulianDay;
   const auto rows = SkyTable(julianDay, request.session.Positions, AllPlanets());
   if (!rows) return {};  // not for a date the options take
-  return request.format == TableFormat::Csv ? planetTableCsv(*rows) : planetTableText(*rows);
+  return request.format == OutputFormat::Csv ? planetTableCsv(*rows) : planetTableText(*rows);
 }
 
 std::optional<int> answerCommandLine(int argc, char* argv[], SceneRenderer render,

@@ -9,8 +9,9 @@
 #include <variant>
 
 #include "ui/cli/events_command_line.h"
+#include "ui/cli/option_kit.h"
 #include "ui/cli/video_options.h"
-#include "view/scene.h"
+#include "view/session.h"
 
 namespace orvalen {
 
@@ -38,11 +39,10 @@ struct RenderScene {
 
 // Print the planets seen from the Earth, every planet, Mercury to Pluto, in
 // English to standard output, and exit with status 0.
-enum class TableFormat { Text, Csv };
 struct PrintPlanetTable {
   SkySession session;          // only the date fields and the position model are read
   bool presentInstant = true;  // no --date: the present UTC minute
-  TableFormat format = TableFormat::Text;
+  OutputFormat format = OutputFormat::Text;
 };
 
 using CommandLineRequest =

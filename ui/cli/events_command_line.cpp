@@ -49,22 +49,12 @@ std::optional<QString> readEventsOptions(const QCommandLineParser& parser, Print
       search.Kinds[static_cast<std::size_t>(kind)] = true;
     }
   }
-  if (parser.isSet("format")) {
-    const QString format = parser.value("format");
-    if (format == QLatin1String("text")) {
-      request.format = EventListFormat::Text;
-    } else if (format == QLatin1String("csv")) {
-      request.format = EventListFormat::Csv;
-    } else {
-      return QStringLiteral("unknown events format '%1' (text or csv)").arg(format);
-    }
-  }
-  return std::nullopt;
+  return readOutputFormat(parser, QStringLiteral("events"), request.format);
 }
 
 QString eventsOutput(const PrintEvents& request) {
   const EventList list = FindEvents(request.search);
-  return request.format == EventListFormat::Csv ? eventListCsv(list.Events)
+  return request.format == OutputFormat::Csv ? eventListCsv(list.Events)
                                                 : eventListText(list.Events, request.search.Model);
 }
 

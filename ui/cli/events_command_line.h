@@ -7,15 +7,15 @@
 #include <optional>
 
 #include "ephemeris/events.h"
+#include "ui/cli/option_kit.h"
 
 namespace orvalen {
 
 // Print the events of Search in English to standard output, as aligned
 // text or CSV (ui/events/event_list_text.h), and exit with status 0.
-enum class EventListFormat { Text, Csv };
 struct PrintEvents {
   EventSearch search;  // the span, planets, kinds and position model asked for
-  EventListFormat format = EventListFormat::Text;
+  OutputFormat format = OutputFormat::Text;
 };
 
 // Reads --events' companions into request:

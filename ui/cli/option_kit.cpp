@@ -98,6 +98,20 @@ std::optional<QString> optionOutside(const QCommandLineParser& parser, Command c
   return std::nullopt;
 }
 
+std::optional<QString> readOutputFormat(const QCommandLineParser& parser, const QString& what,
+                                        OutputFormat& format) {
+  if (!parser.isSet(QStringLiteral("format"))) return std::nullopt;
+  const QString value = parser.value(QStringLiteral("format"));
+  if (value == QLatin1String("text")) {
+    format = OutputFormat::Text;
+  } else if (value == QLatin1String("csv")) {
+    format = OutputFormat::Csv;
+  } else {
+    return QStringLiteral("unknown %1 format '%2' (text or csv)").arg(what, value);
+  }
+  return std::nullopt;
+}
+
 std::optional<int64_t> wholeNumberIn(const QString& text, int64_t first, int64_t last, int digits) {
   const QRegularExpression form(QStringLiteral("^[0-9]{1,%1}$").arg(digits));
   if (!form.match(text).hasMatch()) return std::nullopt;

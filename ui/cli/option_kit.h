@@ -29,6 +29,15 @@ Command commandOf(const QCommandLineParser& parser);
 //   "'--zoom' needs '--render'"                       an option of other commands, named
 std::optional<QString> optionOutside(const QCommandLineParser& parser, Command command);
 
+// The form of --table's and --events' output: aligned columns, or CSV.
+enum class OutputFormat { Text, Csv };
+
+// Reads --format, when given, into format: "text" or "csv". The message of
+// another value ("unknown table format 'x' (text or csv)", naming what as
+// given), or nothing.
+std::optional<QString> readOutputFormat(const QCommandLineParser& parser, const QString& what,
+                                        OutputFormat& format);
+
 // A whole number in first..last written in at most digits decimal digits.
 std::optional<int64_t> wholeNumberIn(const QString& text, int64_t first, int64_t last, int digits);
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "view/scene.h"
+#include "view/session.h"
 
 namespace orvalen {
 

@@ -15,22 +15,12 @@ class SessionNotifier : public QObject {
  public:
   explicit SessionNotifier(QObject* parent = nullptr) : QObject(parent) {}
 
-  // The session of the last frame shown; the default session before the
-  // first.
-  const SkySession& session() const { return session_; }
-
-  // Keeps session as the one shown and tells the followers.
-  void showFrame(const SkySession& session) {
-    session_ = session;
-    emit frameShown(session_);
-  }
+  // Tells the followers that a frame of session was drawn.
+  void showFrame(const SkySession& session) { emit frameShown(session); }
 
  signals:
   // A frame of session was drawn (its shown instant, model and bodies).
   void frameShown(const orvalen::SkySession& session);
-
- private:
-  SkySession session_;
 };
 
 }  // namespace orvalen

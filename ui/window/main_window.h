@@ -64,8 +64,6 @@ class MainWindow : public QMainWindow {
   // What the window shows: the date fields, the shown instant, the clock and
   // its step, the view, the display options, the model and the bodies.
   const SkySession& session() const { return session_; }
-  // Tells the planet table, the events window and the dialogs of each frame.
-  SessionNotifier& sessionNotifier() { return *sessionNotifier_; }
   // The language the window's texts are in: English until another is chosen.
   Language language() const { return language_; }
 
