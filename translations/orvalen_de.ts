@@ -424,6 +424,21 @@
     </message>
 </context>
 <context>
+    <name>orvalen::FullScreenWindow</name>
+    <message>
+        <source>Orvalen: full screen</source>
+        <translation>Orvalen: Vollbild</translation>
+    </message>
+    <message>
+        <source>Solar system scene, full screen</source>
+        <translation>Szene des Sonnensystems, Vollbild</translation>
+    </message>
+    <message>
+        <source>Space: play or stop · 1–5: step · B: backwards · arrows: turn · + −: zoom · T: trails · Esc: back</source>
+        <translation>Leertaste: Start oder Stopp · 1–5: Schritt · B: rückwärts · Pfeile: drehen · + −: Zoom · T: Spuren · Esc: zurück</translation>
+    </message>
+</context>
+<context>
     <name>orvalen::InstantField</name>
     <message>
         <source>“%1” is not a date and time between %2 and %3, written as 2025-06-01 18:30</source>

@@ -92,6 +92,7 @@ inline constexpr ExpectedFixedText ExpectedFixedTexts[] = {
     {"modernPositionsAction", "Modern positions"},
     {"planetTableAction", "Planet table"},
     {"runBackwardsAction", "Run backwards"},
+    {"fullScreenAction", "Full screen"},
     {"eventsAction", "Events\u2026"},
     {"smallBodiesAction", "Small bodies\u2026"},
     {"savePictureAction", "Save picture\u2026"},

@@ -314,6 +314,14 @@ TEST_F(EventsWindowTest, SpeaksTheLanguageChosenAndKeepsTheMenuEnglish) {
   EXPECT_EQ(dialogs_.titles, QStringList{"Zapisz zjawiska"});
 }
 
+// Ctrl+E in the main window opens the events window as the menu item does.
+TEST_F(EventsWindowTest, CtrlEOpensTheEvents) {
+  EXPECT_EQ(window_->findChild<EventsWindow*>("eventsWindow"), nullptr);
+  QTest::keyClick(window_.get(), Qt::Key_E, Qt::ControlModifier);
+  ASSERT_NE(window_->findChild<EventsWindow*>("eventsWindow"), nullptr);
+  EXPECT_TRUE(events()->isVisible());
+}
+
 // Enter on a row does what Show does.
 TEST_F(EventsWindowTest, EnterOnARowShowsTheEvent) {
   mars2003();

@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, MenuHasProgramWithItsItemsThenAbout) {
   EXPECT_EQ(items,
             (QStringList{fixed("languageAction"), fixed("modernPositionsAction"),
                          fixed("planetTableAction"), "Centre on", "Trails", fixed("runBackwardsAction"),
-                         fixed("eventsAction"), fixed("smallBodiesAction"), "-",
+                         fixed("fullScreenAction"), "Full screen on", fixed("eventsAction"), fixed("smallBodiesAction"), "-",
                          fixed("savePictureAction"), fixed("saveAnimationAction"),
                          fixed("copyPictureAction"), fixed("copyViewAction"), "-",
                          fixed("exitAction")}));
@@ -133,6 +133,10 @@ TEST_F(MainWindowTest, MenuHasProgramWithItsItemsThenAbout) {
   EXPECT_EQ(find<QAction>("saveAnimationAction")->shortcut(), QKeySequence("Ctrl+Shift+S"));
   EXPECT_EQ(find<QAction>("copyPictureAction")->shortcut(), QKeySequence("Ctrl+Shift+C"));
   EXPECT_EQ(find<QAction>("planetTableAction")->shortcut(), QKeySequence("Ctrl+T"));
+  EXPECT_EQ(find<QAction>("fullScreenAction")->shortcut(), QKeySequence("F11"));
+  EXPECT_EQ(find<QAction>("eventsAction")->shortcut(), QKeySequence("Ctrl+E"));
+  // The screens are offered where there are two or more; here one.
+  EXPECT_FALSE(find<QMenu>("fullScreenOnMenu")->menuAction()->isVisible());
   EXPECT_EQ(top[1]->text(), fixed("aboutAction"));
   const QAction* modern = find<QAction>("modernPositionsAction");
   EXPECT_TRUE(modern->isCheckable());

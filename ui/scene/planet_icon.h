@@ -61,7 +61,11 @@ class PlanetIcon : public QLabel {
       return;
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, pixmap());
+    // Smoothly where the painter scales the panel (the full screen's picture).
+    const QPixmap picture = pixmap();
+    if (painter.deviceTransform().m11() != picture.devicePixelRatio())
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, picture);
   }
 
  private:

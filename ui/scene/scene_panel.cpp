@@ -94,9 +94,11 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
     painter.drawImage(dirty.topLeft(), canvas_.Image(), dirty);
     return;
   }
-  // The surface's device pixels one to one at a whole ratio; scaled down
-  // smoothly to a fractional one.
-  if (screenRatio != ratio) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  // The surface's device pixels one to one at a whole ratio; scaled
+  // smoothly to a fractional one, or where the painter scales the panel
+  // (the full screen's picture).
+  if (screenRatio != ratio || painter.deviceTransform().m11() != ratio)
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(QRectF(dirty), canvas_.Image(),
                     QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
 }
@@ -161,6 +163,8 @@ ScenePanel::ScenePanel(QWidget* parent, int fixedRatio)
   sunLabel_->hide();
   placeDateLine(dateLine_->text());
 }
+
+QRect ScenePanel::surfaceArea() { return Surface; }
 
 void ScenePanel::showIconsFor(qreal ratio) {
   const int scale = PictureScaleFor(ratio);

@@ -95,6 +95,12 @@ class ScenePanel : public QWidget {
   // Opaque RGB.
   QImage picture();
 
+  // The date line's text as shown.
+  QString dateLine() const { return dateLine_->text(); }
+
+  // Where the surface lies in the panel: the part picture() takes.
+  static QRect surfaceArea();
+
   // The Julian-day line, which the main window makes a close link.
   ClickableLabel* julianDayLine() const { return julianDayLine_; }
 

@@ -1,6 +1,7 @@
 #include "ui/window/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "assets/pictures.h"
 #include "ephemeris/calendar.h"
@@ -49,7 +51,9 @@
 #include "ui/widgets/window_style.h"
 #include "ui/window/about_box.h"
 #include "ui/window/accessible_controls.h"
+#include "ui/window/full_screen_window.h"
 #include "ui/window/language_picker.h"
+#include "ui/window/screen_choice.h"
 #include "ui/window/window_frame.h"
 
 namespace orvalen {
@@ -88,6 +92,9 @@ const QColor DarkGrey(56, 56, 56);
 // The Y-axis bar runs 90..270; its readout, and the session's Y angle, are
 // its position less 90.
 constexpr int YBarOffset = 90;
+
+// Degrees an arrow key turns the view in full screen.
+constexpr int FullScreenTurn = 5;
 
 SpinField* makeSpinField(QWidget* parent, const char* name, int left, int top, int width, int min,
                          int max, int maxLength, int value) {
@@ -361,8 +368,19 @@ void MainWindow::buildMenu() {
   runBackwardsAction_->setObjectName("runBackwardsAction");
   runBackwardsAction_->setCheckable(true);
   runBackwardsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  // The scene alone on a whole screen, for a projector; with several
+  // screens, the screen chosen too.
+  fullScreenAction_ = program->addAction("Full screen");
+  fullScreenAction_->setObjectName("fullScreenAction");
+  fullScreenAction_->setShortcut(QKeySequence(Qt::Key_F11));
+  connect(fullScreenAction_, &QAction::triggered, this, &MainWindow::enterFullScreen);
+  fullScreenOnMenu_ = program->addMenu("Full screen on");
+  fullScreenOnMenu_->setObjectName("fullScreenOnMenu");
+  connect(program, &QMenu::aboutToShow, this, &MainWindow::offerScreens);
+  offerScreens();
   QAction* eventsAction = program->addAction(QString::fromUtf8("Events\u2026"));
   eventsAction->setObjectName("eventsAction");
+  eventsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   connect(eventsAction, &QAction::triggered, this, &MainWindow::showEvents);
   // Comets and minor planets from element files, in a window of their own.
   QAction* smallBodiesAction = program->addAction(QString::fromUtf8("Small bodies\u2026"));
@@ -508,6 +526,7 @@ void MainWindow::drawShownInstant() {
   yAxisReadout_->setText(QString::fromStdString(frame.YReadout));
   scenePanel_->setShownSky(session_.Shown.JulianDay, session_.Positions, session_.SmallBodies);
   scenePanel_->applyFrame(frame);
+  if (fullScreen_) fullScreen_->drawSession(session_);
   sessionNotifier_->showFrame(session_);
 }
 
@@ -781,8 +800,129 @@ void MainWindow::advanceClock() {
   intervalLabel_->setHidden(!intervalLabel_->isHidden());
   redrawScene();
   const DateFields t = ClockMinute(session_.Shown.JulianDay);
-  scenePanel_->setDateLine(
-      QString::fromStdString(DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute)));
+  const QString dateLine =
+      QString::fromStdString(DateText(t.Year, t.Month, t.Day, t.Hour, t.Minute));
+  scenePanel_->setDateLine(dateLine);
+  if (fullScreen_) fullScreen_->setDateLine(dateLine);
+}
+
+QScreen* MainWindow::windowScreen() const {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  std::vector<QRect> geometries;
+  for (const QScreen* s : screens) geometries.push_back(s->geometry());
+  const int under = screenUnder(geometries, frameGeometry());
+  return under >= 0 ? screens[under] : screen();
+}
+
+void MainWindow::offerScreens() {
+  fullScreenOnMenu_->clear();
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  fullScreenOnMenu_->menuAction()->setVisible(screens.size() > 1);
+  if (screens.size() < 2) return;
+  std::vector<QString> names;
+  std::vector<QRect> geometries;
+  for (const QScreen* s : screens) {
+    names.push_back(s->name());
+    geometries.push_back(s->geometry());
+  }
+  const QStringList texts =
+      screenChoiceTexts(names, geometries, screenUnder(geometries, frameGeometry()));
+  for (int i = 0; i < screens.size(); ++i) {
+    QAction* action = fullScreenOnMenu_->addAction(texts[i]);
+    action->setObjectName(QStringLiteral("fullScreenOnScreen%1Action").arg(i + 1));
+    connect(action, &QAction::triggered, this,
+            [this, screen = QPointer<QScreen>(screens[i])] { enterFullScreenOn(screen); });
+  }
+}
+
+void MainWindow::enterFullScreen() { enterFullScreenOn(windowScreen()); }
+
+void MainWindow::enterFullScreenOn(QScreen* screen) {
+  if (fullScreen_) return;
+  focusBeforeFullScreen_ = QApplication::focusWidget();
+  fullScreen_ = new FullScreenWindow(this);
+  ScenePanel& scene = fullScreen_->scene();
+  for (int i = 0; i < PlanetCount; ++i) scene.setPlanetName(i, planetName(i));
+  scene.setSunName(sunName());
+  scene.setDecimalPoint(decimalPointOf(language_));
+  connect(fullScreen_, &FullScreenWindow::commandGiven, this, &MainWindow::runFullScreenCommand);
+  fullScreen_->drawSession(session_);
+  fullScreen_->setDateLine(scenePanel_->dateLine());
+  fullScreen_->showOn(screen ? screen : windowScreen());
+}
+
+void MainWindow::leaveFullScreen() {
+  if (!fullScreen_) return;
+  FullScreenWindow* leaving = std::exchange(fullScreen_, nullptr);
+  leaving->hide();
+  leaving->deleteLater();
+  // The window was never moved nor changed: it comes back to the front with
+  // its focus where it was.
+  raise();
+  activateWindow();
+  if (focusBeforeFullScreen_) focusBeforeFullScreen_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void MainWindow::runFullScreenCommand(FullScreenCommand command) {
+  // Each key acts through the control it stands for, as a click or a key
+  // in the window would.
+  const auto turn = [](QScrollBar* bar, int by, bool wraps) {
+    int value = bar->value() + by;
+    if (wraps) {
+      const int span = bar->maximum() - bar->minimum();
+      value = bar->minimum() + ((value - bar->minimum()) % span + span) % span;
+    }
+    bar->setValue(value);
+  };
+  // About a tenth of the scale a key, at least one position.
+  const int zoomBy = std::max(1, (zoomBar_->value() + 5) / 10);
+  switch (command) {
+    case FullScreenCommand::PlayOrStop:
+      (session_.ClockRunning ? stopButton_ : playButton_)->click();
+      break;
+    case FullScreenCommand::StepYear:
+    case FullScreenCommand::StepMonth:
+    case FullScreenCommand::StepDay:
+    case FullScreenCommand::StepHour:
+    case FullScreenCommand::StepMinute:
+      stepButtons()[static_cast<std::size_t>(static_cast<int>(command) -
+                                             static_cast<int>(FullScreenCommand::StepYear))]
+          ->click();
+      break;
+    case FullScreenCommand::Backwards:
+      runBackwardsAction_->toggle();
+      break;
+    case FullScreenCommand::TurnLeft:
+      turn(eclipticBar_, -FullScreenTurn, true);
+      break;
+    case FullScreenCommand::TurnRight:
+      turn(eclipticBar_, FullScreenTurn, true);
+      break;
+    case FullScreenCommand::TiltUp:
+      turn(xAxisBar_, -FullScreenTurn, false);
+      break;
+    case FullScreenCommand::TiltDown:
+      turn(xAxisBar_, FullScreenTurn, false);
+      break;
+    case FullScreenCommand::ZoomIn:
+      zoomBar_->setValue(zoomBar_->value() - zoomBy);
+      break;
+    case FullScreenCommand::ZoomOut:
+      zoomBar_->setValue(zoomBar_->value() + zoomBy);
+      break;
+    case FullScreenCommand::CycleTrails: {
+      const auto checked = std::find_if(trailLengthActions_.begin(), trailLengthActions_.end(),
+                                        [](const QAction* a) { return a->isChecked(); });
+      const auto next = checked == trailLengthActions_.end() || checked + 1 == trailLengthActions_.end()
+                            ? trailLengthActions_.begin()
+                            : checked + 1;
+      (*next)->trigger();
+      break;
+    }
+    case FullScreenCommand::Leave:
+      leaveFullScreen();
+      break;
+  }
 }
 
 void MainWindow::turnIntroView() {
@@ -859,6 +999,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   // Leaving the program in any language but Polish shows the maker's other
   // programs, unless the build leaves that out.
+  leaveFullScreen();
   if (OpenProgramListOnExit && language_ != Language::Polish)
     links_.open(utf8Text(ProgramListAddress));
   QMainWindow::closeEvent(event);

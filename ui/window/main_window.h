@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -23,6 +24,8 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
+class QScreen;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -39,6 +42,8 @@ class LanguagePicker;
 class PlanetTableWindow;
 class SmallBodiesWindow;
 class EventsWindow;
+class FullScreenWindow;
+enum class FullScreenCommand;
 class ScenePanel;
 class SpinField;
 
@@ -124,6 +129,13 @@ class MainWindow : public QMainWindow {
   // Program > Small bodies...: the window of comets and minor planets.
   void showSmallBodies();
   SmallBodiesWindow* smallBodiesWindow();
+  // Program > Full screen (F11): the scene alone on the screen the window
+  // stands on most, or on screen (Program > Full screen on); Escape or F11
+  // there comes back to the window as it was, its focus where it was.
+  void enterFullScreen();
+  void enterFullScreenOn(QScreen* screen);
+  void leaveFullScreen();
+
   // Applies edit to the session's comets and minor planets and redraws.
   void changeSmallBodies(const std::function<void(SkySession&)>& edit);
 
@@ -169,6 +181,12 @@ class MainWindow : public QMainWindow {
   std::array<SpinField*, 5> dateFields() const;
   std::array<QRadioButton*, 5> stepButtons() const;
   void setDateFields(const DateFields& date);
+  // A key of the full screen, done through the controls it stands for.
+  void runFullScreenCommand(FullScreenCommand command);
+  // Program > Full screen on: one item a screen, with two screens or more.
+  void offerScreens();
+  // The screen the window stands on most (screenUnder).
+  QScreen* windowScreen() const;
 
   const UtcClock& clock_;
   WebLinkOpener& links_;
@@ -215,6 +233,10 @@ class MainWindow : public QMainWindow {
   QAction* runBackwardsAction_;
   std::vector<QAction*> centreActions_;       // Centre on: the Sun, then Mercury .. Pluto
   std::vector<QAction*> trailLengthActions_;  // Trails: off, 50, 200, 1000 steps
+  QAction* fullScreenAction_;
+  QMenu* fullScreenOnMenu_;
+  FullScreenWindow* fullScreen_ = nullptr;  // while the scene is full screen
+  QPointer<QWidget> focusBeforeFullScreen_;
 };
 
 }  // namespace orvalen

@@ -1,0 +1,146 @@
+// The full screen's frame at 1080 x 1080 device pixels (a 1920 x 1080
+// screen) against the scene panel's frame at 2x (1000 x 1000), in one run.
+// Both draw the same session on a panel at 2x (DrawScene, the icons and
+// labels placed) and paint it: the 2x frame one to one into a picture of
+// 1000 x 1000 device pixels, as a screen at 200 % shows it; the full screen
+// scaled into one of 1080 x 1080 (the window's own paint: the surface
+// scaled smoothly, the icons and texts with it). Goal: at most 1.3 times
+// the ratio of their pixels, 1.3 x 1.1664 = 1.52.
+//   BM_SceneFrame2x, BM_FullScreenFrame: a fixed instant (dragging a bar,
+//     the opening animation: the positions from the cache);
+//   BM_SceneFrame2xRunning, BM_FullScreenFrameRunning: the clock running by
+//     days (new positions and distance texts every frame).
+// Run with --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/scene/scene_panel.h"
+#include "ui/widgets/planet_keys.h"
+#include "ui/widgets/window_style.h"
+#include "ui/window/full_screen_window.h"
+#include "view/scene.h"
+#include "view/session.h"
+
+namespace orvalen {
+namespace {
+
+// Names, orbits, distance lines and the cross on; every planet shown; the
+// view from the north at zoom 4, as scene_bench's full frame.
+SkySession Everything(bool running) {
+  SkySession session;
+  DisplayOptions& display = session.Display;
+  display.Names = display.Orbits = display.SunDistance = display.CoordinateSystem = true;
+  session.View = {.Ecliptic = 0, .X = 90, .Y = 90, .Zoom = 4};
+  session.Shown = {2455882.5, std::nullopt};
+  session.ClockRunning = running;
+  return session;
+}
+
+void NamePlanets(ScenePanel& panel) {
+  for (int i = 0; i < PlanetCount; ++i) panel.setPlanetName(i, englishPlanetName(i));
+}
+
+void SceneFrames2x(benchmark::State& state, bool running) {
+  ScenePanel panel(nullptr, 2);
+  panel.setFont(windowFont());
+  NamePlanets(panel);
+  SkySession session = Everything(running);
+  QImage picture(ScenePanel::surfaceArea().size() * 2, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(2);
+  // The first picture brings the surface to 2x; drawn again there.
+  QObject::connect(&panel, &ScenePanel::surfaceReset, [&] {
+    panel.applyFrame(DrawScene(panel.canvas(), session, panel.cache()));
+  });
+  panel.render(&picture, QPoint(), QRegion(ScenePanel::surfaceArea()));
+  for (auto _ : state) {
+    session.Shown = SettleInstant(session);
+    panel.applyFrame(DrawScene(panel.canvas(), session, panel.cache()));
+    panel.render(&picture, QPoint(), QRegion(ScenePanel::surfaceArea()));
+    benchmark::DoNotOptimize(picture.constBits());
+    benchmark::ClobberMemory();
+  }
+}
+
+void FullScreenFrames(benchmark::State& state, bool running) {
+  FullScreenWindow window;
+  window.resize(1080, 1080);
+  window.scene().setFont(windowFont());
+  NamePlanets(window.scene());
+  SkySession session = Everything(running);
+  QImage picture(1080, 1080, QImage::Format_RGB32);
+  window.drawSession(session);
+  window.render(&picture);
+  for (auto _ : state) {
+    session.Shown = SettleInstant(session);
+    window.drawSession(session);
+    window.render(&picture);
+    benchmark::DoNotOptimize(picture.constBits());
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_SceneFrame2x(benchmark::State& state) { SceneFrames2x(state, false); }
+void BM_FullScreenFrame(benchmark::State& state) { FullScreenFrames(state, false); }
+void BM_SceneFrame2xRunning(benchmark::State& state) { SceneFrames2x(state, true); }
+void BM_FullScreenFrameRunning(benchmark::State& state) { FullScreenFrames(state, true); }
+// The CPU time of the whole process: Qt's raster engine hands large scaled
+// drawings to threads of its own, which a thread's time would leave out.
+BENCHMARK(BM_SceneFrame2x)->MeasureProcessCPUTime();
+BENCHMARK(BM_FullScreenFrame)->MeasureProcessCPUTime();
+BENCHMARK(BM_SceneFrame2xRunning)->MeasureProcessCPUTime();
+BENCHMARK(BM_FullScreenFrameRunning)->MeasureProcessCPUTime();
+
+// Console output as usual, and each benchmark's CPU time per iteration kept
+// for every repetition.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration)
+        Times[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+  }
+  std::map<std::string, std::vector<double>> Times;
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void PrintRatio(const RatioReporter& reporter, const char* name, const char* base, double goal) {
+  const auto a = reporter.Times.find(name);
+  const auto b = reporter.Times.find(base);
+  if (a == reporter.Times.end() || b == reporter.Times.end()) return;
+  const double median = Median(a->second) / Median(b->second);
+  const double fastest = *std::min_element(a->second.begin(), a->second.end()) /
+                         *std::min_element(b->second.begin(), b->second.end());
+  std::printf("%-26s / %-22s  median %5.2f  fastest %5.2f  (goal <= %.2f)\n", name, base, median,
+              fastest, goal);
+}
+
+}  // namespace
+}  // namespace orvalen
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  orvalen::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  constexpr double Goal = 1.3 * (1080.0 * 1080.0) / (1000.0 * 1000.0);
+  std::printf("\nCPU time ratios:\n");
+  orvalen::PrintRatio(reporter, "BM_FullScreenFrame", "BM_SceneFrame2x", Goal);
+  orvalen::PrintRatio(reporter, "BM_FullScreenFrameRunning", "BM_SceneFrame2xRunning", Goal);
+  return 0;
+}
