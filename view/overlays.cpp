@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <numbers>
 
 #include "ephemeris/catalogue.h"
 #include "ephemeris/modern.h"
@@ -69,6 +71,110 @@ void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitPosition
   canvas.SetPenColor(OrbitPen);
   canvas.MoveTo(At(projection, points[0].X, points[0].Y, points[0].Z));
   for (const THeliocentricPosition& p : points) canvas.LineTo(At(projection, p.X, p.Y, p.Z));
+}
+
+OrbitShape OrbitShapeOf(const TOrbitalElements& elements) {
+  constexpr double Pi = std::numbers::pi;
+  const auto radians = [](double degrees) { return degrees * Pi / 180; };
+  OrbitShape shape;
+  shape.Elements = elements;
+  shape.Reciprocal = 1 / elements.DailyMotion;
+  // The products and sums exactly as PlanetPosition forms them.
+  shape.MeanLongitude = radians(elements.MeanLongitude);
+  shape.DailyMotion = radians(elements.DailyMotion);
+  shape.Perihelion = radians(elements.PerihelionLongitude);
+  const double node = radians(elements.NodeLongitude);
+  const double i = radians(elements.Inclination);
+  const double e = elements.Eccentricity;
+  const double e2 = e * e;
+  const double e3 = e2 * e;
+  const double e4 = e3 * e;
+  const double e5 = e4 * e;
+  shape.Centre[0] = 2 * e - e3 / 4 + 5 * e5 / 96;
+  shape.Centre[1] = 5 * e2 / 4 - 11 * e4 / 24;
+  shape.Centre[2] = 13 * e3 / 12 - 43 * e5 / 64;
+  shape.Centre[3] = 103 * e4 / 96;
+  shape.Centre[4] = 1097 * e5 / 960;
+  shape.Eccentricity = e;
+  shape.SemiLatusRectum = elements.SemiMajorAxis * (1 - e2);
+  shape.CosPerihelionFromNode = std::cos(shape.Perihelion - node);
+  shape.SinPerihelionFromNode = std::sin(shape.Perihelion - node);
+  shape.CosNode = std::cos(node);
+  shape.SinNode = std::sin(node);
+  shape.CosInclination = std::cos(i);
+  shape.SinInclination = std::sin(i);
+  const bool finite = std::isfinite(shape.Reciprocal) && std::isfinite(shape.MeanLongitude) &&
+                      std::isfinite(shape.DailyMotion) && std::isfinite(shape.Perihelion) &&
+                      std::isfinite(node) && std::isfinite(shape.SemiLatusRectum);
+  shape.Regular = finite && e >= 0 && e < 1 && elements.SemiMajorAxis > 0 &&
+                  std::abs(elements.Inclination) < 90;
+  return shape;
+}
+
+namespace {
+
+// The heliocentric place of shape's planet dayNumber days after the epoch,
+// PlanetPosition's within some 1e-13 AU (its radius vector left out): the
+// same mean anomaly, then sin km from sin m and cos m, the true anomaly's
+// sine and cosine, and the orbit's plane turned by the products of sines
+// and cosines that PlanetPosition's arctangents and cosines amount to.
+THeliocentricPosition NearPlace(const OrbitShape& shape, double dayNumber) {
+  constexpr double TwoPi = 2 * std::numbers::pi;
+  const double m =
+      RealMod(shape.DailyMotion * dayNumber + shape.MeanLongitude - shape.Perihelion, TwoPi);
+  const double s1 = std::sin(m);
+  const double c1 = std::cos(m);
+  const double s2 = 2 * s1 * c1;
+  const double c2 = (c1 - s1) * (c1 + s1);
+  const double s3 = s2 * c1 + c2 * s1;
+  const double s4 = 2 * s2 * c2;
+  const double s5 = s4 * c1 + (c2 - s2) * (c2 + s2) * s1;
+  const double v = m + shape.Centre[0] * s1 + shape.Centre[1] * s2 + shape.Centre[2] * s3 +
+                   shape.Centre[3] * s4 + shape.Centre[4] * s5;
+  const double sv = std::sin(v);
+  const double cv = std::cos(v);
+  const double r = shape.SemiLatusRectum / (1 + shape.Eccentricity * cv);
+  // The argument of latitude u = v + (perihelion - node).
+  const double cu = cv * shape.CosPerihelionFromNode - sv * shape.SinPerihelionFromNode;
+  const double su = sv * shape.CosPerihelionFromNode + cv * shape.SinPerihelionFromNode;
+  const double across = su * shape.CosInclination;
+  return {r, r * (shape.CosNode * cu - shape.SinNode * across),
+          r * (shape.SinNode * cu + shape.CosNode * across), r * (su * shape.SinInclination)};
+}
+
+// Whether a vertex offset o (scene pixels) lands on the same device pixel as
+// every offset within Margin of it, at ratios 1 to 4: the image canvas
+// rounds r * o to the nearest device pixel centre, whose boundaries lie at
+// whole twelfths of a scene pixel for every such r.
+bool ClearOfRounding(double o) {
+  constexpr double Margin = 1e-6;       // scene pixels; the near place errs by below 1e-9
+  constexpr double Farthest = 1 << 20;  // scene pixels; beyond, the doubles grow coarse
+  if (!(std::abs(o) < Farthest)) return false;  // also NaN
+  const double twelfths = o * 12;
+  return std::abs(twelfths - std::nearbyint(twelfths)) > 12 * Margin;
+}
+
+}  // namespace
+
+void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitShape& shape,
+               double dayNumber) {
+  std::array<SurfacePoint, OrbitPointCount> vertices;
+  for (SurfacePoint& vertex : vertices) {
+    dayNumber = dayNumber + 8 * shape.Reciprocal;  // OrbitPoints' steps
+    if (shape.Regular) {
+      const THeliocentricPosition p = NearPlace(shape, dayNumber);
+      const SceneOffset offset = projection.Offset(p.X, p.Y, p.Z);
+      if (ClearOfRounding(offset.x) && ClearOfRounding(offset.y)) {
+        vertex = SurfacePoint(offset);
+        continue;
+      }
+    }
+    const THeliocentricPosition p = PlanetPosition(shape.Elements, dayNumber);
+    vertex = At(projection, p.X, p.Y, p.Z);
+  }
+  canvas.SetPenColor(OrbitPen);
+  canvas.MoveTo(vertices[0]);
+  for (const SurfacePoint& vertex : vertices) canvas.LineTo(vertex);
 }
 
 void DrawCoordinateSystem(Canvas& canvas, const ViewState& view) {

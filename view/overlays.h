@@ -35,6 +35,38 @@ void DrawOrbit(Canvas& canvas, const ViewState& view, const TOrbitalElements& el
 // The same with the orbit's points already worked out.
 void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitPositions& points);
 
+// What every point of one fixed orbit shares, worked out once for its
+// elements: the elements in radians as PlanetPosition takes them, the
+// coefficients of its equation of the centre, and the sines and cosines
+// that turn the orbit's plane into the ecliptic's.
+struct OrbitShape {
+  TOrbitalElements Elements{};  // as given, for the exact points
+  double Reciprocal = 0;        // 1 / DailyMotion, OrbitPoints' step
+  double MeanLongitude = 0, DailyMotion = 0, Perihelion = 0;  // radians
+  double Centre[5]{};           // of sin m .. sin 5m in the equation of the centre
+  double Eccentricity = 0;
+  double SemiLatusRectum = 0;   // a (1 - e^2), AU
+  double CosPerihelionFromNode = 0, SinPerihelionFromNode = 0;
+  double CosNode = 0, SinNode = 0, CosInclination = 0, SinInclination = 0;
+  bool Regular = false;  // 0 <= e < 1, a > 0, |i| < 90 degrees, all finite
+};
+OrbitShape OrbitShapeOf(const TOrbitalElements& elements);
+
+// The orbit of shape's elements traced as DrawOrbit(canvas, projection,
+// OrbitPoints(elements, dayNumber)) traces it: the same calls with the same
+// scene pixels, each vertex on the same device pixel at every ratio of the
+// image canvas (1 to 4), for some two fifths of the cost. Each vertex is
+// worked out from the sine and cosine of its mean anomaly and of its true
+// anomaly alone (the multiple angles by their sum formulas, the orbit's
+// plane by one rotation), within some 1e-13 AU of PlanetPosition's (whose
+// own rounding is of that size); a vertex whose projection lies within
+// 1e-6 pixels of where the rounding to a device pixel could change, at any
+// of those ratios, or farther out than a million pixels, is computed by
+// PlanetPosition itself. Elements outside PlanetPosition's well-defined
+// range are traced through PlanetPosition throughout.
+void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitShape& shape,
+               double dayNumber);
+
 // Draws the south half-axis with "S", the ecliptic plane as a filled square
 // and the north half-axis with "N", each axis end 280 / 1.2 pixels from the
 // centre before foreshortening, at every zoom.

@@ -52,9 +52,13 @@ class PlanetPositions {
     if (model_ == PositionModel::Modern) return cache_.ModernPosition(planet, julianDay_);
     return cache_.Position(planet, PlanetElements[planet], dayNumber_);
   }
-  const OrbitPositions& Orbit(int planet) const {
-    if (model_ == PositionModel::Modern) return cache_.ModernOrbit(planet, julianDay_);
-    return cache_.Orbit(planet, PlanetElements[planet], dayNumber_);
+  // The planet's orbit traced through its points of the frame's instant.
+  void DrawOrbitOf(Canvas& canvas, const Projection& projection, int planet) const {
+    if (model_ == PositionModel::Modern) {
+      DrawOrbit(canvas, projection, cache_.ModernOrbit(planet, julianDay_));
+      return;
+    }
+    DrawOrbit(canvas, projection, cache_.Shape(planet, PlanetElements[planet]), dayNumber_);
   }
 
  private:
@@ -198,7 +202,7 @@ BodyPlacement PlacePlanet(Canvas& canvas, const DisplayOptions& display,
 
   placement.Label = Shifted(s, look.LabelOffset.x, look.LabelOffset.y);
   if (PlanetShown(look, projection.View().ZoomPosition)) {
-    if (display.Orbits) DrawOrbit(canvas, projection, positions.Orbit(planet));
+    if (display.Orbits) positions.DrawOrbitOf(canvas, projection, planet);
     placement.IconVisible = true;
     placement.LabelVisible = display.Names;
     if (display.SunDistance) DrawDistanceLine(canvas, centre, PlanetBody(planet), exact, p);

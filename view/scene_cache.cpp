@@ -25,6 +25,10 @@ bool SameElements(const TOrbitalElements& a, const TOrbitalElements& b) {
 
 bool SceneCache::SameKey(double a, double b) { return SameBits(a, b); }
 
+bool SceneCache::SameKey(const TOrbitalElements& a, const TOrbitalElements& b) {
+  return SameElements(a, b);
+}
+
 bool SceneCache::SameKey(const SceneCache::ElementsKey& a, const SceneCache::ElementsKey& b) {
   return SameBits(a.DayNumber, b.DayNumber) && SameElements(a.Elements, b.Elements);
 }
@@ -45,10 +49,8 @@ const THeliocentricPosition& SceneCache::Position(int planet, const TOrbitalElem
                 [&] { return PlanetPosition(elements, dayNumber); });
 }
 
-const OrbitPositions& SceneCache::Orbit(int planet, const TOrbitalElements& elements,
-                                        double dayNumber) {
-  return Lookup(orbits_.at(planet), ElementsKey{elements, dayNumber},
-                [&] { return OrbitPoints(elements, dayNumber); });
+const OrbitShape& SceneCache::Shape(int planet, const TOrbitalElements& elements) {
+  return Lookup(shapes_.at(planet), elements, [&] { return OrbitShapeOf(elements); });
 }
 
 const THeliocentricPosition& SceneCache::ModernPosition(int planet, double julianDay) {

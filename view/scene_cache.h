@@ -18,11 +18,12 @@
 
 namespace orvalen {
 
-// Per planet, the last position and the last orbit points asked for, keyed on
-// the exact bits of the day number and of the elements. A lookup gives the
-// very doubles PlanetPosition and OrbitPoints give, so a frame drawn through
-// the cache is the frame drawn without it. Owned by the caller, one per
-// scene; the first frame and every new day number compute afresh.
+// Per planet, the last position asked for, keyed on the exact bits of the day
+// number and of the elements, and the orbit's shape, keyed on the elements. A
+// lookup gives the very doubles PlanetPosition and OrbitShapeOf give, so a
+// frame drawn through the cache is the frame drawn without it. Owned by the
+// caller, one per scene; the first frame and every new day number compute
+// afresh.
 //
 // The modern positions have slots of their own, keyed on the Julian day: a
 // position kept for one model is never given out for the other.
@@ -66,8 +67,10 @@ class SceneCache {
   // PlanetPosition(elements, dayNumber); planet is 0..PlanetCount - 1.
   const THeliocentricPosition& Position(int planet, const TOrbitalElements& elements,
                                         double dayNumber);
-  // OrbitPoints(elements, dayNumber); planet is 0..PlanetCount - 1.
-  const OrbitPositions& Orbit(int planet, const TOrbitalElements& elements, double dayNumber);
+  // OrbitShapeOf(elements); planet is 0..PlanetCount - 1. The shape holds
+  // while the elements do: a running clock traces every frame's orbit
+  // points through it.
+  const OrbitShape& Shape(int planet, const TOrbitalElements& elements);
 
   // ModernPlanetPosition(planet, julianDay); planet is 0..PlanetCount - 1.
   const THeliocentricPosition& ModernPosition(int planet, double julianDay);
@@ -94,12 +97,13 @@ class SceneCache {
   // Equal bit for bit.
   static bool SameKey(const ElementsKey& a, const ElementsKey& b);
   static bool SameKey(double a, double b);
+  static bool SameKey(const TOrbitalElements& a, const TOrbitalElements& b);
 
   template <typename Key, typename Value, typename Compute>
   static const Value& Lookup(Slot<Key, Value>& slot, const Key& key, Compute compute);
 
   std::array<Slot<ElementsKey, THeliocentricPosition>, PlanetCount> positions_{};
-  std::array<Slot<ElementsKey, OrbitPositions>, PlanetCount> orbits_{};
+  std::array<Slot<TOrbitalElements, OrbitShape>, PlanetCount> shapes_{};
   std::array<Slot<double, THeliocentricPosition>, PlanetCount> modernPositions_{};
   std::array<Slot<double, OrbitPositions>, PlanetCount> modernOrbits_{};
   SmallBodyTraceCache smallBodyTraces_;

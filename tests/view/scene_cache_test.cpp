@@ -54,11 +54,13 @@ TEST(SceneCacheTest, EveryLookupGivesTheComputedDoubles) {
 
     EXPECT_TRUE(SamePosition(cache.Position(l.Planet, elements, l.DayNumber),
                              PlanetPosition(elements, l.DayNumber)));
-    const OrbitPositions& orbit = cache.Orbit(l.Planet, elements, l.DayNumber);
-    const OrbitPositions expected = OrbitPoints(elements, l.DayNumber);
-    for (int i = 0; i < OrbitPointCount; ++i) {
-      EXPECT_TRUE(SamePosition(orbit[i], expected[i])) << "orbit point " << i;
-    }
+    // The shape follows the elements: the changed eccentricity gives its own.
+    const OrbitShape& shape = cache.Shape(l.Planet, elements);
+    const OrbitShape expected = OrbitShapeOf(elements);
+    EXPECT_TRUE(SameBits(shape.Elements.Eccentricity, elements.Eccentricity));
+    EXPECT_TRUE(SameBits(shape.Elements.MeanLongitude, elements.MeanLongitude));
+    EXPECT_TRUE(SameBits(shape.SemiLatusRectum, expected.SemiLatusRectum));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(SameBits(shape.Centre[i], expected.Centre[i])) << i;
   }
 }
 
@@ -84,8 +86,6 @@ TEST(SceneCacheTest, ModernLookupsGiveTheirOwnDoubles) {
     for (int i = 0; i < OrbitPointCount; ++i) {
       EXPECT_TRUE(SamePosition(modern[i], expected[i])) << "orbit point " << i;
     }
-    const OrbitPositions& fixed = cache.Orbit(planet, elements, day);
-    EXPECT_TRUE(SamePosition(fixed[44], OrbitPoints(elements, day)[44]));
     EXPECT_TRUE(SamePosition(cache.ModernOrbit(planet, day)[44], expected[44]));
   }
 }
