@@ -2,6 +2,8 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QStringList>
 #include <QPainter>
 #include <algorithm>
 
@@ -50,6 +52,46 @@ void makeTextLine(QLabel* label, const char* name, const QString& text, int left
   label->setText(text);
   label->adjustSize();
   label->move(left, TextLinesTop);
+}
+
+// The text with every decimal digit as '0'.
+QString digitsAsZeros(const QString& text) {
+  QString shape = text;
+  for (QChar& c : shape)
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) c = QLatin1Char('0');
+  return shape;
+}
+
+// Whether, in font, every text of shape's characters with any digits in
+// shape's zeros is as wide as any other: the ten digits equally wide, and
+// each pair of neighbours that holds a digit as wide whichever digits it
+// holds (kerning works on such pairs). Latin text is measured as the sum of
+// its characters' advances and its pairs' kerning.
+bool digitsInterchangeable(const QFont& font, const QString& shape) {
+  const QFontMetricsF metrics(font);
+  const auto digit = [](int d) { return QChar(QLatin1Char('0').unicode() + d); };
+  const qreal advance = metrics.horizontalAdvance(digit(0));
+  for (int d = 1; d < 10; ++d)
+    if (metrics.horizontalAdvance(digit(d)) != advance) return false;
+  QStringList measured;  // the kinds of pair already measured
+  for (qsizetype i = 0; i + 1 < shape.size(); ++i) {
+    const bool leftDigit = shape[i] == QLatin1Char('0');
+    const bool rightDigit = shape[i + 1] == QLatin1Char('0');
+    QString pair = shape.mid(i, 2);
+    if ((!leftDigit && !rightDigit) || measured.contains(pair)) continue;
+    measured.append(pair);
+    const qreal width = metrics.horizontalAdvance(pair);
+    for (int a = 0; a < 10; ++a) {
+      for (int b = 0; b < 10; ++b) {
+        if (!rightDigit && b > 0) break;
+        if (leftDigit) pair[0] = digit(a);
+        if (rightDigit) pair[1] = digit(b);
+        if (metrics.horizontalAdvance(pair) != width) return false;
+      }
+      if (!leftDigit) break;
+    }
+  }
+  return true;
 }
 
 // The scene background for a canvas of ratio: the picture drawn at that
@@ -305,9 +347,24 @@ QString ScenePanel::describeSky(const QString& name, const PlanetSky& sky) const
            sky.EveningSky ? tr("east, in the evening sky") : tr("west, in the morning sky"));
 }
 
+void ScenePanel::fitLine(QLabel& line, LineFit& last) {
+  const QString shape = digitsAsZeros(line.text());
+  const bool same = shape == last.shape && line.font() == last.font &&
+                    line.style() == last.style && line.size() == last.size;
+  if (same && !last.measured) {
+    // Seen twice: worth knowing whether its digits may change freely.
+    last.interchangeable = digitsInterchangeable(line.font(), shape);
+    last.measured = true;
+  }
+  if (same && last.interchangeable) return;
+  line.adjustSize();
+  if (!same) last = {shape, line.font(), line.style(), {}, false, false};
+  last.size = line.size();
+}
+
 void ScenePanel::placeDateLine(const QString& text) {
   dateLine_->setText(text);
-  dateLine_->adjustSize();
+  fitLine(*dateLine_, dateLineFit_);
   dateLine_->move(DateLineRight - dateLine_->width(), TextLinesTop);
   if (backwardsMark_) {
     // Sized again here: the panel's font may have changed since it was made.
@@ -367,7 +424,7 @@ void ScenePanel::applyFrame(const SceneFrame& frame) {
   if (frame.DateLine) placeDateLine(QString::fromStdString(*frame.DateLine));
   dateLine_->setVisible(frame.DateLineVisible);
   julianDayLine_->setText(QString::fromStdString(frame.JulianDayLine));
-  julianDayLine_->adjustSize();
+  fitLine(*julianDayLine_, julianDayLineFit_);
   julianDayLine_->setVisible(frame.JulianDayLineVisible);
   backwardsMark_->setVisible(frame.BackwardsMarkVisible);
   describe();

@@ -114,6 +114,22 @@ class ScenePanel : public QWidget {
  private:
   // Writes the date line and keeps its right edge at 503.
   void placeDateLine(const QString& text);
+  // What a text line was last sized for: its text with the digits as zeros,
+  // its font and style, and the size adjustSize gave it.
+  struct LineFit {
+    QString shape;
+    QFont font;
+    const QStyle* style = nullptr;
+    QSize size;
+    bool measured = false;         // whether the font's digits were measured
+    bool interchangeable = false;  // and found to be as wide in any order
+  };
+  // Sizes line to its text as adjustSize does, laying the text out only
+  // where its width may have changed: a new shape, font or style, a size
+  // someone else gave it, or digits that are not all alike in its font.
+  static void fitLine(QLabel& line, LineFit& last);
+  LineFit dateLineFit_;
+  LineFit julianDayLineFit_;
   // Tells screen readers what the scene shows: the date and Julian-day lines,
   // the rotation read-outs and the zoom. Cheap: it runs at every redraw.
   void describe();
