@@ -72,6 +72,7 @@ const std::vector<SmallBody>& Belt(std::size_t count) {
 void BM_BackgroundCopy(benchmark::State& state) {
   ImageCanvas& canvas = Canvas();
   for (auto _ : state) {
+    canvas.ForgetSurface();  // the whole picture, as every frame once copied it
     canvas.DrawBackground();
     benchmark::DoNotOptimize(canvas.Image().constBits());
     benchmark::ClobberMemory();

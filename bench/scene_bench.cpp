@@ -99,6 +99,7 @@ SkySession Everything(int zoom, int ecliptic, int x, int y) {
 
 void BackgroundCopies(benchmark::State& state, ImageCanvas& canvas) {
   for (auto _ : state) {
+    canvas.ForgetSurface();  // the whole picture, as every frame once copied it
     canvas.DrawBackground();
     benchmark::DoNotOptimize(canvas.Image().constBits());
     benchmark::ClobberMemory();

@@ -27,6 +27,7 @@ class NoLinks : public orvalen::WebLinkOpener {
 void BM_BackgroundCopy(benchmark::State& state) {
   orvalen::ImageCanvas canvas(orvalen::BackgroundPicture());
   for (auto _ : state) {
+    canvas.ForgetSurface();  // the whole picture, as every frame once copied it
     canvas.DrawBackground();
     benchmark::DoNotOptimize(canvas.Image().constBits());
   }

@@ -49,6 +49,7 @@ ImageCanvas::ImageCanvas(const QImage& background, int ratio)
   image_.setDevicePixelRatio(ratio_);
   image_.fill(Qt::black);
   pending_.assign((size_ + WordBits - 1) / WordBits, 0);
+  written_.assign(pending_.size(), 0);
 }
 
 namespace {
@@ -70,12 +71,14 @@ QImage Fitted(const QImage& picture, int size) {
 
 void ImageCanvas::SetBackground(const QImage& background) {
   background_ = Fitted(background, size_);
+  surfaceKnown_ = false;
 }
 
 void ImageCanvas::SetSunPictures(const QImage& starField, const QImage& sunGlow, int glowCorner) {
   starField_ = Fitted(starField, size_);
   sunGlow_ = sunGlow.convertToFormat(QImage::Format_RGB32);
   glowCorner_ = glowCorner;
+  surfaceKnown_ = false;
 }
 
 const QImage& ImageCanvas::RowSource() const {
@@ -84,8 +87,7 @@ const QImage& ImageCanvas::RowSource() const {
 
 void ImageCanvas::DrawStarField() {
   if (starField_.isNull() && sunPictureSource_) sunPictureSource_(*this, ratio_);
-  DrawBackground();
-  starRows_ = true;
+  StartFrame(true);
 }
 
 void ImageCanvas::DrawSun(const SurfacePoint& sun) {
@@ -125,22 +127,82 @@ void ImageCanvas::SetRatio(int ratio, const QImage& background) {
   image_.setDevicePixelRatio(ratio_);
   image_.fill(Qt::black);
   pending_.assign((size_ + WordBits - 1) / WordBits, 0);
+  written_.assign(pending_.size(), 0);
+  surfaceKnown_ = false;
   font_.reset();
   textCache_.clear();
   DrawBackground();
 }
 
-void ImageCanvas::DrawBackground() {
-  starRows_ = false;
-  std::fill(pending_.begin(), pending_.end(), ~uint64_t{0});
-  if (size_ % WordBits != 0) pending_.back() = (uint64_t{1} << (size_ % WordBits)) - 1;
+void ImageCanvas::DrawBackground() { StartFrame(false); }
+
+void ImageCanvas::ForgetSurface() { surfaceKnown_ = false; }
+
+void ImageCanvas::StartFrame(bool stars) {
+  if (surfaceKnown_ && stars == starRows_ && RestoreDrawn()) {
+    // What the last frame drew unrecorded waits for its picture again.
+    for (std::size_t word = 0; word < pending_.size(); ++word) pending_[word] |= written_[word];
+  } else {
+    std::fill(pending_.begin(), pending_.end(), ~uint64_t{0});
+    if (size_ % WordBits != 0) pending_.back() = (uint64_t{1} << (size_ % WordBits)) - 1;
+  }
+  std::fill(written_.begin(), written_.end(), 0);
+  drawnLines_.clear();
+  drawnLinePixels_ = 0;
   textBoxes_.clear();
+  starRows_ = stars;
+  surfaceKnown_ = true;
   // A frame starts here: whatever ran before it (Qt's painting) may have
   // left the upper vector state in use.
   ClearUpperVectorState();
 }
 
-void ImageCanvas::CopyPendingRows(int64_t top, int64_t bottom) const {
+bool ImageCanvas::RestoreDrawn() {
+  const QImage& source = RowSource();
+  if (source.bytesPerLine() != image_.bytesPerLine() || source.height() != image_.height())
+    return false;
+  const ptrdiff_t stride = image_.bytesPerLine() / 4;
+  uint32_t* const bits = reinterpret_cast<uint32_t*>(image_.bits());
+  const auto* const picture = reinterpret_cast<const uint32_t*>(source.constBits());
+  // Each line walked again as DrawLine walked it, the picture's pixels
+  // taking the pen's place.
+  for (const LineRun& run : drawnLines_) {
+    ptrdiff_t at = run.Y * stride + run.X;
+    const ptrdiff_t majorStep = run.MajorStepX + run.MajorStepY * stride;
+    const ptrdiff_t minorStep = run.MinorStepX + run.MinorStepY * stride;
+    int64_t error = run.Error;
+    for (int32_t i = run.Count - 1; i > 0; --i) {
+      bits[at] = picture[at];
+      at += majorStep;
+      error += run.ErrorStep;
+      if (error >= run.ErrorLimit) {
+        error -= run.ErrorLimit;
+        at += minorStep;
+      }
+    }
+    bits[at] = picture[at];
+  }
+  for (const QRect& box : textBoxes_) {
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      const ptrdiff_t at = y * stride + box.left();
+      std::memcpy(bits + at, picture + at, static_cast<size_t>(box.width()) * sizeof(uint32_t));
+    }
+  }
+  return true;
+}
+
+void ImageCanvas::MarkWritten(int64_t top, int64_t bottom) {
+  top = std::max<int64_t>(top, 0);
+  bottom = std::min<int64_t>(bottom, size_);
+  for (int64_t y = top; y < bottom; ++y) written_[y / WordBits] |= uint64_t{1} << (y % WordBits);
+}
+
+void ImageCanvas::CopyPendingRows(int64_t top, int64_t bottom) {
+  FetchPendingRows(top, bottom);
+  MarkWritten(top, bottom);
+}
+
+void ImageCanvas::FetchPendingRows(int64_t top, int64_t bottom) const {
   top = std::max<int64_t>(top, 0);
   bottom = std::min<int64_t>(bottom, size_);
   if (top >= bottom) return;
@@ -208,7 +270,17 @@ void ImageCanvas::Polyline(std::span<const SurfacePoint> points) {
 void ImageCanvas::DrawLine(ScenePoint from, ScenePoint to) {
   const LineRun run = ClipLine(from, to, size_, size_);
   if (run.Count == 0) return;
-  CopyPendingRows(std::min(from.y, to.y), int64_t{std::max(from.y, to.y)} + 1);
+  const int64_t top = std::min(from.y, to.y);
+  const int64_t bottom = int64_t{std::max(from.y, to.y)} + 1;
+  FetchPendingRows(top, bottom);
+  // Kept, so that the next frame puts the picture back under this line
+  // alone; past a share of the surface its rows are copied whole instead.
+  if (drawnLinePixels_ + run.Count <= int64_t{size_} * size_ / 16) {
+    drawnLines_.push_back(run);
+    drawnLinePixels_ += run.Count;
+  } else {
+    MarkWritten(top, bottom);
+  }
 
   const ptrdiff_t stride = image_.bytesPerLine() / 4;
   uint32_t* pixel = reinterpret_cast<uint32_t*>(image_.bits()) + run.Y * stride + run.X;
@@ -255,6 +327,7 @@ void ImageCanvas::FillPolygon(std::span<const ScenePoint> points) {
                   static_cast<size_t>(size_ - span.Right) * sizeof(uint32_t));
       ClearPending(span.Y);
     }
+    MarkWritten(span.Y, int64_t{span.Y} + 1);
     std::memcpy(row + span.Left, brushRow.data(),
                 static_cast<size_t>(span.Right - span.Left) * sizeof(uint32_t));
   }
@@ -332,7 +405,8 @@ void ImageCanvas::DrawText(ScenePoint p, std::string_view text) {
   const int64_t bottom = std::min<int64_t>(int64_t{p.y} + box.height(), size_);
   if (left >= right || top >= bottom) return;
 
-  CopyPendingRows(top, bottom);
+  // The box is kept (textBoxes_): the next frame puts the picture back under it.
+  FetchPendingRows(top, bottom);
   const auto width = static_cast<size_t>(right - left);
   for (int64_t y = top; y < bottom; ++y) {
     const auto* source = reinterpret_cast<const uint32_t*>(box.constScanLine(int(y - p.y)));

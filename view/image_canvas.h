@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "view/canvas.h"
+#include "view/raster.h"
 
 namespace orvalen {
 
@@ -96,9 +97,13 @@ class ImageCanvas : public Canvas {
   // The surface, Format_RGB32, DeviceSize() pixels square, with Ratio() as its
   // device pixel ratio.
   const QImage& Image() const {
-    CopyPendingRows(0, size_);
+    FetchPendingRows(0, size_);
     return image_;
   }
+
+  // Forgets what the surface shows: the next DrawBackground or
+  // DrawStarField copies its whole picture, as the first frame does.
+  void ForgetSurface();
 
   // Size in device pixels of the opaque box TextOut fills behind text: the
   // text's advance by the font's height, at ratio 1, times Ratio().
@@ -122,10 +127,29 @@ class ImageCanvas : public Canvas {
   // Rows are copied from the background when something is drawn on them
   // or when the surface is read, not by DrawBackground itself: rows that a
   // filled polygon covers are never copied only to be painted over.
+  //
+  // A frame drawn over the last one puts the picture back only where the
+  // last frame drew: under each line it walked and each text box it laid
+  // (kept as drawn), and on every row that anything else drew on (marked
+  // written), which then waits for its picture like the rest. Every other
+  // row that was copied still shows the picture. A change of the picture,
+  // of the ratio, or from the background to the star field copies the
+  // whole picture again.
   static constexpr int WordBits = 64;
+  // Begins a frame from the background or the star field.
+  void StartFrame(bool stars);
+  // Puts the picture back under the last frame's kept lines and text boxes;
+  // false where it cannot (the picture's rows laid out otherwise).
+  bool RestoreDrawn();
   // Copies the rows top <= y < bottom (clamped to the surface) that still
-  // wait for the background.
-  void CopyPendingRows(int64_t top, int64_t bottom) const;
+  // wait for the background, and marks them written: for drawing that is
+  // not kept as drawn.
+  void CopyPendingRows(int64_t top, int64_t bottom);
+  // The same without marking them: for reading the surface, and for
+  // drawing kept as drawn.
+  void FetchPendingRows(int64_t top, int64_t bottom) const;
+  // Marks the rows top <= y < bottom (clamped) as drawn on unrecorded.
+  void MarkWritten(int64_t top, int64_t bottom);
   bool RowPending(int32_t y) const { return pending_[y / WordBits] >> (y % WordBits) & 1; }
   void ClearPending(int32_t y) const { pending_[y / WordBits] &= ~(uint64_t{1} << (y % WordBits)); }
 
@@ -145,6 +169,15 @@ class ImageCanvas : public Canvas {
   // Bit y set: row y still shows the previous frame and waits for the
   // background.
   mutable std::vector<uint64_t> pending_;
+  // Bit y set: this frame drew on row y without keeping what it drew.
+  std::vector<uint64_t> written_;
+  // The lines this frame walked on the surface, and their pixels in all.
+  std::vector<LineRun> drawnLines_;
+  int64_t drawnLinePixels_ = 0;
+  // Whether the rows not pending show the picture of starRows_ with this
+  // frame's drawing alone on it (false until the first frame, and after
+  // the picture or the ratio changes).
+  bool surfaceKnown_ = false;
   uint32_t pen_ = 0xff000000;
   uint32_t brush_ = 0xff000000;
   uint32_t fontColor_ = 0xff000000;

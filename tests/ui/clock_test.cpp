@@ -237,6 +237,39 @@ TEST_F(ClockTest, FortyNineHourStepsStopAtOneOClock) {
   EXPECT_EQ(julianDayLine(), "JD 2455884.54167");
 }
 
+// The date and Julian-day lines keep the size their texts ask for at every
+// tick, the date line's right edge where it stands: through new digits
+// and a change of the panel's font.
+TEST_F(ClockTest, TextLinesKeepTheSizeOfTheirTextsAsTheClockRuns) {
+  typeInto("yearField", "2298");
+  click("yearStepButton");
+  click("playButton");
+  auto* date = find<QLabel>("dateLine");
+  auto* julianDay = find<QLabel>("julianDayLine");
+  const auto sizedToTheirTexts = [&](int tick) {
+    EXPECT_EQ(date->size(), date->sizeHint()) << "tick " << tick << ", " << dateLine().toStdString();
+    EXPECT_EQ(date->x() + date->width(), 503) << "tick " << tick;
+    EXPECT_EQ(julianDay->size(), julianDay->sizeHint())
+        << "tick " << tick << ", " << julianDayLine().toStdString();
+  };
+  for (int tick = 1; tick <= 4; ++tick) {
+    ticks(1);
+    sizedToTheirTexts(tick);
+  }
+  const QFont fontBefore = date->font();
+  QFont larger = find<ScenePanel>("scenePanel")->font();
+  if (larger.pixelSize() > 0)
+    larger.setPixelSize(larger.pixelSize() * 3 / 2);
+  else
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+  find<ScenePanel>("scenePanel")->setFont(larger);
+  ASSERT_NE(date->font(), fontBefore);
+  for (int tick = 5; tick <= 6; ++tick) {
+    ticks(1);
+    sizedToTheirTexts(tick);
+  }
+}
+
 // Run backwards (Ctrl+B): the clock steps back by the chosen step from the
 // next tick, and a mark beside the date line says so at once.
 TEST_F(ClockTest, RunBackwardsStepsBackAndMarksTheDateLine) {

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <vector>
 
+#include "ephemeris/catalogue.h"
 #include "tests/support/test_application.h"
 #include "tests/view/golden_scenes.h"
 #include "tests/view/recording_canvas.h"
@@ -93,6 +97,88 @@ TEST(ExactPointsTest, OrbitVerticesAreTheProjectionsOffsets) {
     const SceneOffset exact = ProjectOffset(view, points[k].X, points[k].Y, points[k].Z);
     const SurfacePoint drawn = canvas.Calls[k + 2].Exact.at(0);
     EXPECT_EQ(drawn, SurfacePoint(exact)) << k;
+  }
+}
+
+// The orbit traced through its kept shape against the orbit through
+// OrbitPoints: the same calls at the same scene pixels, each vertex within
+// a hair of the exact point, for every planet, far from the element epoch
+// and near it, in turned views at the widest and the closest zoom, about
+// the Sun and about another centre.
+TEST(ExactPointsTest, OrbitTracedThroughItsShapeIsTheOrbitThroughItsPoints) {
+  const std::vector<double> days = {-1.2e6, -36525.3, -0.0, 5113.5, 7000.125, 4.1e5 + 0.25};
+  const std::vector<ViewState> views = {FromReadouts(1, 0, 90, 90), FromReadouts(4, 30, 60, 30),
+                                        FromReadouts(37, 200, 5, 170),
+                                        FromReadouts(150, 359, 180, 0)};
+  const std::vector<std::array<double, 3>> centres = {{0, 0, 0}, {0.98, -0.2, 0.0001}};
+  for (int planet = 0; planet < PlanetCount; ++planet) {
+    const OrbitShape shape = OrbitShapeOf(PlanetElements[planet]);
+    for (double day : days) {
+      for (const ViewState& view : views) {
+        for (const auto& c : centres) {
+          SCOPED_TRACE(testing::Message() << "planet " << planet << " day " << day << " zoom "
+                                          << view.ZoomPosition << " centre " << c[0]);
+          const Projection projection = Projection(view).Centred(c[0], c[1], c[2]);
+          RecordingCanvas traced, exact;
+          DrawOrbit(traced, projection, shape, day);
+          DrawOrbit(exact, projection, OrbitPoints(PlanetElements[planet], day));
+          ASSERT_EQ(traced.Calls, exact.Calls);
+          for (size_t k = 1; k < exact.Calls.size(); ++k) {
+            const SurfacePoint& a = traced.Calls[k].Exact.at(0);
+            const SurfacePoint& b = exact.Calls[k].Exact.at(0);
+            EXPECT_NEAR(a.FractionX, b.FractionX, 1e-9) << k;
+            EXPECT_NEAR(a.FractionY, b.FractionY, 1e-9) << k;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Elements PlanetPosition is not defined for are traced through it, point
+// for point, whatever it makes of them.
+TEST(ExactPointsTest, IrregularOrbitsAreTracedThroughTheirExactPoints) {
+  TOrbitalElements hyperbolic = PlanetElements[2];
+  hyperbolic.Eccentricity = 1.5;
+  TOrbitalElements backwards = PlanetElements[3];
+  backwards.Inclination = 120;
+  const ViewState view = FromReadouts(10, 30, 60, 30);
+  for (const TOrbitalElements& elements : {hyperbolic, backwards}) {
+    RecordingCanvas traced, exact;
+    DrawOrbit(traced, Projection(view), OrbitShapeOf(elements), 5113.5);
+    DrawOrbit(exact, Projection(view), OrbitPoints(elements, 5113.5));
+    ASSERT_EQ(traced.Calls.size(), exact.Calls.size());
+    for (size_t k = 1; k < exact.Calls.size(); ++k) {
+      const SurfacePoint& a = traced.Calls[k].Exact.at(0);
+      const SurfacePoint& b = exact.Calls[k].Exact.at(0);
+      EXPECT_EQ(a.Pixel, b.Pixel) << k;
+      EXPECT_TRUE(std::bit_cast<uint64_t>(a.FractionX) == std::bit_cast<uint64_t>(b.FractionX))
+          << k;
+    }
+  }
+}
+
+// On the surfaces of every ratio the traced orbit paints the device pixels
+// of the exact one.
+TEST(ExactPointsTest, OrbitTracedThroughItsShapePaintsTheSamePixelsAtEveryRatio) {
+  test::EnsureApplication();
+  const std::vector<ViewState> views = {FromReadouts(4, 0, 90, 90), FromReadouts(2, 30, 60, 30)};
+  for (int ratio = 1; ratio <= ImageCanvas::MaxRatio; ++ratio) {
+    QImage black(ImageCanvas::Size * ratio, ImageCanvas::Size * ratio, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    for (const ViewState& view : views) {
+      for (double day : {-36525.3, 5113.5}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio << " day " << day);
+        ImageCanvas traced(black, ratio), exact(black, ratio);
+        traced.DrawBackground();
+        exact.DrawBackground();
+        for (int planet = 0; planet < PlanetCount; ++planet) {
+          DrawOrbit(traced, Projection(view), OrbitShapeOf(PlanetElements[planet]), day);
+          DrawOrbit(exact, Projection(view), OrbitPoints(PlanetElements[planet], day));
+        }
+        EXPECT_TRUE(traced.Image() == exact.Image());
+      }
+    }
   }
 }
 

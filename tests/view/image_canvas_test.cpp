@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -115,6 +116,157 @@ TEST(ImageCanvasBackgroundTest, RowsCopiedOnDemandMatchAFullCopy) {
 
   EXPECT_EQ(onDemand.Image(), fullCopy.Image());
 }
+
+// A picture of size pixels square, a different colour at every pixel of a
+// row, shifted by seed.
+QImage PatternOf(int size, int seed) {
+  QImage image(size, size, QImage::Format_RGB32);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x)
+      image.setPixel(x, y, qRgb((x + seed) % 256, (y * 3 + seed) % 256, (x / 256 + seed) * 40 % 256));
+  }
+  return image;
+}
+
+// One frame of a sequence: drawn over the background or the star field, its
+// drawing, and whether the surface is read after it (a window that is not
+// shown leaves rows waiting from frame to frame).
+struct SequenceFrame {
+  const char* What;
+  bool Stars;
+  void (*Draw)(ImageCanvas&);
+  bool Read;
+};
+
+void Orbit(ImageCanvas& canvas, int radius, Rgb pen) {
+  canvas.SetPenColor(pen);
+  canvas.MoveTo({250 + radius, 250});
+  for (int k = 1; k <= 46; ++k) {
+    const double a = k * 0.14;
+    canvas.LineTo(
+        {static_cast<int32_t>(250 + radius * std::cos(a)), static_cast<int32_t>(250 - radius * std::sin(a) / 2)});
+  }
+}
+
+// A frame drawn over the last one puts the picture back only where that one
+// drew: every sequence of frames, drawn on one canvas, must show what each
+// frame drawn on a fresh canvas shows.
+class FrameSequenceTest : public testing::TestWithParam<int> {};
+
+TEST_P(FrameSequenceTest, EachFrameShowsWhatAFreshCanvasShows) {
+  test::EnsureApplication();  // for the text
+  const int ratio = GetParam();
+  const int size = Size * ratio;
+  const QImage background = PatternOf(size, 0);
+  const QImage stars = PatternOf(size, 77);
+  const QImage glow = PatternOf(40 * ratio, 150);
+  const QImage otherStars = PatternOf(size, 20);
+  const std::vector<SequenceFrame> frames = {
+      {"orbits and a name", false,
+       [](ImageCanvas& c) {
+         Orbit(c, 100, White);
+         Orbit(c, 180, Red);
+         c.SetBrushColor(Green);
+         c.SetFontColor(White);
+         c.TextOut({300, 120}, " 1.00000 AU ");
+       },
+       true},
+      {"the orbits moved, not read", false,
+       [](ImageCanvas& c) {
+         Orbit(c, 104, White);
+         Orbit(c, 175, Red);
+       },
+       false},
+      {"moved again, read", false, [](ImageCanvas& c) { Orbit(c, 108, White); }, true},
+      {"nothing drawn", false, [](ImageCanvas&) {}, true},
+      {"the plane and a name at the edge", false,
+       [](ImageCanvas& c) {
+         c.SetBrushColor(Red);
+         c.SetPenColor(White);
+         const std::vector<ScenePoint> diamond = {{483, 250}, {250, 17}, {17, 250}, {250, 483}};
+         c.Polygon(diamond);
+         c.SetBrushColor(Green);
+         c.SetFontColor(White);
+         c.TextOut({470, 495}, "Neptune");
+       },
+       false},
+      {"a line where the plane was", false,
+       [](ImageCanvas& c) {
+         c.SetPenColor(Red);
+         c.MoveTo({0, 200});
+         c.LineTo({499, 260});
+       },
+       true},
+      {"the star field, the Sun and an orbit", true,
+       [](ImageCanvas& c) {
+         c.DrawSun({200, 230});
+         Orbit(c, 120, White);
+       },
+       true},
+      {"the Sun moved, not read", true,
+       [](ImageCanvas& c) {
+         c.DrawSun({210, 240});
+         Orbit(c, 122, White);
+       },
+       false},
+      {"back to the background", false, [](ImageCanvas& c) { Orbit(c, 90, Red); }, true},
+      {"points added", false,
+       [](ImageCanvas& c) {
+         const std::vector<ScenePoint> points = {{10, 10}, {250, 251}, {499, 499}};
+         const std::vector<Rgb> colours = {Red, Green, White};
+         c.AddPoints(points, colours);
+         Orbit(c, 60, White);
+       },
+       true},
+      {"more lines than are kept", false,
+       [](ImageCanvas& c) {
+         c.SetPenColor(White);
+         for (int k = 0; k < 80; ++k) {
+           c.MoveTo({0, k * 6});
+           c.LineTo({499, 499 - k * 6});
+         }
+       },
+       false},
+      {"one short line", false,
+       [](ImageCanvas& c) {
+         c.SetPenColor(Red);
+         c.MoveTo({20, 30});
+         c.LineTo({40, 35});
+       },
+       true},
+  };
+  ImageCanvas kept(background, ratio);
+  kept.SetSunPictures(stars, glow, 230);
+  for (const SequenceFrame& frame : frames) {
+    SCOPED_TRACE(frame.What);
+    ImageCanvas fresh(background, ratio);
+    fresh.SetSunPictures(stars, glow, 230);
+    for (ImageCanvas* canvas : {&kept, &fresh}) {
+      if (frame.Stars)
+        canvas->DrawStarField();
+      else
+        canvas->DrawBackground();
+      frame.Draw(*canvas);
+    }
+    if (frame.Read) {
+      EXPECT_TRUE(kept.Image() == fresh.Image());
+    }
+  }
+  // New pictures between two frames of the star field.
+  kept.DrawStarField();
+  Orbit(kept, 100, White);
+  (void)kept.Image();
+  kept.SetSunPictures(otherStars, glow, 230);
+  ImageCanvas fresh(background, ratio);
+  fresh.SetSunPictures(otherStars, glow, 230);
+  for (ImageCanvas* canvas : {&kept, &fresh}) {
+    canvas->DrawStarField();
+    Orbit(*canvas, 101, White);
+  }
+  EXPECT_TRUE(kept.Image() == fresh.Image());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, FrameSequenceTest, testing::Values(1, 2));
 
 // --- Lines ---------------------------------------------------------------------------
 
