@@ -439,6 +439,49 @@
     </message>
 </context>
 <context>
+    <name>orvalen::GroupNames</name>
+    <message>
+        <source>Near-Earth objects</source>
+        <translation>Erdnahe Objekte</translation>
+    </message>
+    <message>
+        <source>Mars-crossers</source>
+        <translation>Marsbahnkreuzer</translation>
+    </message>
+    <message>
+        <source>Inner main belt</source>
+        <translation>Innerer Hauptgürtel</translation>
+    </message>
+    <message>
+        <source>Middle main belt</source>
+        <translation>Mittlerer Hauptgürtel</translation>
+    </message>
+    <message>
+        <source>Outer main belt</source>
+        <translation>Äußerer Hauptgürtel</translation>
+    </message>
+    <message>
+        <source>Hildas</source>
+        <translation>Hilda-Gruppe</translation>
+    </message>
+    <message>
+        <source>Jupiter Trojans</source>
+        <translation>Jupiter-Trojaner</translation>
+    </message>
+    <message>
+        <source>Beyond Jupiter</source>
+        <translation>Jenseits des Jupiter</translation>
+    </message>
+    <message>
+        <source>Other minor planets</source>
+        <translation>Andere Kleinplaneten</translation>
+    </message>
+    <message>
+        <source>Comets</source>
+        <translation>Kometen</translation>
+    </message>
+</context>
+<context>
     <name>orvalen::InstantField</name>
     <message>
         <source>“%1” is not a date and time between %2 and %3, written as 2025-06-01 18:30</source>
@@ -947,6 +990,25 @@ Elongation: %5 %6</translation>
             <numerusform>%n Zeile war nicht lesbar</numerusform>
             <numerusform>%n Zeilen waren nicht lesbar</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>The colours of the points in the scene, from the palette of Okabe and Ito, which reads for colour-blind eyes too. Untick a group to hide its points; followed bodies keep their marks.</source>
+        <translation>Die Farben der Punkte in der Szene stammen aus der Palette von Okabe und Ito, die auch für farbenblinde Augen lesbar ist. Eine Gruppe abwählen blendet ihre Punkte aus; verfolgte Körper behalten ihre Marken.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loaded; ticked, their points are drawn in the scene</source>
+        <translation>
+            <numerusform>%n geladen; angehakt werden ihre Punkte in der Szene gezeichnet</numerusform>
+            <numerusform>%n geladen; angehakt werden ihre Punkte in der Szene gezeichnet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: loaded</source>
+        <translation>%1: geladen</translation>
     </message>
 </context>
 <context>

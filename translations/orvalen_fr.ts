@@ -439,6 +439,49 @@
     </message>
 </context>
 <context>
+    <name>orvalen::GroupNames</name>
+    <message>
+        <source>Near-Earth objects</source>
+        <translation>Géocroiseurs</translation>
+    </message>
+    <message>
+        <source>Mars-crossers</source>
+        <translation>Aréocroiseurs</translation>
+    </message>
+    <message>
+        <source>Inner main belt</source>
+        <translation>Ceinture principale interne</translation>
+    </message>
+    <message>
+        <source>Middle main belt</source>
+        <translation>Ceinture principale médiane</translation>
+    </message>
+    <message>
+        <source>Outer main belt</source>
+        <translation>Ceinture principale externe</translation>
+    </message>
+    <message>
+        <source>Hildas</source>
+        <translation>Hildas</translation>
+    </message>
+    <message>
+        <source>Jupiter Trojans</source>
+        <translation>Troyens de Jupiter</translation>
+    </message>
+    <message>
+        <source>Beyond Jupiter</source>
+        <translation>Au-delà de Jupiter</translation>
+    </message>
+    <message>
+        <source>Other minor planets</source>
+        <translation>Autres petites planètes</translation>
+    </message>
+    <message>
+        <source>Comets</source>
+        <translation>Comètes</translation>
+    </message>
+</context>
+<context>
     <name>orvalen::InstantField</name>
     <message>
         <source>“%1” is not a date and time between %2 and %3, written as 2025-06-01 18:30</source>
@@ -947,6 +990,25 @@ Temps de lumière : %4
             <numerusform>%n ligne n’a pas pu être lue</numerusform>
             <numerusform>%n lignes n’ont pas pu être lues</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groupes</translation>
+    </message>
+    <message>
+        <source>The colours of the points in the scene, from the palette of Okabe and Ito, which reads for colour-blind eyes too. Untick a group to hide its points; followed bodies keep their marks.</source>
+        <translation>Les couleurs des points de la scène viennent de la palette d&apos;Okabe et Ito, lisible aussi pour les yeux daltoniens. Décochez un groupe pour masquer ses points ; les corps suivis gardent leurs marques.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loaded; ticked, their points are drawn in the scene</source>
+        <translation>
+            <numerusform>%n chargé ; coché, ses points sont dessinés dans la scène</numerusform>
+            <numerusform>%n chargés ; coché, leurs points sont dessinés dans la scène</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: loaded</source>
+        <translation>%1 : chargés</translation>
     </message>
 </context>
 <context>

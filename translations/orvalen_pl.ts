@@ -439,6 +439,49 @@
     </message>
 </context>
 <context>
+    <name>orvalen::GroupNames</name>
+    <message>
+        <source>Near-Earth objects</source>
+        <translation>Obiekty bliskie Ziemi</translation>
+    </message>
+    <message>
+        <source>Mars-crossers</source>
+        <translation>Przecinające orbitę Marsa</translation>
+    </message>
+    <message>
+        <source>Inner main belt</source>
+        <translation>Wewnętrzny pas główny</translation>
+    </message>
+    <message>
+        <source>Middle main belt</source>
+        <translation>Środkowy pas główny</translation>
+    </message>
+    <message>
+        <source>Outer main belt</source>
+        <translation>Zewnętrzny pas główny</translation>
+    </message>
+    <message>
+        <source>Hildas</source>
+        <translation>Grupa Hildy</translation>
+    </message>
+    <message>
+        <source>Jupiter Trojans</source>
+        <translation>Trojańczycy Jowisza</translation>
+    </message>
+    <message>
+        <source>Beyond Jupiter</source>
+        <translation>Za Jowiszem</translation>
+    </message>
+    <message>
+        <source>Other minor planets</source>
+        <translation>Inne planetoidy</translation>
+    </message>
+    <message>
+        <source>Comets</source>
+        <translation>Komety</translation>
+    </message>
+</context>
+<context>
     <name>orvalen::InstantField</name>
     <message>
         <source>“%1” is not a date and time between %2 and %3, written as 2025-06-01 18:30</source>
@@ -949,6 +992,26 @@ Elongacja: %5 %6</translation>
             <numerusform>%n wierszy nie dało się odczytać</numerusform>
             <numerusform>%n wierszy nie dało się odczytać</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupy</translation>
+    </message>
+    <message>
+        <source>The colours of the points in the scene, from the palette of Okabe and Ito, which reads for colour-blind eyes too. Untick a group to hide its points; followed bodies keep their marks.</source>
+        <translation>Kolory punktów na scenie pochodzą z palety Okabe i Ito, czytelnej także dla osób z zaburzeniami widzenia barw. Odznacz grupę, aby ukryć jej punkty; śledzone ciała zachowują swoje znaczniki.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n loaded; ticked, their points are drawn in the scene</source>
+        <translation>
+            <numerusform>Wczytanych ciał: %n; gdy zaznaczona, jej punkty są rysowane na scenie</numerusform>
+            <numerusform>Wczytanych ciał: %n; gdy zaznaczona, jej punkty są rysowane na scenie</numerusform>
+            <numerusform>Wczytanych ciał: %n; gdy zaznaczona, jej punkty są rysowane na scenie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: loaded</source>
+        <translation>%1: wczytane</translation>
     </message>
 </context>
 <context>

@@ -50,8 +50,10 @@ struct SmallBodyBeltCache {
   // (open orbits, e >= BatchEccentricityLimit); bodies out of range are in
   // neither.
   std::vector<std::uint32_t> BatchBodies, ExactBodies;
-  // The point colours, batch bodies first, then the exact ones.
+  // The point colours, batch bodies first, then the exact ones, and the
+  // points' dynamical groups (DynamicalGroup) in the same order.
   std::vector<Rgb> Colours;
+  std::vector<std::uint8_t> Groups;
   std::vector<ScenePoint> Points;  // the last frame's, in the order of Colours
   unsigned Threads = 0;
 };

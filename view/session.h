@@ -125,6 +125,9 @@ struct SkySession {
   // it: the Sun, or a planet.
   BodyId Centre = SunBody();
   TrailOptions Trails;
+  // The dynamical groups whose shown, not followed, small bodies are left
+  // out of the belt's points: a bit per group (GroupBit). None by default.
+  std::uint32_t HiddenGroups = 0;
   friend bool operator==(const SkySession&, const SkySession&) = default;
 };
 

@@ -107,21 +107,27 @@ void FillBelt(SmallBodyBeltCache& belt, const std::shared_ptr<const SmallBodySet
   belt.BatchBodies.clear();
   belt.ExactBodies.clear();
   belt.Colours.clear();
+  belt.Groups.clear();
   belt.Batch.Reserve(set->Bodies.size());
   belt.BatchBodies.reserve(set->Bodies.size());
   std::vector<Rgb> exactColours;
+  std::vector<std::uint8_t> exactGroups;
   for (std::size_t i = 0; i < set->Bodies.size(); ++i) {
     const SmallBody& body = set->Bodies[i];
-    const Rgb colour = GroupPointColour(GroupOf(body));
+    const DynamicalGroup group = GroupOf(body);
+    const Rgb colour = GroupPointColour(group);
     if (belt.Batch.Add(body.Orbit)) {
       belt.BatchBodies.push_back(static_cast<std::uint32_t>(i));
       belt.Colours.push_back(colour);
+      belt.Groups.push_back(static_cast<std::uint8_t>(group));
     } else if (OrbitInRange(body.Orbit)) {
       belt.ExactBodies.push_back(static_cast<std::uint32_t>(i));
       exactColours.push_back(colour);
+      exactGroups.push_back(static_cast<std::uint8_t>(group));
     }
   }
   belt.Colours.insert(belt.Colours.end(), exactColours.begin(), exactColours.end());
+  belt.Groups.insert(belt.Groups.end(), exactGroups.begin(), exactGroups.end());
 }
 
 }  // namespace
@@ -132,8 +138,11 @@ void DrawSmallBodyBelt(Canvas& canvas, const Projection& projection, const SkySe
   if (belt.Set != session.SmallBodies) FillBelt(belt, session.SmallBodies);
   const SmallBodySet& set = *session.SmallBodies;
   const std::vector<bool> followed = FollowedBodies(session, set);
-  const auto drawn = [&](std::uint32_t i) {
-    return i < set.Shown.size() && set.Shown[i] && !followed[i];
+  // Body i at point k: shown, not followed, and of a group not hidden.
+  const std::uint32_t hidden = session.HiddenGroups;
+  const auto drawn = [&](std::uint32_t i, std::size_t k) {
+    return i < set.Shown.size() && set.Shown[i] && !followed[i] &&
+           ((hidden >> belt.Groups[k]) & 1u) == 0;
   };
   constexpr ScenePoint Off{-1, -1};
   const double dayUT = session.Shown.JulianDay;
@@ -150,7 +159,7 @@ void DrawSmallBodyBelt(Canvas& canvas, const Projection& projection, const SkySe
       const std::size_t last = std::min(first + BeltChunk, batchCount);
       BatchPlaces(belt.Batch, dayTT, first, last, x.data(), y.data(), z.data());
       for (std::size_t k = first; k < last; ++k) {
-        if (!drawn(belt.BatchBodies[k])) continue;
+        if (!drawn(belt.BatchBodies[k], k)) continue;
         const ScenePoint p = projection(x[k - first], y[k - first], z[k - first]);
         if (p.x < 0 || p.y < 0 || p.x >= 500 || p.y >= 500) continue;
         belt.Points[k] = p;
@@ -171,7 +180,7 @@ void DrawSmallBodyBelt(Canvas& canvas, const Projection& projection, const SkySe
   bool some = any;
   for (std::size_t k = 0; k < belt.ExactBodies.size(); ++k) {
     const std::uint32_t i = belt.ExactBodies[k];
-    if (!drawn(i)) continue;
+    if (!drawn(i, batchCount + k)) continue;
     double x = 0, y = 0, z = 0;
     if (!SmallBodyPlace(set.Bodies[i], dayUT, x, y, z)) continue;
     belt.Points[batchCount + k] = projection(x, y, z);

@@ -68,8 +68,8 @@ struct OrbitPoint {
 };
 std::vector<OrbitPoint> SmallBodyOrbitPoints(const SmallBodyOrbit& orbit, double reach);
 
-// Draws the shown small bodies of session that are not followed at
-// session.Shown, each as a point of its group's colour (GroupPointColour)
+// Draws the shown small bodies of session that are not followed and whose
+// group session.HiddenGroups does not hide at session.Shown, each as a point of its group's colour (GroupPointColour)
 // added to its pixel (Canvas::AddPoints; no call when none is on the
 // surface). Elliptic orbits below BatchEccentricityLimit are placed by
 // BatchPlaces, spread over belt.Threads threads, the others by

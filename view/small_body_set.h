@@ -10,11 +10,17 @@
 #include <vector>
 
 #include "ephemeris/body.h"
+#include "ephemeris/dynamical_group.h"
 #include "ephemeris/small_body.h"
 
 namespace orvalen {
 
 struct SkySession;
+
+// The bit of group in a set of groups (SkySession::HiddenGroups).
+constexpr std::uint32_t GroupBit(DynamicalGroup group) {
+  return std::uint32_t{1} << static_cast<unsigned>(group);
+}
 
 // The loaded bodies, in the order they came: a body's place here is the
 // Index of its BodyId (BodyKind::SmallBody). Parallel lists, so that a

@@ -78,6 +78,7 @@ TEST(CommandLineTest, EachArgumentListAsksForOneThing) {
       {{"--help", "--render", "sky.png"}, "help"},
       {{"--render"}, "error: missing value after '--render'"},
       {{"--zoom", "9"}, "error: '--zoom' needs '--render'"},
+      {{"--groups", "trojans"}, "error: '--groups' needs '--render'"},
       {{"--modern"}, "error: '--modern' needs '--render' or '--table'"},
       {{"--date", "2011-11-17T00:00"}, "error: '--date' needs '--render' or '--table'"},
       {{"--table"}, "table text"},
@@ -203,6 +204,18 @@ TEST(CommandLineTest, RenderOptionsSetTheControls) {
   EXPECT_EQ(render({"--modern"}).session.Positions, PositionModel::Modern);
   // An empty list: no planet, as the window shows with every planet unticked.
   EXPECT_EQ(render({"--planets", ""}).session.Bodies, BodyList{});
+  // The groups drawn as points: all by default, the others hidden (bits of
+  // near-Earth 0, Mars-crossers 1, ..., Trojans 6, ..., comets 9), none for
+  // an empty list.
+  EXPECT_EQ(low.session.HiddenGroups, 0u);
+  EXPECT_EQ(render({"--groups", "trojans"}).session.HiddenGroups, 0x3ffu & ~0x40u);
+  EXPECT_EQ(render({"--groups", "near-earth,comets"}).session.HiddenGroups, 0x1feu);
+  EXPECT_EQ(render({"--groups",
+                    "near-earth,mars-crossers,inner-belt,middle-belt,outer-belt,hildas,trojans,"
+                    "beyond-jupiter,other,comets"})
+                .session.HiddenGroups,
+            0u);
+  EXPECT_EQ(render({"--groups", ""}).session.HiddenGroups, 0x3ffu);
 }
 
 // The centre, the trails and their step, and the direction, into the session.
@@ -266,6 +279,8 @@ TEST(CommandLineTest, BadRenderValuesAreNamed) {
       {{"--trails", "50.5"}, "'50.5'"},
       {{"--trails", "50,vulcan"}, "'50,vulcan'"},
       {{"--trails", "50,mars,earth"}, "'50,mars,earth'"},
+      {{"--groups", "trojans,centaurs"}, "'centaurs'"},
+      {{"--groups", "Trojans"}, "'Trojans'"},
       {{"--step", "week"}, "'week'"},
       {{"--step", "--day"}, "'--day'"},
   };

@@ -2,6 +2,7 @@
 // a worker thread, with a report of the lines it could not read), the list,
 // showing and following them, and what the scene and the table then show.
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
@@ -103,6 +104,46 @@ TEST_F(SmallBodiesWindowTest, TheButtonsActOnWhatTheFilterShows) {
   ASSERT_EQ(window_->session().SmallBodies->Bodies.size(), 1u);
   EXPECT_EQ(window_->session().SmallBodies->Bodies[0].Name, "(1) Ceres");
   EXPECT_EQ(followedNames(), std::vector<std::string>{"(1) Ceres"});
+}
+
+// The legend: each group's colour, name and count of the bodies loaded; its
+// checks hide and show the group's points, kept in the session (so that
+// the scene, the pictures and Copy view as command agree), and follow the
+// session back; in the window's language.
+TEST_F(SmallBodiesWindowTest, TheLegendCountsTheGroupsAndFiltersThem) {
+  open();
+  ASSERT_TRUE(load(write(QString::fromLatin1(Ceres) + "\n" + Halley + "\n")));
+  const auto count = [this](const char* name) {
+    return inBodies<QLabel>((std::string(name) + "Count").c_str())->text().toStdString();
+  };
+  EXPECT_EQ(count("nearEarthGroup"), "0");
+  EXPECT_EQ(count("middleBeltGroup"), "1");  // Ceres, a = 2.77 AU
+  EXPECT_EQ(count("cometGroup"), "1");
+  auto* middle = inBodies<QCheckBox>("middleBeltGroup");
+  EXPECT_EQ(middle->text(), "Middle main belt");
+  EXPECT_EQ(middle->accessibleName(), "Middle main belt");
+  EXPECT_FALSE(middle->icon().isNull());  // the colour's swatch
+  EXPECT_TRUE(inBodies<QWidget>("groupLegend")->toolTip().contains("Okabe and Ito"));
+  EXPECT_TRUE(middle->isChecked());
+  QTest::mouseClick(middle, Qt::LeftButton);
+  EXPECT_FALSE(middle->isChecked());
+  EXPECT_EQ(window_->session().HiddenGroups, GroupBit(DynamicalGroup::MiddleMainBelt));
+  QTest::mouseClick(inBodies<QCheckBox>("cometGroup"), Qt::LeftButton);
+  EXPECT_EQ(window_->session().HiddenGroups,
+            GroupBit(DynamicalGroup::MiddleMainBelt) | GroupBit(DynamicalGroup::Comet));
+  QTest::mouseClick(middle, Qt::LeftButton);
+  EXPECT_EQ(window_->session().HiddenGroups, GroupBit(DynamicalGroup::Comet));
+  // The bodies stay loaded, shown and followed: the filter is of the points.
+  EXPECT_EQ(followedNames(), (std::vector<std::string>{"(1) Ceres", "1P/Halley"}));
+
+  chooseLanguage(Language::Polish);
+  EXPECT_EQ(middle->text().toStdString(), "Środkowy pas główny");
+  EXPECT_EQ(inBodies<QCheckBox>("trojanGroup")->text().toStdString(), "Trojańczycy Jowisza");
+  chooseLanguage(Language::German);
+  EXPECT_EQ(middle->text().toStdString(), "Mittlerer Hauptgürtel");
+  chooseLanguage(Language::French);
+  EXPECT_EQ(middle->text().toStdString(), "Ceinture principale médiane");
+  EXPECT_FALSE(inBodies<QCheckBox>("cometGroup")->isChecked());
 }
 
 TEST_F(SmallBodiesWindowTest, PastedLinesLoadAndNameNoFile) {

@@ -52,6 +52,11 @@ TEST(ViewCommandTest, TheLineNamesTheMinuteAndWhatDiffersFromTheDefaults) {
   allHidden.Display.Names = allHidden.Display.Orbits = allHidden.Display.DateLine =
       allHidden.Display.JulianDayLine = false;
   allHidden.View = {.Ecliptic = 360, .X = 180, .Y = 0, .Zoom = 150};
+  // The legend's filter: the groups drawn, all hidden.
+  SkySession trojansAlone;
+  trojansAlone.HiddenGroups = ~GroupBit(DynamicalGroup::JupiterTrojan) & 0x3ffu;
+  SkySession noGroup;
+  noGroup.HiddenGroups = 0x3ffu;
   // The date fields say another instant: the instant shown wins.
   SkySession staleFields;
   staleFields.Date.Year = 1999;
@@ -99,6 +104,12 @@ TEST(ViewCommandTest, TheLineNamesTheMinuteAndWhatDiffersFromTheDefaults) {
       {"Earth-centred, 1000-step month trails, backwards", shownAt(teaching, November2011), 1,
        "orvalen --render orvalen-2011-11-17-0000.png --date 2011-11-17T00:00 --zoom 4 "
        "--rotation 0,90,90 --centre earth --trails 1000 --step -month"},
+      {"the Trojans alone", shownAt(trojansAlone, November2011), 1,
+       "orvalen --render orvalen-2011-11-17-0000.png --date 2011-11-17T00:00 --zoom 4 "
+       "--rotation 0,90,90 --groups trojans"},
+      {"no group", shownAt(noGroup, November2011), 1,
+       "orvalen --render orvalen-2011-11-17-0000.png --date 2011-11-17T00:00 --zoom 4 "
+       "--rotation 0,90,90 --groups ''"},
       {"trails of the default step", shownAt(dayTrails, November2011), 1,
        "orvalen --render orvalen-2011-11-17-0000.png --date 2011-11-17T00:00 --zoom 4 "
        "--rotation 0,90,90 --trails 50"},
@@ -144,6 +155,7 @@ std::string settings(const SkySession& s) {
                     s.Date.Day, s.Date.Hour, s.Date.Minute})
     text += ' ' + std::to_string(value);
   text += s.Positions == PositionModel::Modern ? " modern" : " fixed";
+  text += " hidden groups " + std::to_string(s.HiddenGroups);
   return text;
 }
 
@@ -151,6 +163,9 @@ TEST(ViewCommandTest, TheParserReadsBackTheSameView) {
   SkySession noPlanets;
   noPlanets.Bodies.clear();
   noPlanets.Date = {1900, 1, 1, 0, 0};
+  SkySession nearEarthAndComets;
+  nearEarthAndComets.HiddenGroups =
+      0x3ffu & ~(GroupBit(DynamicalGroup::NearEarth) | GroupBit(DynamicalGroup::Comet));
   SkySession onePlanet = everythingChanged();
   onePlanet.Bodies = {PlanetBody(8)};
   onePlanet.Display.Orbits = onePlanet.Display.JulianDayLine = false;
@@ -164,6 +179,7 @@ TEST(ViewCommandTest, TheParserReadsBackTheSameView) {
   } cases[] = {{"defaults", SkySession{}, 1},
                {"everything changed, at 2x, in German", everythingChanged(), 2, Language::German},
                {"no planet, the first day", noPlanets, 1},
+               {"near-Earth objects and comets alone", nearEarthAndComets, 1},
                {"Pluto alone, the last minute, in Polish", onePlanet, 1, Language::Polish}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

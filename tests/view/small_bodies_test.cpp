@@ -122,6 +122,35 @@ TEST_F(SmallBodiesInScene, AHiddenBodyIsNotDrawn) {
   EXPECT_TRUE(CallsOf(CanvasCall::AddedPoints).empty());
 }
 
+// The legend's filter: a hidden group's points are left off the surface (at
+// (-1, -1)), the other groups' drawn as before; a followed body keeps its
+// mark whatever its group; hiding every group of the shown bodies draws no
+// points at all.
+TEST_F(SmallBodiesInScene, AHiddenGroupsPointsAreLeftOut) {
+  AddSmallBodies(session_, "",
+                 {AtPerihelion(SmallBodyKind::MinorPlanet, 0.1, "near-Earth"),
+                  AtPerihelion(SmallBodyKind::Comet, 1.0, "comet"),
+                  AtPerihelion(SmallBodyKind::MinorPlanet, 0.2, "followed near-Earth")},
+                 false);
+  FollowSmallBodies(session_, {2}, true);
+  session_.HiddenGroups = GroupBit(DynamicalGroup::NearEarth);
+  Draw();
+  CanvasCall points{CanvasCall::AddedPoints, {}, {{-1, -1}, {-1, -1}, {390, 250}}};
+  points.Colours = {NearEarthPoint, NearEarthPoint, CometPoint};
+  EXPECT_EQ(CallsOf(CanvasCall::AddedPoints), std::vector<CanvasCall>{points});
+  EXPECT_EQ(CallsOf(CanvasCall::Polygon).size(), 1u);  // the followed one's mark
+
+  session_.HiddenGroups = GroupBit(DynamicalGroup::NearEarth) | GroupBit(DynamicalGroup::Comet);
+  Draw();
+  EXPECT_TRUE(CallsOf(CanvasCall::AddedPoints).empty());
+  EXPECT_EQ(CallsOf(CanvasCall::Polygon).size(), 1u);
+
+  session_.HiddenGroups = GroupBit(DynamicalGroup::JupiterTrojan);
+  Draw();
+  points.Points = {{390, 250}, {-1, -1}, {390, 250}};
+  EXPECT_EQ(CallsOf(CanvasCall::AddedPoints), std::vector<CanvasCall>{points});
+}
+
 // Where many bodies fall on one pixel their colours add up, each channel to
 // full strength at most; at twice the resolution the scene pixel's four
 // device pixels alike.

@@ -1,6 +1,7 @@
 #include "ui/bodies/small_bodies_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -8,10 +9,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,8 +26,10 @@
 #include <algorithm>
 
 #include "ui/bodies/small_body_list_model.h"
+#include "ui/widgets/group_names.h"
 #include "ui/widgets/translations.h"
 #include "ui/widgets/utf8_text.h"
+#include "view/small_bodies.h"
 #include "view/small_body_set.h"
 
 #ifndef ORVALEN_BUNDLED_BODIES_SOURCE
@@ -141,6 +147,30 @@ SmallBodiesWindow::SmallBodiesWindow(
   faultList_->setMaximumHeight(faultList_->fontMetrics().lineSpacing() * (ReportedFaults + 1) + 8);
   faultList_->hide();
 
+  legend_ = new QGroupBox(this);
+  legend_->setObjectName("groupLegend");
+  auto* legend = new QGridLayout(legend_);
+  for (const GroupText& group : GroupTexts) {
+    const auto g = static_cast<std::size_t>(group.group);
+    auto* check = new QCheckBox(legend_);
+    check->setObjectName(QLatin1String(group.objectName));
+    check->setChecked(true);
+    QPixmap swatch(12, 12);
+    const Rgb colour = GroupPalette[g];
+    swatch.fill(QColor(colour.Red, colour.Green, colour.Blue));
+    check->setIcon(QIcon(swatch));
+    auto* count = new QLabel(QStringLiteral("0"), legend_);
+    count->setObjectName(QLatin1String(group.objectName) + QStringLiteral("Count"));
+    count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    legend->addWidget(check, static_cast<int>(g), 0);
+    legend->addWidget(count, static_cast<int>(g), 1);
+    groupChecks_[g] = check;
+    groupCounts_[g] = count;
+    connect(check, &QCheckBox::clicked, this,
+            [this, kind = group.group](bool on) { showGroup(kind, on); });
+  }
+  legend->setRowStretch(static_cast<int>(DynamicalGroupCount), 1);
+
   auto* sources = new QHBoxLayout;
   sources->addWidget(loadButton_);
   sources->addWidget(pasteButton_);
@@ -163,7 +193,10 @@ SmallBodiesWindow::SmallBodiesWindow(
   layout->addLayout(sources);
   layout->addWidget(bundledNote_);
   layout->addLayout(filters);
-  layout->addWidget(list_, 1);
+  auto* listAndLegend = new QHBoxLayout;
+  listAndLegend->addWidget(list_, 1);
+  listAndLegend->addWidget(legend_);
+  layout->addLayout(listAndLegend, 1);
   layout->addLayout(choices);
   layout->addLayout(loading);
   layout->addWidget(reportLabel_);
@@ -217,6 +250,21 @@ void SmallBodiesWindow::retranslate() {
   removeButton_->setToolTip(tr("Remove the selected bodies"));
   cancelButton_->setText(tr("Cancel"));
   list_->setAccessibleName(tr("Loaded comets and minor planets"));
+  legend_->setTitle(tr("Groups"));
+  legend_->setToolTip(
+      tr("The colours of the points in the scene, from the palette of Okabe and Ito, which "
+         "reads for colour-blind eyes too. Untick a group to hide its points; followed bodies "
+         "keep their marks."));
+  for (const GroupText& group : GroupTexts) {
+    const auto g = static_cast<std::size_t>(group.group);
+    const QString name = groupName(group.group);
+    groupChecks_[g]->setText(name);
+    groupChecks_[g]->setAccessibleName(name);
+    groupChecks_[g]->setAccessibleDescription(
+        tr("%n loaded; ticked, their points are drawn in the scene", nullptr,
+           static_cast<int>(groupSizes_[g])));
+    groupCounts_[g]->setAccessibleName(tr("%1: loaded").arg(name));
+  }
   model_->retranslate();
 }
 
@@ -226,7 +274,37 @@ void SmallBodiesWindow::setLanguage(Language language) {
   retranslate();
 }
 
-void SmallBodiesWindow::showSession(const SkySession& session) { model_->showSession(session); }
+void SmallBodiesWindow::showSession(const SkySession& session) {
+  model_->showSession(session);
+  showGroups(session);
+}
+
+void SmallBodiesWindow::showGroups(const SkySession& session) {
+  for (std::size_t g = 0; g < DynamicalGroupCount; ++g)
+    groupChecks_[g]->setChecked((session.HiddenGroups & GroupBit(static_cast<DynamicalGroup>(g))) ==
+                                0);
+  if (session.SmallBodies == countedSet_) return;
+  countedSet_ = session.SmallBodies;
+  groupSizes_.fill(0);
+  if (countedSet_)
+    for (const SmallBody& body : countedSet_->Bodies)
+      ++groupSizes_[static_cast<std::size_t>(GroupOf(body))];
+  for (std::size_t g = 0; g < DynamicalGroupCount; ++g) {
+    groupCounts_[g]->setText(QString::number(groupSizes_[g]));
+    groupChecks_[g]->setAccessibleDescription(
+        tr("%n loaded; ticked, their points are drawn in the scene", nullptr,
+           static_cast<int>(groupSizes_[g])));
+  }
+}
+
+void SmallBodiesWindow::showGroup(DynamicalGroup group, bool shown) {
+  change_([group, shown](SkySession& session) {
+    if (shown)
+      session.HiddenGroups &= ~GroupBit(group);
+    else
+      session.HiddenGroups |= GroupBit(group);
+  });
+}
 
 void SmallBodiesWindow::chooseAndLoad() {
   const QString path = chooseFile_ ? chooseFile_(this) : QString();

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -14,7 +15,9 @@
 #include "lang/languages.h"
 #include "view/session.h"
 
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -84,6 +87,10 @@ class SmallBodiesWindow : public QWidget {
   void changeFiltered(bool follow, bool on);
   void removeSelected();
   void applyFilter();
+  // Shows or hides group's points in the scene (the legend's check).
+  void showGroup(DynamicalGroup group, bool shown);
+  // The legend's checks as session has them, and its counts for its set.
+  void showGroups(const SkySession& session);
 
   std::function<void(const std::function<void(SkySession&)>&)> change_;
   FileChooser chooseFile_;
@@ -107,6 +114,13 @@ class SmallBodiesWindow : public QWidget {
   QPlainTextEdit* faultList_ = nullptr;
   QLabel* nameFilterLabel_ = nullptr;
   QLabel* kindFilterLabel_ = nullptr;
+  // The legend of the groups, a filter of the scene's points: a check with
+  // the group's colour and name, and the count of the bodies loaded.
+  QGroupBox* legend_ = nullptr;
+  std::array<QCheckBox*, DynamicalGroupCount> groupChecks_{};
+  std::array<QLabel*, DynamicalGroupCount> groupCounts_{};
+  std::array<std::size_t, DynamicalGroupCount> groupSizes_{};
+  std::shared_ptr<const SmallBodySet> countedSet_;  // what groupSizes_ counts
 
   bool loading_ = false;
   int readingId_ = 0;

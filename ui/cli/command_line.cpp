@@ -16,6 +16,7 @@
 #include "ui/cli/display_items.h"
 #include "ui/cli/option_kit.h"
 #include "ui/table/planet_table_text.h"
+#include "ui/widgets/group_names.h"
 #include "ui/widgets/minute_text.h"
 #include "ui/widgets/planet_keys.h"
 
@@ -131,6 +132,23 @@ std::optional<QString> readRenderOptions(const QCommandLineParser& parser, Rende
       session.Display.*(item->option) = shown;
     }
   }
+  if (parser.isSet("groups")) {
+    // The groups drawn as points; the others are hidden.
+    std::uint32_t hiddenGroups = 0;
+    for (const GroupText& group : GroupTexts) hiddenGroups |= GroupBit(group.group);
+    const QString text = parser.value("groups");
+    for (const QString& word : text.split(',', Qt::SkipEmptyParts)) {
+      const auto group = std::find_if(GroupTexts.begin(), GroupTexts.end(),
+                                      [&word](const GroupText& g) { return word == g.word; });
+      if (group == GroupTexts.end()) {
+        QStringList words;
+        for (const GroupText& g : GroupTexts) words << QString::fromLatin1(g.word);
+        return QStringLiteral("unknown group '%1' in --groups (%2)").arg(word, words.join(", "));
+      }
+      hiddenGroups &= ~GroupBit(group->group);
+    }
+    session.HiddenGroups = hiddenGroups;
+  }
   if (parser.isSet("centre")) {
     if (const std::optional<QString> error = readCentre(parser.value("centre"), session))
       return error;
@@ -225,6 +243,12 @@ QList<QCommandLineOption> options() {
               QStringLiteral("comets and minor planets from FILE (lines of MPCORB.DAT or of "
                              "CometEls.txt, .gz too), all shown and followed; may be repeated"),
               "FILE"},
+             {"groups",
+              QStringLiteral("the groups of the bodies of --bodies drawn as points, any of "
+                             "near-earth, mars-crossers, inner-belt, middle-belt, outer-belt, "
+                             "hildas, trojans, beyond-jupiter, other, comets (default all; '' "
+                             "for none); a followed body is drawn whatever its group"),
+              "LIST"},
              {"kinds",
               QStringLiteral(
                   "the events listed (default all): opposition, conjunction, "

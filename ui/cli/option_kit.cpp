@@ -58,6 +58,7 @@ const OptionUse OptionUses[] = {
     {"rotation", {Render, RenderVideo}, {Render}},
     {"hide", {Render, RenderVideo}, {Render}},
     {"show", {Render, RenderVideo}, {Render}},
+    {"groups", {Render, RenderVideo}, {Render}},
     {"planets", {Render, RenderVideo, Events}, {Render}},
     {"date", {Render, Table}, {Render, Table}},
     {"modern", {Render, Table, RenderVideo, Events}, {Render, Table}},

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ui/cli/display_items.h"
+#include "ui/widgets/group_names.h"
 #include "ui/widgets/minute_text.h"
 #include "ui/widgets/planet_keys.h"
 #include "view/small_body_set.h"
@@ -37,6 +38,13 @@ QStringList viewCommandArguments(const SkySession& session, const QString& file,
     arguments << QStringLiteral("--planets") << planets.join(',');
   for (const std::string& file : ShownSources(session))
     arguments << QStringLiteral("--bodies") << QFile::decodeName(QByteArray::fromStdString(file));
+  if (session.HiddenGroups != defaults.HiddenGroups) {
+    QStringList groups;
+    for (const GroupText& group : GroupTexts)
+      if ((session.HiddenGroups & GroupBit(group.group)) == 0)
+        groups << QString::fromLatin1(group.word);
+    arguments << QStringLiteral("--groups") << groups.join(',');
+  }
   if (language != Language::English) {
     const std::string_view code = LanguageCode(language);
     arguments << QStringLiteral("--language")
