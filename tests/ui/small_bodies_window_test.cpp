@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include "ui/bodies/small_bodies_window.h"
+#include "ui/scene/scene_panel.h"
 #include "ui/table/planet_table_window.h"
 #include "view/small_body_set.h"
 #include "window_fixture.h"
@@ -144,6 +146,59 @@ TEST_F(SmallBodiesWindowTest, TheLegendCountsTheGroupsAndFiltersThem) {
   chooseLanguage(Language::French);
   EXPECT_EQ(middle->text().toStdString(), "Ceinture principale médiane");
   EXPECT_FALSE(inBodies<QCheckBox>("cometGroup")->isChecked());
+}
+
+// A body at its perihelion, q AU from the Sun on the ecliptic's X axis, at
+// the window's instant (2011-11-17 0:00 UT): from the north at zoom 4, 140
+// pixels to the AU right of the Sun's (250, 250), the panel's (255, 255).
+SmallBody AtPerihelion(SmallBodyKind kind, double q, double e, std::string name) {
+  SmallBody body;
+  body.Kind = kind;
+  body.Name = std::move(name);
+  body.Orbit.PerihelionDistance = q;
+  body.Orbit.Eccentricity = e;
+  body.Orbit.PerihelionJulianDay = 2455882.5;
+  body.Orbit.EpochJulianDay = 2455882.5;
+  return body;
+}
+
+// Hovering over the belt names the shown body nearest the pointer, within 4
+// pixels, with its group; nothing farther, nothing of a hidden group.
+TEST_F(SmallBodiesWindowTest, HoveringOverTheBeltNamesTheNearestBody) {
+  SkySession bodies;
+  AddSmallBodies(bodies, "",
+                 {AtPerihelion(SmallBodyKind::MinorPlanet, 1.0, 0.1, "near-Earth one"),  // 395
+                  AtPerihelion(SmallBodyKind::MinorPlanet, 1.5, 0.1, "Mars-crosser"),     // 465
+                  AtPerihelion(SmallBodyKind::Comet, 0.5, 1.0, "comet")},                 // 325
+                 false);
+  startUpView();
+  window_->addSmallBodies(bodies.SmallBodies);
+  open();
+  QTest::mouseClick(inBodies<QPushButton>("followNoneButton"), Qt::LeftButton);
+  ASSERT_TRUE(followedNames().empty());
+  auto* panel = find<ScenePanel>("scenePanel");
+  // The tooltip shown, or none (one asked to hide fades out a moment later).
+  const auto tipAt = [panel](int x, int y) {
+    QTest::mouseMove(panel, QPoint(x, y));
+    const QString text = panel->beltTipText();
+    if (!text.isEmpty()) {
+      EXPECT_TRUE(QToolTip::isVisible());
+      EXPECT_EQ(QToolTip::text(), text);
+    }
+    return text.toStdString();
+  };
+  EXPECT_EQ(tipAt(397, 256), "near-Earth one\nNear-Earth objects");  // 2.2 pixels off
+  EXPECT_EQ(tipAt(255, 100), "");
+  EXPECT_EQ(tipAt(469, 255), "Mars-crosser\nMars-crossers");  // 4 pixels off
+  EXPECT_EQ(tipAt(470, 255), "");                             // 5
+  EXPECT_EQ(tipAt(325, 252), "comet\nComets");
+  // The near-Earth objects' points hidden by the legend: none named there.
+  QTest::mouseClick(inBodies<QCheckBox>("nearEarthGroup"), Qt::LeftButton);
+  EXPECT_EQ(tipAt(395, 255), "");
+  EXPECT_EQ(tipAt(465, 256), "Mars-crosser\nMars-crossers");
+  // In the window's language.
+  chooseLanguage(Language::German);
+  EXPECT_EQ(tipAt(465, 255), "Mars-crosser\nMarsbahnkreuzer");
 }
 
 TEST_F(SmallBodiesWindowTest, PastedLinesLoadAndNameNoFile) {

@@ -3,8 +3,10 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QStringList>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
+#include <QToolTip>
 #include <algorithm>
 
 #include "assets/pictures.h"
@@ -12,6 +14,7 @@
 #include "ephemeris/small_body.h"
 #include "ui/scene/planet_icon.h"
 #include "ui/widgets/body_names.h"
+#include "ui/widgets/group_names.h"
 #include "ui/widgets/number_text.h"
 #include "ui/widgets/planet_keys.h"
 
@@ -172,6 +175,8 @@ ScenePanel::ScenePanel(QWidget* parent, int fixedRatio)
       canvas_, fixedRatio_, [this] { emit surfaceReset(); }, this);
   surface_->setObjectName("surface");
   surface_->setGeometry(SurfaceInset, SurfaceInset, ImageCanvas::Size, ImageCanvas::Size);
+  surface_->setMouseTracking(true);
+  surface_->installEventFilter(this);
 
   for (int i = 0; i < InnerPlanets; ++i) planetLabels_[i] = makeNameLabel(this, i);
   for (int i = 0; i < PlanetCount; ++i) {
@@ -231,6 +236,54 @@ bool ScenePanel::event(QEvent* event) {
     describe();
   }
   return QWidget::event(event);
+}
+
+bool ScenePanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == surface_) {
+    if (event->type() == QEvent::MouseMove) {
+      const auto* move = static_cast<QMouseEvent*>(event);
+      showBeltTip(move->position().toPoint(), move->globalPosition().toPoint());
+    } else if (event->type() == QEvent::Leave && beltTipShowing_) {
+      beltTipShowing_ = false;
+      QToolTip::hideText();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+std::optional<BodyId> ScenePanel::beltBodyAt(QPoint at) {
+  SmallBodyBeltCache& belt = cache_.SmallBodyBelt();
+  // The points are of the set the frame was drawn from, while it is shown.
+  if (!shownSky_.smallBodies || belt.Set != shownSky_.smallBodies) return std::nullopt;
+  if (!beltGridFilled_) {
+    beltGrid_.Fill(belt);
+    beltGridFilled_ = true;
+  }
+  const std::optional<std::size_t> index = beltGrid_.Nearest({at.x(), at.y()}, BeltHoverRadius);
+  if (!index) return std::nullopt;
+  return SmallBodyId(*index);
+}
+
+QString ScenePanel::beltBodyDescription(const BodyId& body) const {
+  const BodyNames names(shownSky_.smallBodies);
+  const SmallBody* small = names.smallBody(body);
+  if (!small) return {};
+  return names.translated(body) + QLatin1Char('\n') + groupName(GroupOf(*small));
+}
+
+void ScenePanel::showBeltTip(QPoint at, QPoint globalPos) {
+  beltTipAt_ = at;
+  beltTipGlobal_ = globalPos;
+  const std::optional<BodyId> body = beltBodyAt(at);
+  const QString text = body ? beltBodyDescription(*body) : QString();
+  if (!text.isEmpty()) {
+    QToolTip::showText(globalPos, text, surface_);
+    beltTipShowing_ = true;
+    beltTipText_ = text;
+  } else if (beltTipShowing_) {
+    QToolTip::hideText();
+    beltTipShowing_ = false;
+  }
 }
 
 void ScenePanel::setSunName(const QString& name) {
@@ -428,6 +481,13 @@ void ScenePanel::applyFrame(const SceneFrame& frame) {
   julianDayLine_->setVisible(frame.JulianDayLineVisible);
   backwardsMark_->setVisible(frame.BackwardsMarkVisible);
   describe();
+  // The belt's points moved: filed again when the pointer asks, and a
+  // tooltip showing tells of the body now under the pointer.
+  beltGridFilled_ = false;
+  if (beltTipShowing_ && QToolTip::isVisible())
+    showBeltTip(beltTipAt_, beltTipGlobal_);
+  else
+    beltTipShowing_ = false;
   surface_->update();
   emit frameApplied();
 }

@@ -14,6 +14,7 @@
 #include "ephemeris/catalogue.h"
 #include "ephemeris/planet_sky.h"
 #include "ui/widgets/clickable_label.h"
+#include "view/belt_point_grid.h"
 #include "view/image_canvas.h"
 #include "view/scene.h"
 
@@ -85,6 +86,19 @@ class ScenePanel : public QWidget {
   // elements (and that the place is a rough guide when they are more than a
   // year old); empty for a body the shown set does not hold.
   QString smallBodyDescription(const BodyId& body);
+  // The shown, not followed, small body whose point in the last frame is
+  // nearest the surface's pixel at (scene pixels), within BeltHoverRadius
+  // pixels, or none: the one hovering there names.
+  std::optional<BodyId> beltBodyAt(QPoint at);
+  // What hovering over the belt's point of body tells: its name and its
+  // group, in the application's language.
+  QString beltBodyDescription(const BodyId& body) const;
+  // The text of the belt's tooltip while it shows (a tooltip asked to hide
+  // fades out a moment later), or empty.
+  QString beltTipText() const { return beltTipShowing_ ? beltTipText_ : QString(); }
+  // How near the pointer a belt body's point must be to be named, in scene
+  // pixels (device-independent pixels on the screen).
+  static constexpr int BeltHoverRadius = 4;
   // The lines a body's tooltip starts with: its name, its distances from
   // the Sun and the Earth, the light-time and its elongation.
   QString describeSky(const QString& name, const PlanetSky& sky) const;
@@ -138,6 +152,11 @@ class ScenePanel : public QWidget {
   // A move to a screen of another resolution: the icons and the surface
   // follow. A change of language: the name and description.
   bool event(QEvent* event) override;
+  // The pointer over the surface: the belt's tooltip.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Shows the tooltip of the belt body nearest the surface's pixel at, or
+  // hides the belt's tooltip where none is near.
+  void showBeltTip(QPoint at, QPoint globalPos);
 
   // The sky of the shown frame, computed on first use.
   struct ShownSky {
@@ -168,6 +187,13 @@ class ScenePanel : public QWidget {
   // and its accessible name and description.
   std::vector<PlanetIcon*> smallBodyMarkers_;
   std::vector<BodyId> markedBodies_;
+  // The belt's points of the last frame, filed when the pointer first asks
+  // after a frame; where the belt's tooltip was last asked for.
+  BeltPointGrid beltGrid_;
+  bool beltGridFilled_ = false;
+  bool beltTipShowing_ = false;
+  QPoint beltTipAt_, beltTipGlobal_;
+  QString beltTipText_;
   QLabel* dateLine_ = nullptr;
   ClickableLabel* julianDayLine_ = nullptr;
   QLabel* backwardsMark_ = nullptr;

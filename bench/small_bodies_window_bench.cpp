@@ -1,0 +1,172 @@
+// The small bodies window with a catalogue of 1 400 000 minor planets (the
+// size of the whole MPCORB.DAT), shown, none followed: what a person does in
+// it, against the 100 ms of a clock step, the time within which the window
+// answers at once. Typing in the name filter (a letter more, and the filter
+// cleared), a frame of the running clock reaching the window, Show all and
+// Hide all, Follow none, and a list sorted by a column. Wall time, on the
+// window's thread.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ui/bodies/small_bodies_window.h"
+#include "view/small_body_set.h"
+
+namespace orvalen {
+namespace {
+
+constexpr std::size_t CatalogueSize = 1'400'000;
+
+// The window over a session of CatalogueSize bodies named as MPCORB.DAT
+// names them, "(123456) 2001 AB12": its edits change the session and show
+// it again, as the main window's do.
+struct Bench {
+  SkySession session;
+  std::unique_ptr<SmallBodiesWindow> window;
+
+  Bench() {
+    std::mt19937_64 random(1801);
+    std::uniform_real_distribution<double> axis(2.1, 3.3), eccentricity(0, 0.3), angle(0, 360);
+    std::vector<SmallBody> bodies(CatalogueSize);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      SmallBody& body = bodies[i];
+      const double a = axis(random), e = eccentricity(random);
+      body.Name = "(" + std::to_string(i + 1) + ") " + std::to_string(1990 + i % 30) + " " +
+                  static_cast<char>('A' + i % 24) + static_cast<char>('A' + i / 24 % 25) +
+                  std::to_string(i % 97);
+      body.Orbit.PerihelionDistance = a * (1 - e);
+      body.Orbit.Eccentricity = e;
+      body.Orbit.Inclination = angle(random) / 12;
+      body.Orbit.AscendingNode = angle(random);
+      body.Orbit.PerihelionArgument = angle(random);
+      body.Orbit.PerihelionJulianDay = 2455000.5;
+      body.Orbit.EpochJulianDay = 2455800.5;
+    }
+    session.Shown = {2455882.5, std::nullopt};
+    AddSmallBodies(session, "MPCORB.DAT", std::move(bodies), false);
+    window = std::make_unique<SmallBodiesWindow>(
+        nullptr, [this](const std::function<void(SkySession&)>& edit) {
+          edit(session);
+          window->showSession(session);
+        });
+    window->showSession(session);
+    window->show();
+    QApplication::processEvents();
+  }
+  template <typename T>
+  T* find(const char* name) const {
+    return window->findChild<T*>(QString::fromLatin1(name));
+  }
+};
+
+Bench& TheBench() {
+  static Bench bench;
+  return bench;
+}
+
+// One keystroke each: "2", "20", "200", "2001", "2001 ", "2001 A", then
+// the filter cleared; each repainted.
+void BM_FilterKeystroke(benchmark::State& state) {
+  Bench& b = TheBench();
+  auto* filter = b.find<QLineEdit>("nameFilter");
+  const QString typed = QStringLiteral("2001 A");
+  int step = 0;
+  for (auto _ : state) {
+    filter->setText(step < typed.size() ? typed.left(step + 1) : QString());
+    step = (step + 1) % (static_cast<int>(typed.size()) + 1);
+    QApplication::processEvents();
+  }
+  filter->clear();
+  QApplication::processEvents();
+}
+
+// A frame of the running clock as the window hears of it: a new instant.
+void BM_ClockFrame(benchmark::State& state) {
+  Bench& b = TheBench();
+  for (auto _ : state) {
+    b.session.Shown.JulianDay += 1;
+    b.window->showSession(b.session);
+    QApplication::processEvents();
+  }
+}
+
+// Hide all, then Show all, for every body the (empty) filter lists.
+void BM_ShowOrHideAll(benchmark::State& state) {
+  Bench& b = TheBench();
+  auto* hide = b.find<QPushButton>("hideAllButton");
+  auto* show = b.find<QPushButton>("showAllButton");
+  bool hidden = false;
+  for (auto _ : state) {
+    (hidden ? show : hide)->click();
+    hidden = !hidden;
+    QApplication::processEvents();
+  }
+  if (hidden) show->click();
+}
+
+void BM_FollowNone(benchmark::State& state) {
+  Bench& b = TheBench();
+  auto* none = b.find<QPushButton>("followNoneButton");
+  for (auto _ : state) {
+    none->click();
+    QApplication::processEvents();
+  }
+}
+
+// The list sorted by its eccentricity column, then back by name.
+void BM_SortByColumn(benchmark::State& state) {
+  Bench& b = TheBench();
+  auto* list = b.find<QTableView>("smallBodyList");
+  int column = 0;
+  for (auto _ : state) {
+    list->sortByColumn(column, Qt::AscendingOrder);
+    column = column == 0 ? 5 : 0;
+    QApplication::processEvents();
+  }
+}
+
+BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(14);
+BENCHMARK(BM_ClockFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_ShowOrHideAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
+BENCHMARK(BM_FollowNone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
+BENCHMARK(BM_SortByColumn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+
+class BudgetReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration)
+        Times[run.benchmark_name()] =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+  }
+  std::map<std::string, double> Times;  // seconds
+};
+
+}  // namespace
+}  // namespace orvalen
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  orvalen::BudgetReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  std::printf("\nAgainst the 100 ms of a clock step, %zu bodies:\n", orvalen::CatalogueSize);
+  for (const auto& [name, time] : reporter.Times)
+    std::printf("%-36s %8.1f ms  / 100 ms %6.2f\n", name.c_str(), time * 1e3, time / 0.1);
+}
