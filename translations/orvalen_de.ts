@@ -1010,6 +1010,10 @@ Elongation: %5 %6</translation>
         <source>%1: loaded</source>
         <translation>%1: geladen</translation>
     </message>
+    <message>
+        <source>For every body the filter lists, at most %1: narrow the filter to follow them</source>
+        <translation>Für jeden Körper, den der Filter zeigt, höchstens %1: engen Sie den Filter ein, um sie zu verfolgen</translation>
+    </message>
 </context>
 <context>
     <name>orvalen::SmallBodyListModel</name>

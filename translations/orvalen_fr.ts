@@ -1010,6 +1010,10 @@ Temps de lumière : %4
         <source>%1: loaded</source>
         <translation>%1 : chargés</translation>
     </message>
+    <message>
+        <source>For every body the filter lists, at most %1: narrow the filter to follow them</source>
+        <translation>Pour chaque corps que le filtre affiche, %1 au plus : restreignez le filtre pour les suivre</translation>
+    </message>
 </context>
 <context>
     <name>orvalen::SmallBodyListModel</name>

@@ -1013,6 +1013,10 @@ Elongacja: %5 %6</translation>
         <source>%1: loaded</source>
         <translation>%1: wczytane</translation>
     </message>
+    <message>
+        <source>For every body the filter lists, at most %1: narrow the filter to follow them</source>
+        <translation>Dla każdego ciała, które pokazuje filtr, najwyżej %1: zawęź filtr, aby je śledzić</translation>
+    </message>
 </context>
 <context>
     <name>orvalen::SmallBodyListModel</name>

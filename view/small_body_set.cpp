@@ -51,14 +51,22 @@ void AddSmallBodies(SkySession& session, const std::string& source, std::vector<
 
 void ShowSmallBodies(SkySession& session, const std::vector<std::size_t>& indices, bool shown) {
   if (!session.SmallBodies) return;
-  SmallBodySet set = CopyOf(session);
-  const std::vector<bool> chosen = Chosen(indices, set.Bodies.size());
-  for (std::size_t i = 0; i < set.Bodies.size(); ++i)
-    if (chosen[i]) set.Shown[i] = shown ? 1 : 0;
+  const std::size_t size = session.SmallBodies->Bodies.size();
+  const std::vector<bool> chosen = Chosen(indices, size);
   if (!shown)
     std::erase_if(session.Bodies, [&](const BodyId& id) {
       return IsSmallBodyIn(id, chosen.size()) && chosen[static_cast<std::size_t>(id.Index)];
     });
+  // The set is copied only when a mark changes (a copy of a million bodies
+  // takes a tenth of a second).
+  const std::uint8_t mark = shown ? 1 : 0;
+  const std::vector<std::uint8_t>& marks = session.SmallBodies->Shown;
+  bool changes = false;
+  for (std::size_t i = 0; i < size && !changes; ++i) changes = chosen[i] && marks[i] != mark;
+  if (!changes) return;
+  SmallBodySet set = CopyOf(session);
+  for (std::size_t i = 0; i < size; ++i)
+    if (chosen[i]) set.Shown[i] = mark;
   session.SmallBodies = std::make_shared<const SmallBodySet>(std::move(set));
 }
 
@@ -73,8 +81,15 @@ void FollowSmallBodies(SkySession& session, const std::vector<std::size_t>& indi
     return;
   }
   ShowSmallBodies(session, indices, true);
+  // Whether each is followed already: one pass, however many are followed.
+  std::vector<bool> held(size, false);
+  for (const BodyId& id : session.Bodies)
+    if (IsSmallBodyIn(id, size)) held[static_cast<std::size_t>(id.Index)] = true;
   for (const std::size_t i : indices)
-    if (i < size && !Holds(session.Bodies, SmallBodyId(i))) session.Bodies.push_back(SmallBodyId(i));
+    if (i < size && !held[i]) {
+      session.Bodies.push_back(SmallBodyId(i));
+      held[i] = true;
+    }
 }
 
 void RemoveSmallBodies(SkySession& session, const std::vector<std::size_t>& indices) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +15,12 @@
 #include <QTemporaryDir>
 #include <QToolTip>
 
+#include <set>
+
 #include "ui/bodies/small_bodies_window.h"
+#include "ui/events/event_list_model.h"
+#include "ui/events/events_window.h"
+#include "ui/widgets/planet_keys.h"
 #include "ui/scene/scene_panel.h"
 #include "ui/table/planet_table_window.h"
 #include "view/small_body_set.h"
@@ -86,6 +93,10 @@ TEST_F(SmallBodiesWindowTest, UnreadableLinesAreReportedAndTheGoodOnesLoad) {
   open();
   ASSERT_TRUE(load(write(QString::fromLatin1(Ceres) + "\nnot an element line\n")));
   EXPECT_EQ(followedNames(), std::vector<std::string>{"(1) Ceres"});
+  // The count of the bodies and of the lines it could not read.
+  const QString report = inBodies<QLabel>("loadReport")->text();
+  EXPECT_TRUE(report.contains("1 bodies loaded from elements.txt")) << report.toStdString();
+  EXPECT_TRUE(report.contains("1 lines could not be read")) << report.toStdString();
   auto* faults = inBodies<QPlainTextEdit>("faultList");
   EXPECT_TRUE(faults->isVisible());
   EXPECT_TRUE(faults->toPlainText().startsWith("2: ")) << faults->toPlainText().toStdString();
@@ -199,6 +210,147 @@ TEST_F(SmallBodiesWindowTest, HoveringOverTheBeltNamesTheNearestBody) {
   // In the window's language.
   chooseLanguage(Language::German);
   EXPECT_EQ(tipAt(465, 255), "Mars-crosser\nMarsbahnkreuzer");
+}
+
+// The name filter as a person types and deletes: any case, a letter more
+// among the rows listed, a letter less among all; the kind; a sorted list
+// stays sorted.
+TEST_F(SmallBodiesWindowTest, TheFilterNarrowsAndWidensAsOneTypes) {
+  SkySession loaded;
+  AddSmallBodies(loaded, "",
+                 {AtPerihelion(SmallBodyKind::MinorPlanet, 2.5, 0.1, "(1) Ceres"),
+                  AtPerihelion(SmallBodyKind::MinorPlanet, 2.1, 0.2, "(2) Pallas"),
+                  AtPerihelion(SmallBodyKind::MinorPlanet, 2.2, 0.1, "(4) Vesta"),
+                  AtPerihelion(SmallBodyKind::Comet, 0.3, 1.0, "C/2020 F3 (NEOWISE)"),
+                  AtPerihelion(SmallBodyKind::MinorPlanet, 1.9, 0.1, "(1862) Apollo"),
+                  AtPerihelion(SmallBodyKind::MinorPlanet, 2.0, 0.1, "(4179) Toutatis"),
+                  AtPerihelion(SmallBodyKind::MinorPlanet, 2.0, 0.1, "(3) Junó Écija")},
+                 false);
+  window_->addSmallBodies(loaded.SmallBodies);
+  open();
+  auto* list = inBodies<QTableView>("smallBodyList");
+  auto* filter = inBodies<QLineEdit>("nameFilter");
+  const auto listed = [list] {
+    std::vector<std::string> names;
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+      names.push_back(list->model()->index(r, 0).data().toString().toStdString());
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  QTest::keyClicks(filter, "(");
+  EXPECT_EQ(listed().size(), 7u);
+  QTest::keyClicks(filter, "4");
+  EXPECT_EQ(listed(), (Names{"(4) Vesta", "(4179) Toutatis"}));
+  QTest::keyClick(filter, Qt::Key_Backspace);
+  QTest::keyClicks(filter, "1");
+  EXPECT_EQ(listed(), (Names{"(1) Ceres", "(1862) Apollo"}));
+  filter->clear();
+  // Any case, beyond ASCII too.
+  for (const QString& key : QString::fromUtf8("JUNÓ éc").split(QString(), Qt::SkipEmptyParts))
+    QTest::sendKeyEvent(QTest::Click, filter, Qt::Key_unknown, key, Qt::NoModifier);
+  EXPECT_EQ(listed(), (Names{"(3) Junó Écija"}));
+  filter->clear();
+  QTest::keyClicks(filter, "neowise");
+  EXPECT_EQ(listed(), Names{"C/2020 F3 (NEOWISE)"});
+  inBodies<QComboBox>("kindFilter")->setCurrentIndex(1);  // minor planets
+  EXPECT_TRUE(listed().empty());
+  inBodies<QComboBox>("kindFilter")->setCurrentIndex(2);  // comets
+  EXPECT_EQ(listed(), Names{"C/2020 F3 (NEOWISE)"});
+  inBodies<QComboBox>("kindFilter")->setCurrentIndex(0);
+  filter->clear();
+  // Sorted by name, by a click on the heading; then filtered.
+  QTest::mouseClick(list->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(list->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
+  EXPECT_EQ(listed(), (Names{"(1) Ceres", "(1862) Apollo", "(2) Pallas", "(3) Junó Écija",
+                             "(4) Vesta", "(4179) Toutatis", "C/2020 F3 (NEOWISE)"}));
+  QTest::keyClicks(filter, "a");
+  EXPECT_EQ(listed(), (Names{"(1862) Apollo", "(2) Pallas", "(3) Junó Écija", "(4) Vesta",
+                             "(4179) Toutatis"}));
+  // The buttons act on the rows listed, by their bodies.
+  QTest::keyClicks(filter, "l");  // "al": Pallas alone
+  QTest::mouseClick(inBodies<QPushButton>("hideAllButton"), Qt::LeftButton);
+  EXPECT_EQ(window_->session().SmallBodies->Shown,
+            (std::vector<std::uint8_t>{1, 0, 1, 1, 1, 1, 1}));  // Pallas alone
+}
+
+// With thousands of bodies shown, the planet table lists and the events
+// window searches the followed ones alone; Follow all waits for a filter
+// that lists at most its limit.
+TEST_F(SmallBodiesWindowTest, TheTableAndTheEventsHaveOnlyTheFollowedBodies) {
+  std::vector<SmallBody> many;
+  for (int i = 0; i < 3000; ++i)
+    many.push_back(AtPerihelion(SmallBodyKind::MinorPlanet, 1.0, 0.1, "shown " + std::to_string(i)));
+  many.push_back(AtPerihelion(SmallBodyKind::MinorPlanet, 1.2, 0.1, "followed one"));
+  many.push_back(AtPerihelion(SmallBodyKind::MinorPlanet, 1.3, 0.1, "followed two"));
+  SkySession loaded;
+  AddSmallBodies(loaded, "", std::move(many), false);
+  window_->addSmallBodies(loaded.SmallBodies);
+  open();
+  auto* followAll = inBodies<QPushButton>("followAllButton");
+  QTest::mouseClick(inBodies<QPushButton>("followNoneButton"), Qt::LeftButton);
+  EXPECT_TRUE(followedNames().empty());
+  EXPECT_FALSE(followAll->isEnabled());  // 3002 listed
+  EXPECT_TRUE(followAll->toolTip().contains("1000"));
+  QTest::keyClicks(inBodies<QLineEdit>("nameFilter"), "followed");
+  ASSERT_TRUE(followAll->isEnabled());
+  QTest::mouseClick(followAll, Qt::LeftButton);
+  EXPECT_EQ(followedNames(), (std::vector<std::string>{"followed one", "followed two"}));
+
+  find<QAction>("planetTableAction")->trigger();
+  const QAbstractItemModel* table =
+      find<QTableView>("planetTable", find<PlanetTableWindow>("planetTableWindow"))->model();
+  ASSERT_EQ(table->rowCount(), 11);
+  EXPECT_TRUE(table->index(9, 0).data().toString().startsWith("followed one"));
+  EXPECT_TRUE(table->index(10, 0).data().toString().startsWith("followed two"));
+
+  // The events of the coming year, Mercury the one planet ticked: besides
+  // its, the two followed bodies' alone.
+  find<QAction>("eventsAction")->trigger();
+  auto* events = find<EventsWindow>("eventsWindow");
+  for (const char* key : PlanetKeys) {
+    auto* box = find<QCheckBox>((QByteArray(key) + "EventsBox").constData(), events);
+    if (box->isChecked() != (qstrcmp(key, "mercury") == 0))
+      QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+  }
+  QTest::mouseClick(find<QPushButton>("searchButton", events), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([events] { return !events->searching(); }, 60000));
+  const QAbstractItemModel* found = find<QTableView>("eventTable", events)->model();
+  ASSERT_GT(found->rowCount(), 1);
+  std::set<std::string> named;
+  for (int r = 0; r < found->rowCount(); ++r)
+    named.insert(found->index(r, EventListModel::PlanetColumn).data().toString().toStdString());
+  EXPECT_EQ(named, (std::set<std::string>{"Mercury", "followed one", "followed two"}));
+}
+
+// Cancel during a reading: nothing of the file is loaded, and the bodies
+// loaded before stay as they were, shown and followed as they were; the
+// report says so. Cancel pressed before the reading's end is seen counts,
+// however soon the worker finishes.
+TEST_F(SmallBodiesWindowTest, CancelLeavesTheBodiesLoadedBeforeUntouched) {
+  open();
+  ASSERT_TRUE(load(write(QString::fromLatin1(Ceres) + "\n" + Halley + "\n")));
+  QTest::mouseClick(inBodies<QPushButton>("followNoneButton"), Qt::LeftButton);
+  const std::shared_ptr<const SmallBodySet> before = window_->session().SmallBodies;
+  const BodyList followed = window_->session().Bodies;
+  QString lines;
+  for (int i = 0; i < 2000; ++i) lines += QString::fromLatin1(Ceres) + "\n";
+  const QString path = folder_.filePath("more.txt");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(lines.toUtf8());
+  file.close();
+  bodies()->setFileChooser([path](QWidget*) { return path; });
+  QTest::mouseClick(inBodies<QPushButton>("loadButton"), Qt::LeftButton);
+  auto* cancel = inBodies<QPushButton>("cancelButton");
+  ASSERT_TRUE(cancel->isVisible());
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !bodies()->loading(); }, 30000));
+  EXPECT_EQ(window_->session().SmallBodies, before);
+  EXPECT_EQ(window_->session().SmallBodies->Bodies.size(), 2u);
+  EXPECT_EQ(window_->session().Bodies, followed);
+  EXPECT_EQ(inBodies<QTableView>("smallBodyList")->model()->rowCount(), 2);
+  EXPECT_TRUE(inBodies<QLabel>("loadReport")->text().contains("cancelled"));
+  EXPECT_FALSE(cancel->isVisible());
 }
 
 TEST_F(SmallBodiesWindowTest, PastedLinesLoadAndNameNoFile) {

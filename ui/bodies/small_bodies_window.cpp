@@ -19,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
@@ -41,27 +40,6 @@ namespace {
 
 // How many unreadable lines the report lists.
 constexpr int ReportedFaults = 5;
-
-// The filter of the list: a part of the name, any case, and a kind.
-class SmallBodyFilter : public QSortFilterProxyModel {
- public:
-  using QSortFilterProxyModel::QSortFilterProxyModel;
-  void setKind(int kind) {  // -1 any, 0 minor planets, 1 comets
-    kind_ = kind;
-    invalidateFilter();
-  }
-
- protected:
-  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
-    const QModelIndex name = sourceModel()->index(row, SmallBodyListModel::Name, parent);
-    if (kind_ >= 0 && sourceModel()->data(name, SmallBodyListModel::KindRole).toInt() != kind_)
-      return false;
-    return QSortFilterProxyModel::filterAcceptsRow(row, parent);
-  }
-
- private:
-  int kind_ = -1;
-};
 
 }  // namespace
 
@@ -105,15 +83,9 @@ SmallBodiesWindow::SmallBodiesWindow(
   kindFilterLabel_->setBuddy(kindFilter_);
 
   model_ = new SmallBodyListModel(change_, this);
-  auto* filter = new SmallBodyFilter(this);
-  filter_ = filter;
-  filter_->setSourceModel(model_);
-  filter_->setFilterCaseSensitivity(Qt::CaseInsensitive);
-  filter_->setFilterKeyColumn(SmallBodyListModel::Name);
-  filter_->setSortRole(SmallBodyListModel::SortRole);
   list_ = new QTableView(this);
   list_->setObjectName("smallBodyList");
-  list_->setModel(filter_);
+  list_->setModel(model_);
   list_->setSortingEnabled(true);
   list_->sortByColumn(-1, Qt::AscendingOrder);  // in the order loaded until a heading is clicked
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -244,8 +216,9 @@ void SmallBodiesWindow::retranslate() {
   hideAllButton_->setText(tr("Hide all"));
   followAllButton_->setText(tr("Follow all"));
   followNoneButton_->setText(tr("Follow none"));
-  for (QPushButton* b : {showAllButton_, hideAllButton_, followAllButton_, followNoneButton_})
+  for (QPushButton* b : {showAllButton_, hideAllButton_, followNoneButton_})
     b->setToolTip(tr("For every body the filter lists"));
+  enableFollowAll();
   removeButton_->setText(tr("Remove"));
   removeButton_->setToolTip(tr("Remove the selected bodies"));
   cancelButton_->setText(tr("Cancel"));
@@ -277,6 +250,16 @@ void SmallBodiesWindow::setLanguage(Language language) {
 void SmallBodiesWindow::showSession(const SkySession& session) {
   model_->showSession(session);
   showGroups(session);
+  enableFollowAll();
+}
+
+void SmallBodiesWindow::enableFollowAll() {
+  const bool few = model_->rowCount() <= FollowAllLimit;
+  followAllButton_->setEnabled(few);
+  followAllButton_->setToolTip(
+      few ? tr("For every body the filter lists")
+          : tr("For every body the filter lists, at most %1: narrow the filter to follow them")
+                .arg(FollowAllLimit));
 }
 
 void SmallBodiesWindow::showGroups(const SkySession& session) {
@@ -369,9 +352,12 @@ void SmallBodiesWindow::startReading(
 void SmallBodiesWindow::finishReading(int id, const QString& source, const QString& shownName,
                                       const std::shared_ptr<ElementFileContents>& contents) {
   if (id != readingId_) return;  // another reading took its place
+  // Cancel pressed before this end was seen: nothing of it is loaded, even
+  // if the worker read the whole file meanwhile.
+  const bool cancelled = contents->Cancelled || (stop_ && stop_->load());
   stop_.reset();
   setLoading(false);
-  if (contents->Cancelled) {
+  if (cancelled) {
     reportLabel_->setText(tr("Reading %1 was cancelled: nothing was loaded.").arg(shownName));
     emit loadFinished();
     return;
@@ -422,21 +408,19 @@ void SmallBodiesWindow::setLoading(bool loading) {
 }
 
 void SmallBodiesWindow::applyFilter() {
-  filter_->setFilterFixedString(nameFilter_->text());
-  static_cast<SmallBodyFilter*>(filter_)->setKind(kindFilter_->currentIndex() - 1);
+  model_->setFilter(nameFilter_->text(), kindFilter_->currentIndex() - 1);
+  enableFollowAll();
 }
 
 std::vector<std::size_t> SmallBodiesWindow::filteredRows() const {
-  std::vector<std::size_t> rows;
-  for (int r = 0; r < filter_->rowCount(); ++r)
-    rows.push_back(static_cast<std::size_t>(filter_->mapToSource(filter_->index(r, 0)).row()));
-  return rows;
+  const std::vector<std::uint32_t>& listed = model_->listedBodies();
+  return {listed.begin(), listed.end()};
 }
 
 std::vector<std::size_t> SmallBodiesWindow::selectedRows() const {
   std::vector<std::size_t> rows;
   for (const QModelIndex& index : list_->selectionModel()->selectedRows())
-    rows.push_back(static_cast<std::size_t>(filter_->mapToSource(index).row()));
+    rows.push_back(model_->bodyOf(index.row()));
   return rows;
 }
 

@@ -23,7 +23,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QSortFilterProxyModel;
 class QTableView;
 
 namespace orvalen {
@@ -39,6 +38,10 @@ class SmallBodiesWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // Follow all follows at most this many bodies at once: each followed body
+  // has its name and trace in the scene, a row in the planet table and a
+  // place in the events search.
+  static constexpr int FollowAllLimit = 1000;
   // Asks for a file to load, or an empty name when the person cancels.
   using FileChooser = std::function<QString(QWidget* parent)>;
   // change applies an edit to the main window's session and redraws it.
@@ -87,6 +90,8 @@ class SmallBodiesWindow : public QWidget {
   void changeFiltered(bool follow, bool on);
   void removeSelected();
   void applyFilter();
+  // Follow all where the filter lists at most FollowAllLimit bodies.
+  void enableFollowAll();
   // Shows or hides group's points in the scene (the legend's check).
   void showGroup(DynamicalGroup group, bool shown);
   // The legend's checks as session has them, and its counts for its set.
@@ -95,7 +100,6 @@ class SmallBodiesWindow : public QWidget {
   std::function<void(const std::function<void(SkySession&)>&)> change_;
   FileChooser chooseFile_;
   SmallBodyListModel* model_ = nullptr;
-  QSortFilterProxyModel* filter_ = nullptr;
   QTableView* list_ = nullptr;
   QLineEdit* nameFilter_ = nullptr;
   QComboBox* kindFilter_ = nullptr;

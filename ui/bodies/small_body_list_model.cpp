@@ -1,6 +1,9 @@
 #include "ui/bodies/small_body_list_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "ephemeris/calendar.h"
 #include "ui/table/planet_table_text.h"
@@ -8,6 +11,54 @@
 #include "view/small_body_set.h"
 
 namespace orvalen {
+namespace {
+
+bool IsAscii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether text holds part (lower case ASCII), any case.
+bool HoldsAscii(const std::string& text, const std::string& part) {
+  return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
+           return AsciiLower(a) == b;
+         }) != text.end();
+}
+
+// A column's value of body for sorting; not a number sorts last.
+double SortValue(const SmallBody& body, int column) {
+  const SmallBodyOrbit& orbit = body.Orbit;
+  double value = 0;
+  switch (column) {
+    case SmallBodyListModel::Kind:
+      value = body.Kind == SmallBodyKind::Comet ? 1 : 0;
+      break;
+    case SmallBodyListModel::Epoch:
+    case SmallBodyListModel::Age:
+      value = orbit.EpochJulianDay;
+      break;
+    case SmallBodyListModel::Distance:
+      value = orbit.Eccentricity < 1 ? orbit.PerihelionDistance / (1 - orbit.Eccentricity)
+                                     : orbit.PerihelionDistance;
+      break;
+    case SmallBodyListModel::Eccentricity:
+      value = orbit.Eccentricity;
+      break;
+    case SmallBodyListModel::Inclination:
+      value = orbit.Inclination;
+      break;
+    case SmallBodyListModel::Magnitude:
+      value = body.AbsoluteMagnitude;
+      break;
+    default:
+      break;
+  }
+  return std::isnan(value) ? std::numeric_limits<double>::infinity() : value;
+}
+
+}  // namespace
 
 SmallBodyListModel::SmallBodyListModel(
     std::function<void(const std::function<void(SkySession&)>&)> change, QObject* parent)
@@ -27,12 +78,118 @@ void SmallBodyListModel::showSession(const SkySession& session) {
     set_ = session.SmallBodies;
     followed_ = std::move(followed);
     julianDay_ = session.Shown.JulianDay;
+    listAll();
     endResetModel();
     return;
   }
   followed_ = std::move(followed);
   julianDay_ = session.Shown.JulianDay;
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+bool SmallBodyListModel::passes(std::size_t index) const {
+  const SmallBody& body = set_->Bodies[index];
+  if (kindFilter_ >= 0 && (body.Kind == SmallBodyKind::Comet ? 1 : 0) != kindFilter_) return false;
+  if (nameFilter_.isEmpty()) return true;
+  if (asciiOnly_ && IsAscii(body.Name)) return HoldsAscii(body.Name, asciiFilter_);
+  return utf8Text(body.Name).contains(nameFilter_, Qt::CaseInsensitive);
+}
+
+void SmallBodyListModel::listAll() {
+  rows_.clear();
+  if (!set_) return;
+  const std::size_t size = set_->Bodies.size();
+  if (nameFilter_.isEmpty() && kindFilter_ < 0) {
+    rows_.resize(size);
+    for (std::size_t i = 0; i < size; ++i) rows_[i] = static_cast<std::uint32_t>(i);
+  } else {
+    for (std::size_t i = 0; i < size; ++i)
+      if (passes(i)) rows_.push_back(static_cast<std::uint32_t>(i));
+  }
+  if (sortColumn_ >= Name && sortColumn_ <= Magnitude) sortRows();  // else in the order loaded
+}
+
+void SmallBodyListModel::sortRows() {
+  const bool byValue = sortColumn_ >= Kind && sortColumn_ <= Magnitude;
+  if (sortColumn_ != Name && !byValue) {
+    std::sort(rows_.begin(), rows_.end());
+    return;
+  }
+  const bool descending = sortOrder_ == Qt::DescendingOrder;
+  if (sortColumn_ == Name) {
+    // By the names' first eight bytes, read as one number, and by the whole
+    // names where those are the same.
+    const std::vector<SmallBody>& bodies = set_->Bodies;
+    const auto prefix = [](const std::string& name) {
+      std::uint64_t key = 0;
+      for (std::size_t b = 0; b < 8; ++b)
+        key = key << 8 | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0u);
+      return key;
+    };
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed(rows_.size());
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+      keyed[r] = {prefix(bodies[rows_[r]].Name), rows_[r]};
+    std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+      if (a.first != b.first) return descending ? b.first < a.first : a.first < b.first;
+      const int order = bodies[a.second].Name.compare(bodies[b.second].Name);
+      if (order != 0) return descending ? order > 0 : order < 0;
+      return a.second < b.second;
+    });
+    for (std::size_t r = 0; r < rows_.size(); ++r) rows_[r] = keyed[r].second;
+    return;
+  }
+  // The values apart from the bodies, so that the sort reads them in a row.
+  std::vector<std::pair<double, std::uint32_t>> keyed(rows_.size());
+  for (std::size_t r = 0; r < rows_.size(); ++r)
+    keyed[r] = {SortValue(set_->Bodies[rows_[r]], sortColumn_), rows_[r]};
+  std::sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
+    if (a.first != b.first) return descending ? b.first < a.first : a.first < b.first;
+    return a.second < b.second;
+  });
+  for (std::size_t r = 0; r < rows_.size(); ++r) rows_[r] = keyed[r].second;
+}
+
+void SmallBodyListModel::setFilter(const QString& name, int kind) {
+  const QString folded = name.toCaseFolded();
+  if (folded == nameFilter_ && kind == kindFilter_) return;
+  // A filter that lets through only what the last one did: among the rows
+  // listed, which keep their order.
+  const bool narrower =
+      (kind == kindFilter_ || kindFilter_ < 0) && folded.contains(nameFilter_);
+  nameFilter_ = folded;
+  kindFilter_ = kind;
+  const QByteArray bytes = name.toUtf8();
+  asciiOnly_ = IsAscii(bytes.toStdString());
+  asciiFilter_.clear();
+  if (asciiOnly_)
+    for (const char c : bytes) asciiFilter_.push_back(AsciiLower(c));
+  beginResetModel();
+  if (narrower && set_)
+    std::erase_if(rows_, [this](std::uint32_t i) { return !passes(i); });
+  else
+    listAll();
+  endResetModel();
+}
+
+void SmallBodyListModel::sort(int column, Qt::SortOrder order) {
+  if (column == sortColumn_ && order == sortOrder_) return;
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QModelIndexList before = persistentIndexList();
+  std::vector<std::uint32_t> bodies;
+  bodies.reserve(static_cast<std::size_t>(before.size()));
+  for (const QModelIndex& index : before) bodies.push_back(rows_[static_cast<std::size_t>(index.row())]);
+  sortColumn_ = column;
+  sortOrder_ = order;
+  if (set_) sortRows();
+  if (!before.isEmpty()) {
+    std::vector<int> rowOf(set_ ? set_->Bodies.size() : 0, -1);
+    for (std::size_t r = 0; r < rows_.size(); ++r) rowOf[rows_[r]] = static_cast<int>(r);
+    QModelIndexList after;
+    for (qsizetype k = 0; k < before.size(); ++k)
+      after << index(rowOf[bodies[static_cast<std::size_t>(k)]], before[k].column());
+    changePersistentIndexList(before, after);
+  }
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void SmallBodyListModel::setDecimalPoint(QChar decimalPoint) {
@@ -46,7 +203,7 @@ void SmallBodyListModel::retranslate() {
 }
 
 int SmallBodyListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() || !set_ ? 0 : static_cast<int>(set_->Bodies.size());
+  return parent.isValid() || !set_ ? 0 : static_cast<int>(rows_.size());
 }
 
 int SmallBodyListModel::columnCount(const QModelIndex& parent) const {
@@ -59,7 +216,7 @@ QString SmallBodyListModel::number(double value, int decimals) const {
 
 QVariant SmallBodyListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  const auto row = static_cast<std::size_t>(index.row());
+  const std::size_t row = bodyOf(index.row());
   const SmallBody& body = set_->Bodies[row];
   const SmallBodyOrbit& orbit = body.Orbit;
   const bool comet = body.Kind == SmallBodyKind::Comet;
@@ -76,28 +233,6 @@ QVariant SmallBodyListModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::TextAlignmentRole)
     return QVariant::fromValue(Qt::AlignVCenter |
                                (column == Name || column == Kind ? Qt::AlignLeft : Qt::AlignRight));
-  if (role == SortRole) {
-    switch (column) {
-      case Name:
-        return utf8Text(body.Name);
-      case Kind:
-        return comet ? 1 : 0;
-      case Epoch:
-      case Age:
-        return orbit.EpochJulianDay;
-      case Distance:
-        return orbit.Eccentricity < 1 ? orbit.PerihelionDistance / (1 - orbit.Eccentricity)
-                                      : orbit.PerihelionDistance;
-      case Eccentricity:
-        return orbit.Eccentricity;
-      case Inclination:
-        return orbit.Inclination;
-      case Magnitude:
-        return body.AbsoluteMagnitude;
-      default:
-        return {};
-    }
-  }
   if (role != Qt::DisplayRole) return {};
   switch (column) {
     case Name:
@@ -134,7 +269,7 @@ QVariant SmallBodyListModel::data(const QModelIndex& index, int role) const {
 bool SmallBodyListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || index.row() >= rowCount() || role != Qt::CheckStateRole) return false;
   const bool on = value.toInt() == Qt::Checked;
-  const std::vector<std::size_t> rows{static_cast<std::size_t>(index.row())};
+  const std::vector<std::size_t> rows{bodyOf(index.row())};
   if (index.column() == Shown) {
     change_([&](SkySession& s) { ShowSmallBodies(s, rows, on); });
     return true;

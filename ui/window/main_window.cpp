@@ -701,6 +701,8 @@ void MainWindow::showEvents() {
     events_->setLanguage(language_);
     connect(sessionNotifier_, &SessionNotifier::frameShown, events_, &EventsWindow::followScene);
     connect(events_, &EventsWindow::showRequested, this, &MainWindow::showMinute);
+    // The bodies followed before it opened, without waiting for a frame.
+    events_->followScene(session_);
   }
   openBeside(*events_, *this, sceneArea(), events_->sizeHint());
   events_->raise();
