@@ -60,14 +60,14 @@ const SmallBodyBeltCache& DrawnBelt() {
 // Places the pointer goes through: across the whole surface, the belt's
 // dense ring and the empty middle alike.
 const std::vector<ScenePoint>& PointerPlaces() {
-  static const std::vector<ScenePoint> places = [] {
+  static const std::vector<ScenePoint> Places = [] {
     std::mt19937 random(29);
     std::uniform_int_distribution<int> pixel(0, 499);
     std::vector<ScenePoint> p(4096);
     for (ScenePoint& s : p) s = {pixel(random), pixel(random)};
     return p;
   }();
-  return places;
+  return Places;
 }
 
 void BM_BeltHoverFill(benchmark::State& state) {

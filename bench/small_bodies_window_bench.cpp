@@ -32,8 +32,8 @@ constexpr std::size_t CatalogueSize = 1'400'000;
 // names them, "(123456) 2001 AB12": its edits change the session and show
 // it again, as the main window's do.
 struct Bench {
-  SkySession session;
-  std::unique_ptr<SmallBodiesWindow> window;
+  SkySession Session;
+  std::unique_ptr<SmallBodiesWindow> Window;
 
   Bench() {
     std::mt19937_64 random(1801);
@@ -42,9 +42,10 @@ struct Bench {
     for (std::size_t i = 0; i < bodies.size(); ++i) {
       SmallBody& body = bodies[i];
       const double a = axis(random), e = eccentricity(random);
-      body.Name = "(" + std::to_string(i + 1) + ") " + std::to_string(1990 + i % 30) + " " +
-                  static_cast<char>('A' + i % 24) + static_cast<char>('A' + i / 24 % 25) +
-                  std::to_string(i % 97);
+      char name[48];
+      std::snprintf(name, sizeof name, "(%zu) %zu %c%c%zu", i + 1, 1990 + i % 30,
+                    static_cast<char>('A' + i % 24), static_cast<char>('A' + i / 24 % 25), i % 97);
+      body.Name = name;
       body.Orbit.PerihelionDistance = a * (1 - e);
       body.Orbit.Eccentricity = e;
       body.Orbit.Inclination = angle(random) / 12;
@@ -53,20 +54,20 @@ struct Bench {
       body.Orbit.PerihelionJulianDay = 2455000.5;
       body.Orbit.EpochJulianDay = 2455800.5;
     }
-    session.Shown = {2455882.5, std::nullopt};
-    AddSmallBodies(session, "MPCORB.DAT", std::move(bodies), false);
-    window = std::make_unique<SmallBodiesWindow>(
+    Session.Shown = {2455882.5, std::nullopt};
+    AddSmallBodies(Session, "MPCORB.DAT", std::move(bodies), false);
+    Window = std::make_unique<SmallBodiesWindow>(
         nullptr, [this](const std::function<void(SkySession&)>& edit) {
-          edit(session);
-          window->showSession(session);
+          edit(Session);
+          Window->showSession(Session);
         });
-    window->showSession(session);
-    window->show();
+    Window->showSession(Session);
+    Window->show();
     QApplication::processEvents();
   }
   template <typename T>
-  T* find(const char* name) const {
-    return window->findChild<T*>(QString::fromLatin1(name));
+  T* Find(const char* name) const {
+    return Window->findChild<T*>(QString::fromLatin1(name));
   }
 };
 
@@ -79,7 +80,7 @@ Bench& TheBench() {
 // the filter cleared; each repainted.
 void BM_FilterKeystroke(benchmark::State& state) {
   Bench& b = TheBench();
-  auto* filter = b.find<QLineEdit>("nameFilter");
+  auto* filter = b.Find<QLineEdit>("nameFilter");
   const QString typed = QStringLiteral("2001 A");
   int step = 0;
   for (auto _ : state) {
@@ -95,8 +96,8 @@ void BM_FilterKeystroke(benchmark::State& state) {
 void BM_ClockFrame(benchmark::State& state) {
   Bench& b = TheBench();
   for (auto _ : state) {
-    b.session.Shown.JulianDay += 1;
-    b.window->showSession(b.session);
+    b.Session.Shown.JulianDay += 1;
+    b.Window->showSession(b.Session);
     QApplication::processEvents();
   }
 }
@@ -104,8 +105,8 @@ void BM_ClockFrame(benchmark::State& state) {
 // Hide all, then Show all, for every body the (empty) filter lists.
 void BM_ShowOrHideAll(benchmark::State& state) {
   Bench& b = TheBench();
-  auto* hide = b.find<QPushButton>("hideAllButton");
-  auto* show = b.find<QPushButton>("showAllButton");
+  auto* hide = b.Find<QPushButton>("hideAllButton");
+  auto* show = b.Find<QPushButton>("showAllButton");
   bool hidden = false;
   for (auto _ : state) {
     (hidden ? show : hide)->click();
@@ -117,7 +118,7 @@ void BM_ShowOrHideAll(benchmark::State& state) {
 
 void BM_FollowNone(benchmark::State& state) {
   Bench& b = TheBench();
-  auto* none = b.find<QPushButton>("followNoneButton");
+  auto* none = b.Find<QPushButton>("followNoneButton");
   for (auto _ : state) {
     none->click();
     QApplication::processEvents();
@@ -127,7 +128,7 @@ void BM_FollowNone(benchmark::State& state) {
 // The list sorted by its eccentricity column, then back by name.
 void BM_SortByColumn(benchmark::State& state) {
   Bench& b = TheBench();
-  auto* list = b.find<QTableView>("smallBodyList");
+  auto* list = b.Find<QTableView>("smallBodyList");
   int column = 0;
   for (auto _ : state) {
     list->sortByColumn(column, Qt::AscendingOrder);

@@ -162,7 +162,7 @@ TEST_F(SmallBodiesWindowTest, TheLegendCountsTheGroupsAndFiltersThem) {
 // A body at its perihelion, q AU from the Sun on the ecliptic's X axis, at
 // the window's instant (2011-11-17 0:00 UT): from the north at zoom 4, 140
 // pixels to the AU right of the Sun's (250, 250), the panel's (255, 255).
-SmallBody AtPerihelion(SmallBodyKind kind, double q, double e, std::string name) {
+SmallBody atPerihelion(SmallBodyKind kind, double q, double e, std::string name) {
   SmallBody body;
   body.Kind = kind;
   body.Name = std::move(name);
@@ -178,9 +178,9 @@ SmallBody AtPerihelion(SmallBodyKind kind, double q, double e, std::string name)
 TEST_F(SmallBodiesWindowTest, HoveringOverTheBeltNamesTheNearestBody) {
   SkySession bodies;
   AddSmallBodies(bodies, "",
-                 {AtPerihelion(SmallBodyKind::MinorPlanet, 1.0, 0.1, "near-Earth one"),  // 395
-                  AtPerihelion(SmallBodyKind::MinorPlanet, 1.5, 0.1, "Mars-crosser"),     // 465
-                  AtPerihelion(SmallBodyKind::Comet, 0.5, 1.0, "comet")},                 // 325
+                 {atPerihelion(SmallBodyKind::MinorPlanet, 1.0, 0.1, "near-Earth one"),  // 395
+                  atPerihelion(SmallBodyKind::MinorPlanet, 1.5, 0.1, "Mars-crosser"),     // 465
+                  atPerihelion(SmallBodyKind::Comet, 0.5, 1.0, "comet")},                 // 325
                  false);
   startUpView();
   window_->addSmallBodies(bodies.SmallBodies);
@@ -218,13 +218,13 @@ TEST_F(SmallBodiesWindowTest, HoveringOverTheBeltNamesTheNearestBody) {
 TEST_F(SmallBodiesWindowTest, TheFilterNarrowsAndWidensAsOneTypes) {
   SkySession loaded;
   AddSmallBodies(loaded, "",
-                 {AtPerihelion(SmallBodyKind::MinorPlanet, 2.5, 0.1, "(1) Ceres"),
-                  AtPerihelion(SmallBodyKind::MinorPlanet, 2.1, 0.2, "(2) Pallas"),
-                  AtPerihelion(SmallBodyKind::MinorPlanet, 2.2, 0.1, "(4) Vesta"),
-                  AtPerihelion(SmallBodyKind::Comet, 0.3, 1.0, "C/2020 F3 (NEOWISE)"),
-                  AtPerihelion(SmallBodyKind::MinorPlanet, 1.9, 0.1, "(1862) Apollo"),
-                  AtPerihelion(SmallBodyKind::MinorPlanet, 2.0, 0.1, "(4179) Toutatis"),
-                  AtPerihelion(SmallBodyKind::MinorPlanet, 2.0, 0.1, "(3) Junó Écija")},
+                 {atPerihelion(SmallBodyKind::MinorPlanet, 2.5, 0.1, "(1) Ceres"),
+                  atPerihelion(SmallBodyKind::MinorPlanet, 2.1, 0.2, "(2) Pallas"),
+                  atPerihelion(SmallBodyKind::MinorPlanet, 2.2, 0.1, "(4) Vesta"),
+                  atPerihelion(SmallBodyKind::Comet, 0.3, 1.0, "C/2020 F3 (NEOWISE)"),
+                  atPerihelion(SmallBodyKind::MinorPlanet, 1.9, 0.1, "(1862) Apollo"),
+                  atPerihelion(SmallBodyKind::MinorPlanet, 2.0, 0.1, "(4179) Toutatis"),
+                  atPerihelion(SmallBodyKind::MinorPlanet, 2.0, 0.1, "(3) Junó Écija")},
                  false);
   window_->addSmallBodies(loaded.SmallBodies);
   open();
@@ -279,9 +279,9 @@ TEST_F(SmallBodiesWindowTest, TheFilterNarrowsAndWidensAsOneTypes) {
 TEST_F(SmallBodiesWindowTest, TheTableAndTheEventsHaveOnlyTheFollowedBodies) {
   std::vector<SmallBody> many;
   for (int i = 0; i < 3000; ++i)
-    many.push_back(AtPerihelion(SmallBodyKind::MinorPlanet, 1.0, 0.1, "shown " + std::to_string(i)));
-  many.push_back(AtPerihelion(SmallBodyKind::MinorPlanet, 1.2, 0.1, "followed one"));
-  many.push_back(AtPerihelion(SmallBodyKind::MinorPlanet, 1.3, 0.1, "followed two"));
+    many.push_back(atPerihelion(SmallBodyKind::MinorPlanet, 1.0, 0.1, "shown " + std::to_string(i)));
+  many.push_back(atPerihelion(SmallBodyKind::MinorPlanet, 1.2, 0.1, "followed one"));
+  many.push_back(atPerihelion(SmallBodyKind::MinorPlanet, 1.3, 0.1, "followed two"));
   SkySession loaded;
   AddSmallBodies(loaded, "", std::move(many), false);
   window_->addSmallBodies(loaded.SmallBodies);

@@ -25,9 +25,9 @@ TEST(BeltPointGrid, TheNearestPointWithinTheRadius) {
   grid.Fill(Frame());
   EXPECT_EQ(grid.Count(), 5u);  // the two off the surface are not filed
   const struct {
-    ScenePoint at;
-    int radius;
-    std::optional<std::size_t> body;
+    ScenePoint At;
+    int Radius;
+    std::optional<std::size_t> Body;
   } cases[] = {
       {{100, 100}, 4, 7},             // on it
       {{102, 100}, 4, 9},             // 1 from 9, 2 from 7
@@ -44,8 +44,8 @@ TEST(BeltPointGrid, TheNearestPointWithinTheRadius) {
       {{100, 100}, -1, std::nullopt},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y << " within " << c.radius);
-    EXPECT_EQ(grid.Nearest(c.at, c.radius), c.body);
+    SCOPED_TRACE(testing::Message() << c.At.x << ", " << c.At.y << " within " << c.Radius);
+    EXPECT_EQ(grid.Nearest(c.At, c.Radius), c.Body);
   }
 }
 

@@ -13,22 +13,22 @@
 namespace orvalen {
 namespace {
 
-bool IsAscii(const std::string& text) {
+bool isAscii(const std::string& text) {
   return std::all_of(text.begin(), text.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Whether text holds part (lower case ASCII), any case.
-bool HoldsAscii(const std::string& text, const std::string& part) {
+bool holdsAscii(const std::string& text, const std::string& part) {
   return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
-           return AsciiLower(a) == b;
+           return asciiLower(a) == b;
          }) != text.end();
 }
 
 // A column's value of body for sorting; not a number sorts last.
-double SortValue(const SmallBody& body, int column) {
+double sortValue(const SmallBody& body, int column) {
   const SmallBodyOrbit& orbit = body.Orbit;
   double value = 0;
   switch (column) {
@@ -91,7 +91,7 @@ bool SmallBodyListModel::passes(std::size_t index) const {
   const SmallBody& body = set_->Bodies[index];
   if (kindFilter_ >= 0 && (body.Kind == SmallBodyKind::Comet ? 1 : 0) != kindFilter_) return false;
   if (nameFilter_.isEmpty()) return true;
-  if (asciiOnly_ && IsAscii(body.Name)) return HoldsAscii(body.Name, asciiFilter_);
+  if (asciiOnly_ && isAscii(body.Name)) return holdsAscii(body.Name, asciiFilter_);
   return utf8Text(body.Name).contains(nameFilter_, Qt::CaseInsensitive);
 }
 
@@ -141,7 +141,7 @@ void SmallBodyListModel::sortRows() {
   // The values apart from the bodies, so that the sort reads them in a row.
   std::vector<std::pair<double, std::uint32_t>> keyed(rows_.size());
   for (std::size_t r = 0; r < rows_.size(); ++r)
-    keyed[r] = {SortValue(set_->Bodies[rows_[r]], sortColumn_), rows_[r]};
+    keyed[r] = {sortValue(set_->Bodies[rows_[r]], sortColumn_), rows_[r]};
   std::sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
     if (a.first != b.first) return descending ? b.first < a.first : a.first < b.first;
     return a.second < b.second;
@@ -159,10 +159,10 @@ void SmallBodyListModel::setFilter(const QString& name, int kind) {
   nameFilter_ = folded;
   kindFilter_ = kind;
   const QByteArray bytes = name.toUtf8();
-  asciiOnly_ = IsAscii(bytes.toStdString());
+  asciiOnly_ = isAscii(bytes.toStdString());
   asciiFilter_.clear();
   if (asciiOnly_)
-    for (const char c : bytes) asciiFilter_.push_back(AsciiLower(c));
+    for (const char c : bytes) asciiFilter_.push_back(asciiLower(c));
   beginResetModel();
   if (narrower && set_)
     std::erase_if(rows_, [this](std::uint32_t i) { return !passes(i); });
