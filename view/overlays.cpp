@@ -142,16 +142,36 @@ THeliocentricPosition NearPlace(const OrbitShape& shape, double dayNumber) {
           r * (shape.SinNode * cu + shape.CosNode * across), r * (su * shape.SinInclination)};
 }
 
+// x rounded to the nearest whole number, halves to even, for |x| < 2^51: what
+// nearbyint gives in the default rounding mode, without the library call a
+// plain x86-64 build makes of it. Adding 1.5 * 2^52 leaves no fraction;
+// taking it away again leaves the whole number.
+double Nearest(double x) {
+  constexpr double Shift = 0x1.8p52;
+  return (x + Shift) - Shift;
+}
+
 // Whether a vertex offset o (scene pixels) lands on the same device pixel as
 // every offset within Margin of it, at ratios 1 to 4: the image canvas
 // rounds r * o to the nearest device pixel centre, whose boundaries lie at
 // whole twelfths of a scene pixel for every such r.
 bool ClearOfRounding(double o) {
-  constexpr double Margin = 1e-6;       // scene pixels; the near place errs by below 1e-9
+  constexpr double Margin = 1e-6;       // scene pixels; the near place errs by below 1e-10
   constexpr double Farthest = 1 << 20;  // scene pixels; beyond, the doubles grow coarse
   if (!(std::abs(o) < Farthest)) return false;  // also NaN
   const double twelfths = o * 12;
-  return std::abs(twelfths - std::nearbyint(twelfths)) > 12 * Margin;
+  return std::abs(twelfths - Nearest(twelfths)) > 12 * Margin;
+}
+
+// SurfacePoint(offset) for an offset clear of rounding: the same pixel and
+// fractions, rounded without the library.
+SurfacePoint ClearVertex(SceneOffset offset) {
+  const double x = Nearest(offset.x);
+  const double y = Nearest(offset.y);
+  SurfacePoint vertex(static_cast<int32_t>(250 + x), static_cast<int32_t>(250 + y));
+  vertex.FractionX = offset.x - x;
+  vertex.FractionY = offset.y - y;
+  return vertex;
 }
 
 }  // namespace
@@ -165,7 +185,7 @@ void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitShape& s
       const THeliocentricPosition p = NearPlace(shape, dayNumber);
       const SceneOffset offset = projection.Offset(p.X, p.Y, p.Z);
       if (ClearOfRounding(offset.x) && ClearOfRounding(offset.y)) {
-        vertex = SurfacePoint(offset);
+        vertex = ClearVertex(offset);
         continue;
       }
     }
