@@ -165,8 +165,11 @@ bool ImageCanvas::RestoreDrawn() {
   uint32_t* const bits = reinterpret_cast<uint32_t*>(image_.bits());
   const auto* const picture = reinterpret_cast<const uint32_t*>(source.constBits());
   // Each line walked again as DrawLine walked it, the picture's pixels
-  // taking the pen's place.
-  for (const LineRun& run : drawnLines_) {
+  // taking the pen's place; but for lines whose rows all wait for their
+  // picture anyway (drawn over a filled polygon, say).
+  for (const DrawnLine& line : drawnLines_) {
+    if (AllWritten(line.Top, line.Bottom)) continue;
+    const LineRun& run = line.Run;
     ptrdiff_t at = run.Y * stride + run.X;
     const ptrdiff_t majorStep = run.MajorStepX + run.MajorStepY * stride;
     const ptrdiff_t minorStep = run.MinorStepX + run.MinorStepY * stride;
@@ -187,6 +190,17 @@ bool ImageCanvas::RestoreDrawn() {
       const ptrdiff_t at = y * stride + box.left();
       std::memcpy(bits + at, picture + at, static_cast<size_t>(box.width()) * sizeof(uint32_t));
     }
+  }
+  return true;
+}
+
+bool ImageCanvas::AllWritten(int64_t top, int64_t bottom) const {
+  for (int64_t word = top / WordBits; word <= (bottom - 1) / WordBits; ++word) {
+    const int64_t first = std::max(top, word * WordBits) - word * WordBits;
+    const int64_t last = std::min(bottom, (word + 1) * WordBits) - word * WordBits;  // exclusive
+    const uint64_t range =
+        (last - first == WordBits ? ~uint64_t{0} : ((uint64_t{1} << (last - first)) - 1)) << first;
+    if ((written_[word] & range) != range) return false;
   }
   return true;
 }
@@ -276,7 +290,8 @@ void ImageCanvas::DrawLine(ScenePoint from, ScenePoint to) {
   // Kept, so that the next frame puts the picture back under this line
   // alone; past a share of the surface its rows are copied whole instead.
   if (drawnLinePixels_ + run.Count <= int64_t{size_} * size_ / 16) {
-    drawnLines_.push_back(run);
+    drawnLines_.push_back({run, static_cast<int32_t>(std::max<int64_t>(top, 0)),
+                           static_cast<int32_t>(std::min<int64_t>(bottom, size_))});
     drawnLinePixels_ += run.Count;
   } else {
     MarkWritten(top, bottom);

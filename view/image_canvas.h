@@ -150,6 +150,9 @@ class ImageCanvas : public Canvas {
   void FetchPendingRows(int64_t top, int64_t bottom) const;
   // Marks the rows top <= y < bottom (clamped) as drawn on unrecorded.
   void MarkWritten(int64_t top, int64_t bottom);
+  // Whether every row top <= y < bottom (0 <= top < bottom <= the size) is
+  // so marked.
+  bool AllWritten(int64_t top, int64_t bottom) const;
   bool RowPending(int32_t y) const { return pending_[y / WordBits] >> (y % WordBits) & 1; }
   void ClearPending(int32_t y) const { pending_[y / WordBits] &= ~(uint64_t{1} << (y % WordBits)); }
 
@@ -171,8 +174,13 @@ class ImageCanvas : public Canvas {
   mutable std::vector<uint64_t> pending_;
   // Bit y set: this frame drew on row y without keeping what it drew.
   std::vector<uint64_t> written_;
-  // The lines this frame walked on the surface, and their pixels in all.
-  std::vector<LineRun> drawnLines_;
+  // The lines this frame walked on the surface, with the rows
+  // Top <= y < Bottom they lie on, and their pixels in all.
+  struct DrawnLine {
+    LineRun Run;
+    int32_t Top, Bottom;
+  };
+  std::vector<DrawnLine> drawnLines_;
   int64_t drawnLinePixels_ = 0;
   // Whether the rows not pending show the picture of starRows_ with this
   // frame's drawing alone on it (false until the first frame, and after

@@ -176,25 +176,39 @@ SurfacePoint ClearVertex(SceneOffset offset) {
 
 }  // namespace
 
-void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitShape& shape,
-               double dayNumber) {
-  std::array<SurfacePoint, OrbitPointCount> vertices;
-  for (SurfacePoint& vertex : vertices) {
+OrbitPositions NearOrbitPoints(const OrbitShape& shape, double dayNumber) {
+  OrbitPositions points;
+  for (THeliocentricPosition& p : points) {
     dayNumber = dayNumber + 8 * shape.Reciprocal;  // OrbitPoints' steps
-    if (shape.Regular) {
-      const THeliocentricPosition p = NearPlace(shape, dayNumber);
-      const SceneOffset offset = projection.Offset(p.X, p.Y, p.Z);
-      if (ClearOfRounding(offset.x) && ClearOfRounding(offset.y)) {
-        vertex = ClearVertex(offset);
-        continue;
-      }
+    p = shape.Regular ? NearPlace(shape, dayNumber) : PlanetPosition(shape.Elements, dayNumber);
+  }
+  return points;
+}
+
+void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitShape& shape,
+               const OrbitPositions& nearPoints, double dayNumber) {
+  std::array<SurfacePoint, OrbitPointCount> vertices;
+  for (std::size_t k = 0; k < vertices.size(); ++k) {
+    dayNumber = dayNumber + 8 * shape.Reciprocal;  // OrbitPoints' steps
+    const THeliocentricPosition& near = nearPoints[k];
+    const SceneOffset offset = projection.Offset(near.X, near.Y, near.Z);
+    if (!shape.Regular) {
+      vertices[k] = SurfacePoint(offset);  // the exact point itself
+    } else if (ClearOfRounding(offset.x) && ClearOfRounding(offset.y)) {
+      vertices[k] = ClearVertex(offset);
+    } else {
+      const THeliocentricPosition p = PlanetPosition(shape.Elements, dayNumber);
+      vertices[k] = At(projection, p.X, p.Y, p.Z);
     }
-    const THeliocentricPosition p = PlanetPosition(shape.Elements, dayNumber);
-    vertex = At(projection, p.X, p.Y, p.Z);
   }
   canvas.SetPenColor(OrbitPen);
   canvas.MoveTo(vertices[0]);
   for (const SurfacePoint& vertex : vertices) canvas.LineTo(vertex);
+}
+
+void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitShape& shape,
+               double dayNumber) {
+  DrawOrbit(canvas, projection, shape, NearOrbitPoints(shape, dayNumber), dayNumber);
 }
 
 void DrawCoordinateSystem(Canvas& canvas, const ViewState& view) {

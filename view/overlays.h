@@ -66,6 +66,14 @@ OrbitShape OrbitShapeOf(const TOrbitalElements& elements);
 // range are traced through PlanetPosition throughout.
 void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitShape& shape,
                double dayNumber);
+// The near places DrawOrbit(canvas, projection, shape, dayNumber) traces
+// through, in OrbitPoints' order: the same for every view, and so kept while
+// the instant stays (a turned view, a box ticked). PlanetPosition's own
+// points for elements outside its well-defined range.
+OrbitPositions NearOrbitPoints(const OrbitShape& shape, double dayNumber);
+// The same tracing through nearPoints, NearOrbitPoints(shape, dayNumber).
+void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitShape& shape,
+               const OrbitPositions& nearPoints, double dayNumber);
 
 // Draws the south half-axis with "S", the ecliptic plane as a filled square
 // and the north half-axis with "N", each axis end 280 / 1.2 pixels from the

@@ -58,7 +58,9 @@ class PlanetPositions {
       DrawOrbit(canvas, projection, cache_.ModernOrbit(planet, julianDay_));
       return;
     }
-    DrawOrbit(canvas, projection, cache_.Shape(planet, PlanetElements[planet]), dayNumber_);
+    const TOrbitalElements& elements = PlanetElements[planet];
+    DrawOrbit(canvas, projection, cache_.Shape(planet, elements),
+              cache_.NearOrbit(planet, elements, dayNumber_), dayNumber_);
   }
 
  private:

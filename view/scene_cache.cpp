@@ -53,6 +53,12 @@ const OrbitShape& SceneCache::Shape(int planet, const TOrbitalElements& elements
   return Lookup(shapes_.at(planet), elements, [&] { return OrbitShapeOf(elements); });
 }
 
+const OrbitPositions& SceneCache::NearOrbit(int planet, const TOrbitalElements& elements,
+                                            double dayNumber) {
+  return Lookup(nearOrbits_.at(planet), ElementsKey{elements, dayNumber},
+                [&] { return NearOrbitPoints(Shape(planet, elements), dayNumber); });
+}
+
 const THeliocentricPosition& SceneCache::ModernPosition(int planet, double julianDay) {
   return Lookup(modernPositions_.at(planet), julianDay,
                 [&] { return ModernPlanetPosition(planet, julianDay); });

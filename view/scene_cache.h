@@ -18,10 +18,11 @@
 
 namespace orvalen {
 
-// Per planet, the last position asked for, keyed on the exact bits of the day
-// number and of the elements, and the orbit's shape, keyed on the elements. A
-// lookup gives the very doubles PlanetPosition and OrbitShapeOf give, so a
-// frame drawn through the cache is the frame drawn without it. Owned by the
+// Per planet, the last position and the last orbit's near points asked for,
+// keyed on the exact bits of the day number and of the elements, and the
+// orbit's shape, keyed on the elements. A lookup gives the very doubles
+// PlanetPosition, NearOrbitPoints and OrbitShapeOf give, so a frame drawn
+// through the cache is the frame drawn without it. Owned by the
 // caller, one per scene; the first frame and every new day number compute
 // afresh.
 //
@@ -73,6 +74,8 @@ class SceneCache {
   // while the elements do: a running clock traces every frame's orbit
   // points through it.
   const OrbitShape& Shape(int planet, const TOrbitalElements& elements);
+  // NearOrbitPoints(Shape(planet, elements), dayNumber).
+  const OrbitPositions& NearOrbit(int planet, const TOrbitalElements& elements, double dayNumber);
 
   // ModernPlanetPosition(planet, julianDay); planet is 0..PlanetCount - 1.
   const THeliocentricPosition& ModernPosition(int planet, double julianDay);
@@ -106,6 +109,7 @@ class SceneCache {
 
   std::array<Slot<ElementsKey, THeliocentricPosition>, PlanetCount> positions_{};
   std::array<Slot<TOrbitalElements, OrbitShape>, PlanetCount> shapes_{};
+  std::array<Slot<ElementsKey, OrbitPositions>, PlanetCount> nearOrbits_{};
   std::array<Slot<double, THeliocentricPosition>, PlanetCount> modernPositions_{};
   std::array<Slot<double, OrbitPositions>, PlanetCount> modernOrbits_{};
   SmallBodyTraceCache smallBodyTraces_;

@@ -61,6 +61,11 @@ TEST(SceneCacheTest, EveryLookupGivesTheComputedDoubles) {
     EXPECT_TRUE(SameBits(shape.Elements.MeanLongitude, elements.MeanLongitude));
     EXPECT_TRUE(SameBits(shape.SemiLatusRectum, expected.SemiLatusRectum));
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(SameBits(shape.Centre[i], expected.Centre[i])) << i;
+    const OrbitPositions& near = cache.NearOrbit(l.Planet, elements, l.DayNumber);
+    const OrbitPositions nearExpected = NearOrbitPoints(expected, l.DayNumber);
+    for (int i = 0; i < OrbitPointCount; ++i) {
+      EXPECT_TRUE(SamePosition(near[i], nearExpected[i])) << "orbit point " << i;
+    }
   }
 }
 
