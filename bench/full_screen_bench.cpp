@@ -3,13 +3,19 @@
 // Both draw the same session on a panel at 2x (DrawScene, the icons and
 // labels placed) and paint it: the 2x frame one to one into a picture of
 // 1000 x 1000 device pixels, as a screen at 200 % shows it; the full screen
-// scaled into one of 1080 x 1080 (the window's own paint: the surface
-// scaled smoothly, the icons and texts with it). Goal: at most 1.3 times
+// scaled into one of 1080 x 1080 (the window's own paint: the canvas
+// scaled by ScaledSurface, the icons and texts painted over it scaled).
+// Goal: at most 1.3 times
 // the ratio of their pixels, 1.3 x 1.1664 = 1.52.
-//   BM_SceneFrame2x, BM_FullScreenFrame: a fixed instant (dragging a bar,
-//     the opening animation: the positions from the cache);
+//   BM_SceneFrame2x, BM_FullScreenFrame: a fixed instant, the same frame
+//     again and again (the positions from the cache; the full screen finds
+//     no pixel changed and scales nothing);
 //   BM_SceneFrame2xRunning, BM_FullScreenFrameRunning: the clock running by
-//     days (new positions and distance texts every frame).
+//     days (new positions and distance texts every frame);
+//   BM_SceneFrame2xTurning, BM_FullScreenFrameTurning: the view turned by a
+//     degree every frame (an arrow key held), so that nearly every pixel of
+//     the surface changes and the full screen scales the whole surface
+//     again (it scales again only the blocks of pixels that changed).
 // Run with --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
 
@@ -46,20 +52,31 @@ void NamePlanets(ScenePanel& panel) {
   for (int i = 0; i < PlanetCount; ++i) panel.setPlanetName(i, englishPlanetName(i));
 }
 
-void SceneFrames2x(benchmark::State& state, bool running) {
+// How each benchmark's frames follow one another.
+enum class Frames { Still, Running, Turning };
+
+SkySession FirstSession(Frames frames) { return Everything(frames == Frames::Running); }
+
+// The next frame's session: the instant the clock settles, and for turning
+// frames the ecliptic axis a degree on.
+void NextFrame(SkySession& session, Frames frames) {
+  session.Shown = SettleInstant(session);
+  if (frames == Frames::Turning) session.View.Ecliptic = (session.View.Ecliptic + 1) % 360;
+}
+
+void SceneFrames2x(benchmark::State& state, Frames frames) {
   ScenePanel panel(nullptr, 2);
   panel.setFont(windowFont());
   NamePlanets(panel);
-  SkySession session = Everything(running);
+  SkySession session = FirstSession(frames);
   QImage picture(ScenePanel::surfaceArea().size() * 2, QImage::Format_RGB32);
   picture.setDevicePixelRatio(2);
   // The first picture brings the surface to 2x; drawn again there.
-  QObject::connect(&panel, &ScenePanel::surfaceReset, [&] {
-    panel.applyFrame(DrawScene(panel.canvas(), session, panel.cache()));
-  });
+  QObject::connect(&panel, &ScenePanel::surfaceReset,
+                   [&] { panel.applyFrame(DrawScene(panel.canvas(), session, panel.cache())); });
   panel.render(&picture, QPoint(), QRegion(ScenePanel::surfaceArea()));
   for (auto _ : state) {
-    session.Shown = SettleInstant(session);
+    NextFrame(session, frames);
     panel.applyFrame(DrawScene(panel.canvas(), session, panel.cache()));
     panel.render(&picture, QPoint(), QRegion(ScenePanel::surfaceArea()));
     benchmark::DoNotOptimize(picture.constBits());
@@ -67,17 +84,17 @@ void SceneFrames2x(benchmark::State& state, bool running) {
   }
 }
 
-void FullScreenFrames(benchmark::State& state, bool running) {
+void FullScreenFrames(benchmark::State& state, Frames frames) {
   FullScreenWindow window;
   window.resize(1080, 1080);
   window.scene().setFont(windowFont());
   NamePlanets(window.scene());
-  SkySession session = Everything(running);
+  SkySession session = FirstSession(frames);
   QImage picture(1080, 1080, QImage::Format_RGB32);
   window.drawSession(session);
   window.render(&picture);
   for (auto _ : state) {
-    session.Shown = SettleInstant(session);
+    NextFrame(session, frames);
     window.drawSession(session);
     window.render(&picture);
     benchmark::DoNotOptimize(picture.constBits());
@@ -85,16 +102,24 @@ void FullScreenFrames(benchmark::State& state, bool running) {
   }
 }
 
-void BM_SceneFrame2x(benchmark::State& state) { SceneFrames2x(state, false); }
-void BM_FullScreenFrame(benchmark::State& state) { FullScreenFrames(state, false); }
-void BM_SceneFrame2xRunning(benchmark::State& state) { SceneFrames2x(state, true); }
-void BM_FullScreenFrameRunning(benchmark::State& state) { FullScreenFrames(state, true); }
+void BM_SceneFrame2x(benchmark::State& state) { SceneFrames2x(state, Frames::Still); }
+void BM_FullScreenFrame(benchmark::State& state) { FullScreenFrames(state, Frames::Still); }
+void BM_SceneFrame2xRunning(benchmark::State& state) { SceneFrames2x(state, Frames::Running); }
+void BM_FullScreenFrameRunning(benchmark::State& state) {
+  FullScreenFrames(state, Frames::Running);
+}
+void BM_SceneFrame2xTurning(benchmark::State& state) { SceneFrames2x(state, Frames::Turning); }
+void BM_FullScreenFrameTurning(benchmark::State& state) {
+  FullScreenFrames(state, Frames::Turning);
+}
 // The CPU time of the whole process: Qt's raster engine hands large scaled
 // drawings to threads of its own, which a thread's time would leave out.
 BENCHMARK(BM_SceneFrame2x)->MeasureProcessCPUTime();
 BENCHMARK(BM_FullScreenFrame)->MeasureProcessCPUTime();
 BENCHMARK(BM_SceneFrame2xRunning)->MeasureProcessCPUTime();
 BENCHMARK(BM_FullScreenFrameRunning)->MeasureProcessCPUTime();
+BENCHMARK(BM_SceneFrame2xTurning)->MeasureProcessCPUTime();
+BENCHMARK(BM_FullScreenFrameTurning)->MeasureProcessCPUTime();
 
 // Console output as usual, and each benchmark's CPU time per iteration kept
 // for every repetition.
@@ -142,5 +167,6 @@ int main(int argc, char** argv) {
   std::printf("\nCPU time ratios:\n");
   orvalen::PrintRatio(reporter, "BM_FullScreenFrame", "BM_SceneFrame2x", Goal);
   orvalen::PrintRatio(reporter, "BM_FullScreenFrameRunning", "BM_SceneFrame2xRunning", Goal);
+  orvalen::PrintRatio(reporter, "BM_FullScreenFrameTurning", "BM_SceneFrame2xTurning", Goal);
   return 0;
 }

@@ -108,6 +108,26 @@ TEST_F(FullScreenTest, IconsStandWhereThePictureScaledPutsThem) {
     ASSERT_EQ(small.size(), QSize(500, 500));
     const QImage large = full->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(large.size(), MainScreen.size());
+    // The whole surface is there, not the icons alone: brought back to
+    // 500 x 500, the square is the small picture but for the scaling's
+    // blur, far closer to it than a black square is.
+    {
+      const QImage back = large.copy(square).scaled(500, 500, Qt::IgnoreAspectRatio,
+                                                    Qt::SmoothTransformation);
+      QImage black(500, 500, QImage::Format_RGB32);
+      black.fill(Qt::black);
+      const auto distance = [&small](const QImage& other) {
+        double sum = 0;
+        for (int y = 0; y < 500; ++y)
+          for (int x = 0; x < 500; ++x) {
+            const QRgb a = small.pixel(x, y), b = other.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                   std::abs(qBlue(a) - qBlue(b));
+          }
+        return sum;
+      };
+      EXPECT_LT(distance(back), 0.25 * distance(black)) << "zoom " << zoom;
+    }
     for (int i = 0; i < PlanetCount; ++i) {
       const QByteArray box = planetObjectName(i, "Box");
       click(box.constData());
@@ -308,7 +328,8 @@ TEST_F(FullScreenTest, SpeaksTheWindowsLanguage) {
        "Esc: back",
        "The planets around the Sun at 2011.11.17"},
       {Language::Polish, "Scena Układu Słonecznego, pełny ekran",
-       "Spacja: start lub stop · 1–5: krok · B: wstecz · strzałki: obrót · + −: powiększenie · T: ślady · "
+       "Spacja: start lub stop · 1–5: krok · B: wstecz · strzałki: obrót · + −: powiększenie · T: "
+       "ślady · "
        "Esc: powrót",
        "Planety wokół Słońca"},
       {Language::German, "Szene des Sonnensystems, Vollbild",
@@ -329,11 +350,14 @@ TEST_F(FullScreenTest, SpeaksTheWindowsLanguage) {
     EXPECT_EQ(find<QLabel>("fullScreenHint", full)->text(), QString::fromUtf8(c.hint));
     EXPECT_TRUE(full->accessibleDescription().startsWith(QString::fromUtf8(c.description)))
         << full->accessibleDescription().toStdString();
-    EXPECT_EQ(full->accessibleDescription(), find<ScenePanel>("scenePanel")->accessibleDescription());
+    EXPECT_EQ(full->accessibleDescription(),
+              find<ScenePanel>("scenePanel")->accessibleDescription());
     // The description follows the view.
     QTest::keyClick(full, Qt::Key_Right);
-    EXPECT_EQ(full->accessibleDescription(), find<ScenePanel>("scenePanel")->accessibleDescription());
-    EXPECT_TRUE(full->accessibleDescription().contains("5, 90, 90")) << full->accessibleDescription().toStdString();
+    EXPECT_EQ(full->accessibleDescription(),
+              find<ScenePanel>("scenePanel")->accessibleDescription());
+    EXPECT_TRUE(full->accessibleDescription().contains("5, 90, 90"))
+        << full->accessibleDescription().toStdString();
     QTest::keyClick(full, Qt::Key_Left);
     QTest::keyClick(full, Qt::Key_Escape);
   }
@@ -346,12 +370,12 @@ TEST(ScreenChoice, TheScreenTheWindowStandsOnMost) {
     QRect window;
     int expected;
   } cases[] = {
-      {QRect(100, 100, 763, 550), 0},        // wholly on the first
-      {QRect(2000, 100, 763, 550), 1},       // wholly on the second
-      {QRect(1500, 100, 763, 550), 0},       // across, more on the first (420 of 763)
-      {QRect(1600, 100, 763, 550), 1},       // across, more on the second (443)
-      {QRect(1920 - 380, 0, 760, 10), 0},    // half and half: the first
-      {QRect(4000, 2000, 100, 100), 1},      // off both: the nearer centre
+      {QRect(100, 100, 763, 550), 0},      // wholly on the first
+      {QRect(2000, 100, 763, 550), 1},     // wholly on the second
+      {QRect(1500, 100, 763, 550), 0},     // across, more on the first (420 of 763)
+      {QRect(1600, 100, 763, 550), 1},     // across, more on the second (443)
+      {QRect(1920 - 380, 0, 760, 10), 0},  // half and half: the first
+      {QRect(4000, 2000, 100, 100), 1},    // off both: the nearer centre
       {QRect(-900, -900, 100, 100), 0},
   };
   for (const auto& c : cases) EXPECT_EQ(screenUnder(screens, c.window), c.expected) << c.window.x();
@@ -382,7 +406,8 @@ TEST(FullScreenKeys, CommandsAndSquares) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-  const QString config = QDir::current().absoluteFilePath(QStringLiteral("full-screen-screens.json"));
+  const QString config =
+      QDir::current().absoluteFilePath(QStringLiteral("full-screen-screens.json"));
   // Written whole and renamed into place: the cases run side by side.
   QSaveFile file(config);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;

@@ -125,13 +125,20 @@ SurfaceView::SurfaceView(ImageCanvas& canvas, int fixedRatio, std::function<void
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SurfaceView::paintEvent(QPaintEvent* event) {
+int SurfaceView::settleRatio() {
   const qreal screenRatio = fixedRatio_ != 0 ? fixedRatio_ : devicePixelRatioF();
   const int ratio = ImageCanvas::RatioFor(screenRatio);
   if (ratio != canvas_.Ratio()) {
     canvas_.SetRatio(ratio, backgroundFor(ratio));
     ratioChanged_();
   }
+  return ratio;
+}
+
+void SurfaceView::paintEvent(QPaintEvent* event) {
+  const qreal screenRatio = fixedRatio_ != 0 ? fixedRatio_ : devicePixelRatioF();
+  const int ratio = settleRatio();
+  if (paintedApart_) return;
 
   QPainter painter(this);
   const QRect dirty = event->rect();
@@ -139,11 +146,9 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
     painter.drawImage(dirty.topLeft(), canvas_.Image(), dirty);
     return;
   }
-  // The surface's device pixels one to one at a whole ratio; scaled
-  // smoothly to a fractional one, or where the painter scales the panel
-  // (the full screen's picture).
-  if (screenRatio != ratio || painter.deviceTransform().m11() != ratio)
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  // The surface's device pixels one to one at a whole ratio; scaled down
+  // smoothly to a fractional one.
+  if (screenRatio != ratio) painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(QRectF(dirty), canvas_.Image(),
                     QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
 }
@@ -212,6 +217,14 @@ ScenePanel::ScenePanel(QWidget* parent, int fixedRatio)
 }
 
 QRect ScenePanel::surfaceArea() { return Surface; }
+
+void ScenePanel::setSurfacePaintedApart(bool apart) {
+  surface_->setPaintedApart(apart);
+  // Nor does the panel's black fill cover what lies under the surface.
+  setAutoFillBackground(!apart);
+}
+
+void ScenePanel::settleSurface() { surface_->settleRatio(); }
 
 void ScenePanel::showIconsFor(qreal ratio) {
   const int scale = PictureScaleFor(ratio);

@@ -31,6 +31,13 @@ class SurfaceView : public QWidget {
   SurfaceView(ImageCanvas& canvas, int fixedRatio, std::function<void()> ratioChanged,
               QWidget* parent);
 
+  // Brings the canvas to the ratio the surface paints at, as a paint does
+  // first, and returns that ratio.
+  int settleRatio();
+  // While set, a paint only settles the ratio and draws nothing: the
+  // panel's owner paints the canvas itself.
+  void setPaintedApart(bool apart) { paintedApart_ = apart; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -38,6 +45,7 @@ class SurfaceView : public QWidget {
   ImageCanvas& canvas_;
   int fixedRatio_;
   std::function<void()> ratioChanged_;
+  bool paintedApart_ = false;
 };
 
 class ScenePanel : public QWidget {
@@ -108,6 +116,13 @@ class ScenePanel : public QWidget {
   // 1000 x 1000 with a device pixel ratio of 2), or at the fixed ratio's.
   // Opaque RGB.
   QImage picture();
+
+  // The surface painted apart (SurfaceView::setPaintedApart): the panel's
+  // picture then holds its icons, names and text lines over whatever the
+  // painter holds, and its owner paints the canvas (the full screen, which
+  // scales it itself). settleSurface brings the canvas to its ratio first.
+  void setSurfacePaintedApart(bool apart);
+  void settleSurface();
 
   // The date line's text as shown.
   QString dateLine() const { return dateLine_->text(); }

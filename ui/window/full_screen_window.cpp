@@ -77,6 +77,7 @@ FullScreenWindow::FullScreenWindow(QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::BlankCursor);
   scene_->setFont(windowFont());
+  scene_->setSurfacePaintedApart(true);
   // The first picture brings the panel's surface to 2x: the frame is drawn
   // again there.
   connect(scene_.get(), &ScenePanel::surfaceReset, this, [this] {
@@ -152,12 +153,21 @@ void FullScreenWindow::fadeHint() {
 void FullScreenWindow::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   const QRect square = sceneSquare(size());
-  for (const QRect& margin : QRegion(rect()) - QRegion(square))
-    painter.fillRect(margin, Qt::black);
+  for (const QRect& margin : QRegion(rect()) - QRegion(square)) painter.fillRect(margin, Qt::black);
   if (square.isEmpty()) return;
   // The panel's picture as it draws it at 2x (ScenePanel::picture), scaled:
-  // its surface smoothly from the 2x canvas, its icons from their 2x
-  // pictures, its texts in a font as much larger.
+  // its canvas bilinearly to the square's device pixels, then its icons from
+  // their 2x pictures and its texts in a font as much larger.
+  scene_->settleSurface();
+  const QImage& canvas = scene_->canvas().Image();
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  const int side = qRound(square.width() * ratio);
+  surface_.Update(reinterpret_cast<const uint32_t*>(canvas.constBits()), canvas.width(),
+                  canvas.height(), canvas.bytesPerLine() / 4, side, side);
+  QImage scaled(reinterpret_cast<const uchar*>(surface_.Pixels().data()), side, side,
+                static_cast<qsizetype>(side) * 4, QImage::Format_RGB32);
+  scaled.setDevicePixelRatio(ratio);
+  painter.drawImage(square.topLeft(), scaled);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.translate(square.topLeft());
   const qreal scale = static_cast<qreal>(square.width()) / ImageCanvas::Size;
@@ -196,9 +206,9 @@ void FullScreenWindow::changeEvent(QEvent* event) {
 void FullScreenWindow::retranslate() {
   setWindowTitle(tr("Orvalen: full screen"));
   setAccessibleName(tr("Solar system scene, full screen"));
-  const QString keys = tr(
-      "Space: play or stop · 1–5: step · B: backwards · arrows: turn · + −: zoom · T: trails · "
-      "Esc: back");
+  const QString keys =
+      tr("Space: play or stop · 1–5: step · B: backwards · arrows: turn · + −: zoom · T: trails · "
+         "Esc: back");
   hint_->setText(keys);
   hint_->setAccessibleName(keys);
   placeHint();

@@ -1,6 +1,8 @@
 // The scene alone on a whole screen, for a projector: the scene panel's
 // drawing at 2x (the surface, the icons, the names and the text lines),
-// scaled to the screen's shorter side and centred on black, and a one-line
+// scaled to the screen's shorter side and centred on black (the surface's
+// canvas scaled bilinearly, again only where it changed, the icons and
+// texts painted over it by the panel, scaled), and a one-line
 // hint of the keys that fades after a few seconds. The keys become commands
 // for the main window, which holds the session and draws every frame here
 // too while the window shows.
@@ -13,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "view/scaled_surface.h"
 #include "view/session.h"
 
 class QGraphicsOpacityEffect;
@@ -31,10 +34,10 @@ enum class FullScreenCommand {
   StepDay,
   StepHour,
   StepMinute,
-  Backwards,    // B: the clock's direction
-  TurnLeft,     // Left and Right: the ecliptic axis
+  Backwards,  // B: the clock's direction
+  TurnLeft,   // Left and Right: the ecliptic axis
   TurnRight,
-  TiltUp,       // Up and Down: the X axis
+  TiltUp,  // Up and Down: the X axis
   TiltDown,
   ZoomIn,       // + (also = and the keypad's +)
   ZoomOut,      // - (also the keypad's -)
@@ -102,6 +105,7 @@ class FullScreenWindow : public QWidget {
 
   std::unique_ptr<ScenePanel> scene_;
   std::optional<SkySession> session_;  // the last drawn, for a surface made anew
+  ScaledSurface surface_;              // the panel's canvas at the screen's pixels
   QLabel* hint_ = nullptr;
   QGraphicsOpacityEffect* hintEffect_ = nullptr;
   QTimer* hintTimer_ = nullptr;

@@ -31,8 +31,8 @@ int screenUnder(const std::vector<QRect>& screens, const QRect& window) {
   return best;
 }
 
-QStringList screenChoiceTexts(const std::vector<QString>& names,
-                              const std::vector<QRect>& screens, int windowScreen) {
+QStringList screenChoiceTexts(const std::vector<QString>& names, const std::vector<QRect>& screens,
+                              int windowScreen) {
   QStringList texts;
   for (std::size_t i = 0; i < screens.size(); ++i) {
     QString text = QStringLiteral("Screen %1").arg(i + 1);

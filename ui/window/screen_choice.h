@@ -18,7 +18,7 @@ int screenUnder(const std::vector<QRect>& screens, const QRect& window);
 // The items of Program > Full screen on, in English as every menu, one a
 // screen in the order given: "Screen 1: HDMI-1, 1920 x 1080", the screen
 // the window stands on (windowScreen) marked ", this window's".
-QStringList screenChoiceTexts(const std::vector<QString>& names,
-                              const std::vector<QRect>& screens, int windowScreen);
+QStringList screenChoiceTexts(const std::vector<QString>& names, const std::vector<QRect>& screens,
+                              int windowScreen);
 
 }  // namespace orvalen
