@@ -49,8 +49,9 @@ struct ElementFileContents {
 // Told how far the reading is, a fraction of the input in [0, 1] that never
 // decreases (of the compressed bytes for a .gz file); returns false to stop
 // the reading, which then returns what it has read so far with Cancelled
-// set. Called on the reading thread after each chunk of at most 256 KiB of
-// text (a fraction of a millisecond of work), and with 1 at the end.
+// set. Called on the thread that called the reading, after each chunk of at
+// most 256 KiB of text (a fraction of a millisecond of work), and with 1 at
+// the end.
 using ElementFileProgress = std::function<bool(double done)>;
 
 // Every line of the file at path, in order: a body for each line either
@@ -68,8 +69,32 @@ using ElementFileProgress = std::function<bool(double done)>;
 // match is a fault of the whole file and no bodies are kept, since some
 // line may be wrong. A file that is missing, a folder or unreadable is a
 // fault of the whole file. Never throws for the file's contents.
+// A file of more than 1 MiB of text is read on the machine's cores: the
+// calling thread reads (and inflates) it and cuts it into blocks of whole
+// lines of about 256 KiB, which worker threads (one fewer than the cores this
+// process may use, at least one, at most eight) read while the next blocks
+// are inflated; the results are put together in the order of the file, the
+// same as reading it line by line would give, with at most a few blocks
+// waiting at a time. Cancelled, it returns every line of the text inflated
+// so far, as a reading line by line would.
 ElementFileContents ReadElementFile(const std::string& path,
                                     const ElementFileProgress& progress = {});
+
+// What ReadElementFile gives, the bodies without their line numbers: for a
+// catalogue handed on whole (the bodies move into a SmallBodySet as they
+// are), at some 150 bytes a body less than ElementFileContents' bodies and
+// their copy.
+struct ElementFileBodies {
+  std::vector<SmallBody> Bodies;         // in the order of the file
+  std::vector<ElementFileFault> Faults;  // as ElementFileContents'
+  std::int64_t FaultCount = 0;
+  std::int64_t LineCount = 0;
+  bool Cancelled = false;
+};
+
+// ReadElementFile's reading, into ElementFileBodies.
+ElementFileBodies ReadElementFileBodies(const std::string& path,
+                                        const ElementFileProgress& progress = {});
 
 // The same for text already in memory (lines pasted from a web page): the
 // lines of text as ReadElementFile reads a plain file's.

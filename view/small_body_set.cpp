@@ -40,8 +40,12 @@ void AddSmallBodies(SkySession& session, const std::string& source, std::vector<
   const auto sourceIndex = static_cast<std::uint32_t>(known - set.Sources.begin());
   if (known == set.Sources.end()) set.Sources.push_back(source);
   const std::size_t first = set.Bodies.size();
-  set.Bodies.reserve(first + bodies.size());
-  for (SmallBody& body : bodies) set.Bodies.push_back(std::move(body));
+  if (set.Bodies.empty()) {
+    set.Bodies = std::move(bodies);  // a catalogue's million bodies not copied
+  } else {
+    set.Bodies.reserve(first + bodies.size());
+    for (SmallBody& body : bodies) set.Bodies.push_back(std::move(body));
+  }
   set.SourceOf.resize(set.Bodies.size(), sourceIndex);
   set.Shown.resize(set.Bodies.size(), 1);
   if (follow)

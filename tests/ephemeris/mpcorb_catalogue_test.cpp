@@ -1,11 +1,17 @@
 // The stand-in MPCORB.DAT (tools/mpcorb_catalogue.h): a small slice of it
 // generated here, read back by the element-file reader: every line whole,
-// the groups in the shares asked for, designations of every kind.
+// the groups in the shares asked for, designations of every kind. And the
+// reading of a file on the machine's cores against the reading of its text
+// line by line (ReadElementText), on that slice spoilt here and there: the
+// same bodies, faults and line numbers, whole, cut short and cancelled.
 #include "tools/mpcorb_catalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -156,6 +162,152 @@ TEST(CatalogueTest, TheSameSeedGivesTheSameFile) {
   EXPECT_EQ(Catalogue(options), first);
   options.Seed = 2;
   EXPECT_NE(Catalogue(options), first);
+}
+
+// ---- The reading on the machine's cores.
+
+void WriteFile(const std::string& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary) << bytes;
+}
+
+std::string Gzip(const std::string& text) {
+  uLongf size = compressBound(static_cast<uLong>(text.size())) + 64;
+  std::string out(size, '\0');
+  z_stream z{};
+  EXPECT_EQ(deflateInit2(&z, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+// Everything the two readings give, compared one by one.
+void ExpectSame(const ElementFileContents& lines, const ElementFileContents& file) {
+  EXPECT_EQ(file.LineCount, lines.LineCount);
+  EXPECT_EQ(file.FaultCount, lines.FaultCount);
+  EXPECT_EQ(file.Cancelled, lines.Cancelled);
+  ASSERT_EQ(file.Bodies.size(), lines.Bodies.size());
+  for (std::size_t i = 0; i < lines.Bodies.size(); ++i) {
+    const ElementFileBody &a = lines.Bodies[i], &b = file.Bodies[i];
+    ASSERT_EQ(b.Line, a.Line) << "body " << i;
+    ASSERT_EQ(b.Body.PackedDesignation, a.Body.PackedDesignation) << "line " << a.Line;
+    ASSERT_EQ(b.Body.Name, a.Body.Name);
+    ASSERT_EQ(b.Body.Orbit.PerihelionDistance, a.Body.Orbit.PerihelionDistance);
+    ASSERT_EQ(b.Body.Orbit.PerihelionJulianDay, a.Body.Orbit.PerihelionJulianDay);
+    ASSERT_EQ(b.Body.Orbit.AscendingNode, a.Body.Orbit.AscendingNode);
+    ASSERT_EQ(b.Body.Orbit.EpochJulianDay, a.Body.Orbit.EpochJulianDay);
+  }
+  ASSERT_EQ(file.Faults.size(), lines.Faults.size());
+  for (std::size_t i = 0; i < lines.Faults.size(); ++i) {
+    EXPECT_EQ(file.Faults[i].Line, lines.Faults[i].Line) << "fault " << i;
+    EXPECT_EQ(file.Faults[i].Reason, lines.Faults[i].Reason) << "fault " << i;
+  }
+}
+
+// A slice of the catalogue (about 4 MB: sixteen blocks or more) with every
+// kind of line the reading must keep its place through, one of each in a
+// block or two: unreadable lines, blank ones, carriage returns, a second
+// line of dashes, a line too long to read, one longer than a block, and a
+// last line without a line break.
+std::string SpoiltCatalogue() {
+  CatalogueOptions options;
+  options.Lines = 20000;
+  std::string text = Catalogue(options);
+  std::string out;
+  std::size_t start = 0;
+  for (int line = 1; start < text.size(); ++line) {
+    const std::size_t end = text.find('\n', start);
+    std::string_view piece(text.data() + start, end - start);
+    start = end + 1;
+    switch (line % 3001) {
+      case 100: out += "this line is no orbit\n"; break;
+      case 700: out += "   \t\n\n"; break;
+      case 1400: out += std::string(piece) + "\r\n"; continue;
+      case 2100: out += "--------\n"; break;
+      case 2800: out += std::string(MaxLineLength + 1, 'x') + "\n"; break;
+      default: break;
+    }
+    if (line == 9000) out += std::string(600 * 1024, 'y') + "\n";  // longer than a block
+    out += piece;
+    out += '\n';
+  }
+  out += "00001    3.33  0.12 K2289 not a line";  // no line break at the end
+  return out;
+}
+
+class ParallelReadingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!Seeds() || Seeds()->empty()) GTEST_SKIP() << SeedQuery << " is missing";
+    text_ = SpoiltCatalogue();
+    WriteFile("catalogue.txt", text_);
+    packed_ = Gzip(text_);
+    WriteFile("catalogue.gz", packed_);
+  }
+  std::string text_, packed_;
+};
+
+TEST_F(ParallelReadingTest, GivesWhatReadingLineByLineGives) {
+  const ElementFileContents lines = ReadElementText(text_);
+  // The slice is read whole but for the spoilt lines, each at its place.
+  EXPECT_GT(lines.Bodies.size(), 19990u);
+  EXPECT_GE(lines.FaultCount, 20);
+  for (const char* name : {"catalogue.txt", "catalogue.gz"}) {
+    SCOPED_TRACE(name);
+    ExpectSame(lines, ReadElementFile(name));
+    const ElementFileBodies bodies = ReadElementFileBodies(name);
+    ASSERT_EQ(bodies.Bodies.size(), lines.Bodies.size());
+    EXPECT_EQ(bodies.Bodies.back().Name, lines.Bodies.back().Body.Name);
+    EXPECT_EQ(bodies.FaultCount, lines.FaultCount);
+    EXPECT_EQ(bodies.LineCount, lines.LineCount);
+  }
+  // Every line a fault: the first MaxStoredFaults kept, all counted.
+  std::string wrong;
+  for (int i = 0; i < 30000; ++i) wrong += "line " + std::to_string(i) + " of no orbit at all\n";
+  WriteFile("wrong.txt", "preamble\n-----\n" + wrong);
+  const ElementFileContents file = ReadElementFile("wrong.txt");
+  ExpectSame(ReadElementText("preamble\n-----\n" + wrong), file);
+  EXPECT_EQ(file.FaultCount, 30000);
+  EXPECT_EQ(file.Faults.back().Line, static_cast<std::int64_t>(MaxStoredFaults) + 2);
+}
+
+TEST_F(ParallelReadingTest, TruncatedGzipKeepsEveryLineBeforeTheCut) {
+  WriteFile("cut.gz", packed_.substr(0, packed_.size() * 3 / 5));
+  const ElementFileContents cut = ReadElementFile("cut.gz");
+  ASSERT_FALSE(cut.Faults.empty());
+  EXPECT_EQ(cut.Faults.back().Reason, "the .gz file ends early: it is truncated here");
+  EXPECT_EQ(cut.Faults.back().Line, cut.LineCount + 1);
+  EXPECT_GT(cut.LineCount, 10000);
+  // Up to the cut, what the lines before it give.
+  std::size_t end = 0;
+  for (std::int64_t n = 0; n < cut.LineCount; ++n) end = text_.find('\n', end) + 1;
+  ElementFileContents before = ReadElementText(text_.substr(0, end));
+  before.Faults.push_back({cut.LineCount + 1, "the .gz file ends early: it is truncated here"});
+  ++before.FaultCount;
+  ExpectSame(before, cut);
+}
+
+TEST_F(ParallelReadingTest, CancelReturnsTheLinesReadSoFar) {
+  for (const char* name : {"catalogue.txt", "catalogue.gz"}) {
+    SCOPED_TRACE(name);
+    int calls = 0;
+    const ElementFileContents stopped =
+        ReadElementFile(name, [&](double) { return ++calls < 6; });
+    EXPECT_TRUE(stopped.Cancelled);
+    EXPECT_EQ(calls, 6);  // not told again after it asked to stop
+    EXPECT_GT(stopped.Bodies.size(), 0u);
+    EXPECT_LT(stopped.Bodies.size(), 19000u);
+    // Every whole line read before the stop, as the lines give them.
+    std::size_t end = 0;
+    for (std::int64_t n = 0; n < stopped.LineCount; ++n) end = text_.find('\n', end) + 1;
+    ElementFileContents before = ReadElementText(text_.substr(0, end));
+    before.Cancelled = true;
+    ExpectSame(before, stopped);
+  }
 }
 
 }  // namespace

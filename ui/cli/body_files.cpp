@@ -15,7 +15,7 @@ QStringList readBodyFiles(const QCommandLineParser& parser, SkySession& session)
   for (const QString& file : parser.values(QStringLiteral("bodies"))) {
     // The name's own bytes, as the shell gave them.
     const std::string path = QFile::encodeName(file).toStdString();
-    ElementFileContents contents = ReadElementFile(path);
+    ElementFileBodies contents = ReadElementFileBodies(path);
     for (const ElementFileFault& fault : contents.Faults) {
       if (faults.size() < MaxNamedFaults)
         faults << utf8Text(FaultText(path, fault));
@@ -23,10 +23,11 @@ QStringList readBodyFiles(const QCommandLineParser& parser, SkySession& session)
         ++unnamed;
     }
     unnamed += contents.FaultCount - static_cast<std::int64_t>(contents.Faults.size());
-    std::vector<SmallBody> bodies;
-    bodies.reserve(contents.Bodies.size());
-    for (ElementFileBody& body : contents.Bodies) bodies.push_back(std::move(body.Body));
-    AddSmallBodies(loaded, path, std::move(bodies), /*follow=*/true);
+    std::vector<SmallBody> bodies = std::move(contents.Bodies);
+    // As the window loads a file: a small one followed whole, a catalogue
+    // (the whole MPCORB.DAT) shown as the belt's points.
+    const bool follow = bodies.size() <= FollowedOnLoadLimit;
+    AddSmallBodies(loaded, path, std::move(bodies), follow);
   }
   if (unnamed > 0) faults << QStringLiteral("... and %1 more unreadable lines").arg(unnamed);
   if (faults.isEmpty()) session = std::move(loaded);
