@@ -27,12 +27,12 @@ constexpr const char* SeedQuery = "/usr/share/kstars/asteroids.dat";
 
 // The query's orbits, read once.
 const std::vector<SeedOrbit>* Seeds() {
-  static const std::optional<std::vector<SeedOrbit>> seeds = [] {
+  static const std::optional<std::vector<SeedOrbit>> Loaded = [] {
     std::ifstream in(SeedQuery, std::ios::binary);
     const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return ReadSeedOrbits(json);
   }();
-  return seeds ? &*seeds : nullptr;
+  return Loaded ? &*Loaded : nullptr;
 }
 
 std::string Catalogue(const CatalogueOptions& options) {
