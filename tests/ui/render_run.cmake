@@ -1,7 +1,8 @@
 # Runs the program with --render, with no display in the environment: a
 # picture is written and the status is 0; the same settings twice give the
 # same bytes; each bad input gives one line on standard error naming it,
-# status 2, and no file; a file that cannot be written (no folder, a
+# status 2, and no file (an element file that cannot be read whole,
+# FILE:LINE: reason, with --render-video too); a file that cannot be written (no folder, a
 # symbolic link or a pipe in the way, a full disk) one line, status 1, and
 # nothing left; the umask and a name's bytes are kept.
 #
@@ -181,6 +182,38 @@ render(language-es 2 "^orvalen: unknown language 'es' \\(en, pl, de or fr\\)${hi
        --language es)
 render(date-newline 2 "^orvalen: bad date '2011-11-17T00:00\\\\n'[^\n]*${hint}" bad.png
        --date "2011-11-17T00:00\n")
+# Element files that cannot be read whole (--bodies): each fault on a line
+# of its own as FILE:LINE: reason (FILE: reason for the whole file), status
+# 2, and no picture nor frames: a line that is no orbit, a missing file, a
+# .gz file cut short (after 2718 of its 3000 lines, inflated whole).
+set(ceres "00001    3.33  0.12 K2289 334.32717   73.53163   80.26644   10.58680  0.0786358  0.21418055   2.7666190    JPL 48                                     JPL SBDB   0000 (1) Ceres")
+string(REPEAT "${ceres}\n" 3000 lines)
+file(WRITE ${WORK}/good.txt "${lines}")
+file(WRITE ${WORK}/bad-line.txt "${ceres}\nnot an orbit\n")
+execute_process(COMMAND gzip -c -6 good.txt OUTPUT_FILE whole.gz WORKING_DIRECTORY ${WORK})
+execute_process(COMMAND head -c 2000 whole.gz OUTPUT_FILE cut.gz WORKING_DIRECTORY ${WORK})
+file(REMOVE ${WORK}/good.txt ${WORK}/whole.gz)
+set(bad_line "^bad-line.txt:2: the line is too short: 12 columns, [^\n]*\n$")
+set(missing "^missing.dat: cannot open: No such file or directory\n$")
+set(cut "^cut.gz:[1-9][0-9]*: the .gz file ends early: it is truncated here\n$")
+render(bodies-bad-line 2 "${bad_line}" bad.png --bodies bad-line.txt)
+render(bodies-missing 2 "${missing}" bad.png --bodies missing.dat)
+render(bodies-cut-gz 2 "${cut}" bad.png --bodies cut.gz)
+foreach(case bad_line:bad-line.txt missing:missing.dat cut:cut.gz)
+  string(REPLACE ":" ";" case ${case})
+  list(GET case 0 regex)
+  list(GET case 1 input)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                          ${PROGRAM} --render-video frames --from 2025-01-01T00:00 --frames 2
+                          --step day --quiet --bodies ${input}
+                  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 30)
+  if(NOT status STREQUAL "2" OR NOT err MATCHES "${${regex}}")
+    string(APPEND failures "\n--render-video --bodies ${input}: status ${status}, stderr [${err}]")
+  endif()
+endforeach()
+expect_files(bodies bad-line.txt cut.gz)
+file(REMOVE ${WORK}/bad-line.txt ${WORK}/cut.gz)
+
 # A file that cannot be written: the reason, on one line, status 1.
 render(folder 1 "^orvalen: cannot write 'missing/bad.png': no folder missing\n$" missing/bad.png
        --date 2011-11-17T00:00)

@@ -241,7 +241,8 @@ QList<QCommandLineOption> options() {
                   "display")},
              {"bodies",
               QStringLiteral("comets and minor planets from FILE (lines of MPCORB.DAT or of "
-                             "CometEls.txt, .gz too), all shown and followed; may be repeated"),
+                             "CometEls.txt, .gz too), all shown, and followed when a file holds "
+                             "at most 30; may be repeated"),
               "FILE"},
              {"groups",
               QStringLiteral("the groups of the bodies of --bodies drawn as points, any of "
