@@ -241,8 +241,8 @@ QList<QCommandLineOption> options() {
                   "display")},
              {"bodies",
               QStringLiteral("comets and minor planets from FILE (lines of MPCORB.DAT or of "
-                             "CometEls.txt, .gz too), all shown, and followed when a file holds "
-                             "at most 30; may be repeated"),
+                             "CometEls.txt, .gz too), shown; those of a file of at most 30 "
+                             "followed too; may be repeated"),
               "FILE"},
              {"groups",
               QStringLiteral("the groups of the bodies of --bodies drawn as points, any of "
