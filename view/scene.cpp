@@ -4,15 +4,18 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "ephemeris/calendar.h"
 #include "ephemeris/modern.h"
 #include "ephemeris/orbit.h"
+#include "ephemeris/two_body.h"
 #include "view/overlays.h"
 #include "view/planet_display.h"
 #include "view/small_bodies.h"
+#include "view/small_body_set.h"
 
 namespace orvalen {
 namespace {
@@ -70,26 +73,34 @@ class PlanetPositions {
   SceneCache& cache_;
 };
 
-// The heliocentric place (AU, ecliptic) of body at the frame's instant: the
-// Sun at the origin, a planet from positions. The one place a body's place
-// is chosen for the centre and the trails; a body it cannot place stands at
-// the Sun.
-THeliocentricPosition HeliocentricPlace(const BodyId& body, const PlanetPositions& positions) {
-  if (IsPlanet(body)) return positions.Position(body.Index);
-  return {};
+// The heliocentric place (AU, ecliptic) of body at julianDayUT in model: a
+// planet by the model, a comet or minor planet of session's set by its
+// two-body motion (SmallBodyPlace, the same in both models), the Sun at the
+// origin. False, and the origin, for a body it cannot place (a small body
+// the set lacks, or elements out of range). The one place a body's place is
+// chosen for the centre and the trails.
+bool HeliocentricPlaceAt(const SkySession& session, const BodyId& body, double julianDayUT,
+                         TrailPoint& place) {
+  place = {};
+  if (IsPlanet(body)) {
+    const THeliocentricPosition p =
+        session.Positions == PositionModel::Modern
+            ? ModernPlanetPosition(body.Index, TerrestrialTime(julianDayUT))
+            : PlanetPosition(PlanetElements[static_cast<std::size_t>(body.Index)],
+                             julianDayUT - ElementEpoch);
+    place = {p.X, p.Y, p.Z};
+    return true;
+  }
+  if (const SmallBody* small = SmallBodyOf(session, body))
+    return SmallBodyPlace(*small, julianDayUT, place.X, place.Y, place.Z);
+  return body == SunBody();
 }
 
-// The heliocentric place (AU, ecliptic) of body at julianDayUT in model:
-// the place HeliocentricPlace gives at the frame's own instant, computed
-// for any instant (the trails' steps). The Sun at the origin; a body it
-// cannot place stands at the Sun.
-THeliocentricPosition HeliocentricPlaceAt(const BodyId& body, PositionModel model,
-                                          double julianDayUT) {
-  if (!IsPlanet(body)) return {};
-  if (model == PositionModel::Modern)
-    return ModernPlanetPosition(body.Index, TerrestrialTime(julianDayUT));
-  return PlanetPosition(PlanetElements[static_cast<std::size_t>(body.Index)],
-                        julianDayUT - ElementEpoch);
+// The orbit of body when it is a small body of session's set: what its
+// places are computed from besides the instant.
+std::optional<SmallBodyOrbit> OrbitOf(const SkySession& session, const BodyId& body) {
+  if (const SmallBody* small = SmallBodyOf(session, body)) return small->Orbit;
+  return std::nullopt;
 }
 
 // The trails' colour at the newest step; each older step fades towards a
@@ -113,17 +124,32 @@ void DrawTrails(Canvas& canvas, const SkySession& session, const Projection& aro
     count = {session.Shown.JulianDay, 0, session.Step};
   std::vector<SurfacePoint> projected;
   projected.reserve(static_cast<std::size_t>(steps) + 1);
-  for (int planet = 0; planet < PlanetCount; ++planet) {
-    const BodyId body = PlanetBody(planet);
-    if (!Holds(session.Bodies, body) || body == session.Centre) continue;
+  // The planets Mercury..Pluto, then the followed small bodies in the
+  // order followed, as the bodies are drawn.
+  BodyList trailed;
+  for (int planet = 0; planet < PlanetCount; ++planet)
+    if (Holds(session.Bodies, PlanetBody(planet))) trailed.push_back(PlanetBody(planet));
+  for (const BodyId& body : session.Bodies)
+    if (SmallBodyOf(session, body) && !Holds(trailed, body)) trailed.push_back(body);
+  const std::optional<SmallBodyOrbit> centreOrbit = OrbitOf(session, session.Centre);
+  for (const BodyId& body : trailed) {
+    if (body == session.Centre) continue;
     if (session.Trails.Body && *session.Trails.Body != body) continue;
-    const TrailKey key{count.StartJulianDay, count.Step, session.Centre, session.Positions, body};
+    const std::optional<SmallBodyOrbit> orbit = OrbitOf(session, body);
+    if (orbit && !OrbitInRange(*orbit)) continue;  // never placed, no trail
+    const TrailKey key{.StartJulianDay = count.StartJulianDay,
+                       .Step = count.Step,
+                       .Centre = session.Centre,
+                       .Positions = session.Positions,
+                       .Body = body,
+                       .BodyOrbit = orbit,
+                       .CentreOrbit = centreOrbit};
     const std::deque<TrailPoint>& points =
         cache.Trails().Points(key, count.Steps, steps + 1, [&](int64_t m) {
           const double julianDay = ClockInstant({count.StartJulianDay, m, count.Step});
-          const THeliocentricPosition p = HeliocentricPlaceAt(body, session.Positions, julianDay);
-          const THeliocentricPosition c =
-              HeliocentricPlaceAt(session.Centre, session.Positions, julianDay);
+          TrailPoint p, c;
+          HeliocentricPlaceAt(session, body, julianDay, p);
+          HeliocentricPlaceAt(session, session.Centre, julianDay, c);
           return TrailPoint{p.X - c.X, p.Y - c.Y, p.Z - c.Z};
         });
     // Newest first, in bands of one colour each, fading.
@@ -144,9 +170,11 @@ void DrawTrails(Canvas& canvas, const SkySession& session, const Projection& aro
   }
 }
 
-// The astronomical symbol (UTF-8) the distance lines of a scene centred on
-// body name it by: a planet's, else the Sun's.
-std::string_view CentreSymbol(const BodyId& body) {
+// What the distance lines of a scene centred on body name it by (UTF-8): a
+// planet's astronomical symbol, a comet's or minor planet's name as its file
+// writes it (they have no symbols of their own), else the Sun's symbol.
+std::string CentreSymbol(const SkySession& session, const BodyId& body) {
+  if (const SmallBody* small = SmallBodyOf(session, body)) return small->Name;
   switch (IsPlanet(body) ? body.Index : -1) {
     case 0:
       return "\u263F";  // Mercury
@@ -174,7 +202,8 @@ std::string_view CentreSymbol(const BodyId& body) {
 // Where the scene's centre stands, and what of it the bodies need.
 struct SceneCentre {
   BodyId Body = SunBody();
-  THeliocentricPosition Place{};  // heliocentric, AU
+  TrailPoint Place{};  // heliocentric, AU
+  std::string Symbol;  // what its distance lines name it by
   bool IsSun() const { return Body == SunBody(); }
 };
 
@@ -190,7 +219,7 @@ void DrawDistanceLine(Canvas& canvas, const SceneCentre& centre, const BodyId& b
   if (body == centre.Body) return;
   const double distance =
       std::hypot(p.X - centre.Place.X, p.Y - centre.Place.Y, p.Z - centre.Place.Z);
-  DrawCentreDistance(canvas, exact, {SunX, SunY}, distance, CentreSymbol(centre.Body));
+  DrawCentreDistance(canvas, exact, {SunX, SunY}, distance, centre.Symbol);
 }
 
 BodyPlacement PlacePlanet(Canvas& canvas, const DisplayOptions& display,
@@ -254,9 +283,17 @@ SceneFrame DrawScene(Canvas& canvas, const SkySession& session, SceneCache& cach
   frame.YReadout = std::to_string(int64_t{frame.View.ViewAngleY} - 180);
 
   const PlanetPositions positions(session.Positions, instant.JulianDay, cache);
+  // A planet, or a small body of the set placed at the instant; anything
+  // else leaves the Sun at the centre.
   SceneCentre centre;
-  if (IsPlanet(session.Centre))
-    centre = {session.Centre, HeliocentricPlace(session.Centre, positions)};
+  if (IsPlanet(session.Centre)) {
+    const THeliocentricPosition& p = positions.Position(session.Centre.Index);
+    centre = {session.Centre, {p.X, p.Y, p.Z}, CentreSymbol(session, session.Centre)};
+  } else if (TrailPoint place;
+             SmallBodyOf(session, session.Centre) &&
+             HeliocentricPlaceAt(session, session.Centre, instant.JulianDay, place)) {
+    centre = {session.Centre, place, CentreSymbol(session, session.Centre)};
+  }
   // The view about the scene's centre; the cross and axes stand there.
   const Projection around(frame.View);
   const Projection projection = around.Centred(centre.Place.X, centre.Place.Y, centre.Place.Z);

@@ -99,7 +99,9 @@ struct SceneInstant {
 // last Steps steps of the clock's step, always the past.
 struct TrailOptions {
   int32_t Steps = 0;           // 0: no trails; at most MostTrailSteps
-  std::optional<BodyId> Body;  // the one body with a trail; none: every body shown
+  // The one body with a trail; none: every body followed (the planets
+  // shown and the followed comets and minor planets) but the centre.
+  std::optional<BodyId> Body;
   friend bool operator==(const TrailOptions&, const TrailOptions&) = default;
 };
 inline constexpr int32_t MostTrailSteps = 10'000;
@@ -122,7 +124,8 @@ struct SkySession {
   std::shared_ptr<const SmallBodySet> SmallBodies;
   bool Backwards = false;  // the clock steps back in time
   // The body at the scene's centre, every other where it stands relative to
-  // it: the Sun, or a planet.
+  // it: the Sun, a planet, or a followed comet or minor planet of
+  // SmallBodies (one the set lacks, or cannot place, leaves the Sun there).
   BodyId Centre = SunBody();
   TrailOptions Trails;
   // The dynamical groups whose shown, not followed, small bodies are left

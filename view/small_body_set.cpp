@@ -25,6 +25,17 @@ bool IsSmallBodyIn(const BodyId& id, std::size_t size) {
          static_cast<std::size_t>(id.Index) < size;
 }
 
+// After the bodies gone stopped being followed: a centre among them gives
+// its place back to the Sun, a trail chosen for one of them to every body's.
+template <typename Gone>
+void LetGoOf(SkySession& session, std::size_t size, Gone gone) {
+  const auto isGone = [&](const BodyId& id) {
+    return IsSmallBodyIn(id, size) && gone(static_cast<std::size_t>(id.Index));
+  };
+  if (isGone(session.Centre)) session.Centre = SunBody();
+  if (session.Trails.Body && isGone(*session.Trails.Body)) session.Trails.Body.reset();
+}
+
 }  // namespace
 
 const SmallBody* SmallBodyOf(const SkySession& session, const BodyId& id) {
@@ -57,10 +68,12 @@ void ShowSmallBodies(SkySession& session, const std::vector<std::size_t>& indice
   if (!session.SmallBodies) return;
   const std::size_t size = session.SmallBodies->Bodies.size();
   const std::vector<bool> chosen = Chosen(indices, size);
-  if (!shown)
+  if (!shown) {
     std::erase_if(session.Bodies, [&](const BodyId& id) {
       return IsSmallBodyIn(id, chosen.size()) && chosen[static_cast<std::size_t>(id.Index)];
     });
+    LetGoOf(session, chosen.size(), [&](std::size_t i) { return chosen[i]; });
+  }
   // The set is copied only when a mark changes (a copy of a million bodies
   // takes a tenth of a second).
   const std::uint8_t mark = shown ? 1 : 0;
@@ -82,6 +95,7 @@ void FollowSmallBodies(SkySession& session, const std::vector<std::size_t>& indi
     std::erase_if(session.Bodies, [&](const BodyId& id) {
       return IsSmallBodyIn(id, size) && chosen[static_cast<std::size_t>(id.Index)];
     });
+    LetGoOf(session, size, [&](std::size_t i) { return chosen[i]; });
     return;
   }
   ShowSmallBodies(session, indices, true);
@@ -127,6 +141,14 @@ void RemoveSmallBodies(SkySession& session, const std::vector<std::size_t>& indi
     if (place != Gone) bodies.push_back(SmallBodyId(place));
   }
   session.Bodies = std::move(bodies);
+  // The centre and the one trail follow their bodies to their new places.
+  LetGoOf(session, placeOf.size(), [&](std::size_t i) { return placeOf[i] == Gone; });
+  const auto moved = [&](BodyId& id) {
+    if (IsSmallBodyIn(id, placeOf.size()))
+      id = SmallBodyId(placeOf[static_cast<std::size_t>(id.Index)]);
+  };
+  moved(session.Centre);
+  if (session.Trails.Body) moved(*session.Trails.Body);
   session.SmallBodies = std::make_shared<const SmallBodySet>(std::move(set));
 }
 

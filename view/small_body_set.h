@@ -61,6 +61,10 @@ void AddSmallBodies(SkySession& session, const std::string& source, std::vector<
 
 // Shows or hides the set's bodies at indices (out of range ones ignored).
 // Hiding a body also stops following it.
+//
+// A body no longer followed (hidden, not followed, removed) is no longer
+// the centre nor the one body with a trail: the Sun takes the centre back,
+// and the trails are every body's again.
 void ShowSmallBodies(SkySession& session, const std::vector<std::size_t>& indices, bool shown);
 
 // Follows or stops following the set's bodies at indices (out of range ones
@@ -69,7 +73,8 @@ void ShowSmallBodies(SkySession& session, const std::vector<std::size_t>& indice
 void FollowSmallBodies(SkySession& session, const std::vector<std::size_t>& indices, bool follow);
 
 // Removes the set's bodies at indices (out of range ones ignored): the others
-// keep their order, and session.Bodies refers to them by their new places.
+// keep their order, and session.Bodies, the centre and the trails' body
+// refer to them by their new places.
 // Sources no body comes from any more are dropped.
 void RemoveSmallBodies(SkySession& session, const std::vector<std::size_t>& indices);
 

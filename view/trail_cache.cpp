@@ -6,9 +6,28 @@
 
 namespace orvalen {
 
+namespace {
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+bool SameOrbit(const std::optional<SmallBodyOrbit>& a, const std::optional<SmallBodyOrbit>& b) {
+  if (!a || !b) return !a && !b;
+  return SameBits(a->PerihelionDistance, b->PerihelionDistance) &&
+         SameBits(a->Eccentricity, b->Eccentricity) && SameBits(a->Inclination, b->Inclination) &&
+         SameBits(a->AscendingNode, b->AscendingNode) &&
+         SameBits(a->PerihelionArgument, b->PerihelionArgument) &&
+         SameBits(a->PerihelionJulianDay, b->PerihelionJulianDay) &&
+         SameBits(a->EpochJulianDay, b->EpochJulianDay);
+}
+
+}  // namespace
+
 bool TrailCache::SameKey(const TrailKey& a, const TrailKey& b) {
-  return std::bit_cast<uint64_t>(a.StartJulianDay) == std::bit_cast<uint64_t>(b.StartJulianDay) &&
-         a.Step == b.Step && a.Centre == b.Centre && a.Positions == b.Positions && a.Body == b.Body;
+  return SameBits(a.StartJulianDay, b.StartJulianDay) && a.Step == b.Step && a.Centre == b.Centre &&
+         a.Positions == b.Positions && a.Body == b.Body && SameOrbit(a.BodyOrbit, b.BodyOrbit) &&
+         SameOrbit(a.CentreOrbit, b.CentreOrbit);
 }
 
 const std::deque<TrailPoint>& TrailCache::Points(const TrailKey& key, int64_t last, int64_t count,

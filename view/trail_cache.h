@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ephemeris/body.h"
 #include "ephemeris/position_model.h"
+#include "ephemeris/small_body.h"
 #include "view/session.h"
 
 namespace orvalen {
@@ -23,13 +25,17 @@ struct TrailPoint {
 
 // What a trail's points are computed from besides the step they stand at:
 // the steps' start and length (the clock's count), the centre, the model and
-// the body.
+// the body, and for a comet or minor planet (the body or the centre) its
+// elements: a small body's id is its place in the loaded set, which a
+// removal gives to another body.
 struct TrailKey {
   double StartJulianDay = 0;  // UT; compared bit for bit
   SimulationStep Step = SimulationStep::Day;
   BodyId Centre;
   PositionModel Positions = PositionModel::FixedOrbits;
   BodyId Body;
+  std::optional<SmallBodyOrbit> BodyOrbit;    // compared bit for bit
+  std::optional<SmallBodyOrbit> CentreOrbit;  // compared bit for bit
 };
 
 // Per body, the points at the steps last - count + 1 .. last of a key, each

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
+#include <utility>
 
 #include "ui/cli/command_line.h"
 #include "ui/cli/view_command.h"
@@ -76,8 +78,8 @@ TEST_F(BodyFilesTest, ANameWithACommaIsQuotedInTheCsv) {
 TEST_F(BodyFilesTest, TheTextMarksOldElementsAsARoughGuide) {
   const QString file = write("comets.txt", QString::fromLatin1(Halley) + "\n");
   // Within a year of the epoch (2022 August 24), and years after it.
-  for (const auto& [date, marked] : {std::pair{"2022-12-01T00:00", false},
-                                     std::pair{"2026-01-01T00:00", true}}) {
+  for (const auto& [date, marked] :
+       {std::pair{"2022-12-01T00:00", false}, std::pair{"2026-01-01T00:00", true}}) {
     const auto request = parse({"--table", "--date", date, "--bodies", file});
     const QString text =
         planetTableOutput(std::get<PrintPlanetTable>(request), QDateTime::currentDateTimeUtc());
@@ -148,8 +150,58 @@ TEST_F(BodyFilesTest, EventsListTheBodiesWithThePlanets) {
   EXPECT_TRUE(comet[0].startsWith("2024-04-20T19:4")) << comet[0].toStdString();
   EXPECT_TRUE(comet[0].contains(",perihelion,0.781076")) << comet[0].toStdString();
   // Then Mars' perihelion of May 2024 and Jupiter's opposition of December.
-  EXPECT_EQ(kinds, (QStringList{"12P/Pons-Brooks,perihelion", "mars,perihelion",
-                                "jupiter,opposition"}));
+  EXPECT_EQ(kinds,
+            (QStringList{"12P/Pons-Brooks,perihelion", "mars,perihelion", "jupiter,opposition"}));
+}
+
+// --centre and --trails name a body of --bodies as a person types it: any
+// case, its whole name, its designation, its name, its packed designation.
+TEST_F(BodyFilesTest, TheCentreAndATrailNameABodyOfTheFiles) {
+  const QString comets =
+      write("comets.txt", QString::fromLatin1(Halley) + "\n" + PonsBrooks + "\n");
+  const QString asteroids = write("asteroids.txt", QString::fromLatin1(Ceres) + "\n");
+  const auto centreOf = [&](const QString& name) -> std::optional<BodyId> {
+    const auto request =
+        parse({"--render", "x.png", "--bodies", comets, "--bodies", asteroids, "--centre", name});
+    const auto* render = std::get_if<RenderScene>(&request);
+    if (!render) return std::nullopt;
+    return render->session.Centre;
+  };
+  const std::pair<const char*, BodyId> named[] = {
+      {"1P/Halley", SmallBodyId(0)}, {"1p/halley", SmallBodyId(0)},   {"halley", SmallBodyId(0)},
+      {"HALLEY", SmallBodyId(0)},    {" 1P ", SmallBodyId(0)},        {"0001P", SmallBodyId(0)},
+      {"12p", SmallBodyId(1)},       {"pons-brooks", SmallBodyId(1)}, {"(1) Ceres", SmallBodyId(2)},
+      {"(1)", SmallBodyId(2)},       {"1", SmallBodyId(2)},           {"ceres", SmallBodyId(2)},
+      {"00001", SmallBodyId(2)},     {"earth", PlanetBody(2)},        {"sun", SunBody()},
+  };
+  for (const auto& [name, body] : named) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(centreOf(QString::fromLatin1(name)), body);
+  }
+  // Not a body of the files: a usage error naming it.
+  for (const char* unknown : {"encke", "halley's", "P", "1P/", "Earth", ""}) {
+    SCOPED_TRACE(unknown);
+    const auto request = parse({"--render", "x.png", "--bodies", comets, "--centre", unknown});
+    const auto* error = std::get_if<UsageError>(&request);
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->message.contains(QStringLiteral("'%1'").arg(unknown)))
+        << error->message.toStdString();
+  }
+  // One body's trail, also for --render-video; a name with a comma.
+  QString line = QString::fromLatin1(Ceres);
+  line.replace("(1) Ceres", "(1) Ceres, the first");
+  const QString named2 = write("named.txt", line + "\n");
+  const auto trail = parse({"--render", "x.png", "--bodies", comets, "--bodies", named2, "--trails",
+                            "200,(1) ceres, the first"});
+  ASSERT_NE(std::get_if<RenderScene>(&trail), nullptr);
+  EXPECT_EQ(std::get<RenderScene>(trail).session.Trails, (TrailOptions{200, SmallBodyId(2)}));
+  const auto video =
+      parse({"--render-video", "x.mp4", "--from", "2024-01-01T00:00", "--frames", "2", "--step",
+             "day", "--bodies", comets, "--centre", "pons-brooks", "--trails", "50,halley"});
+  const auto* videoRequest = std::get_if<RenderVideo>(&video);
+  ASSERT_NE(videoRequest, nullptr);
+  EXPECT_EQ(videoRequest->session.Centre, SmallBodyId(1));
+  EXPECT_EQ(videoRequest->session.Trails, (TrailOptions{50, SmallBodyId(0)}));
 }
 
 // The copied line names the files the shown bodies came from, and reads back.
@@ -163,6 +215,33 @@ TEST_F(BodyFilesTest, CopyViewAsCommandNamesTheFilesOfShownBodies) {
   EXPECT_EQ(arguments.count("--bodies"), 1);
   EXPECT_EQ(arguments[arguments.indexOf("--bodies") + 1], "/data/comets.txt");
   EXPECT_FALSE(arguments.contains("--planets"));  // every planet still shown
+}
+
+// A centre and a trail of a small body are written by name, read back to
+// the same body; one of pasted lines, which the command cannot draw, is
+// left out.
+TEST_F(BodyFilesTest, CopyViewAsCommandNamesTheCentreAndTheTrailsBody) {
+  const QString comets =
+      write("comets.txt", QString::fromLatin1(Halley) + "\n" + PonsBrooks + "\n");
+  const auto request = parse({"--render", "x.png", "--bodies", comets});
+  SkySession session = std::get<RenderScene>(request).session;
+  session.Centre = SmallBodyId(1);
+  session.Trails = {200, SmallBodyId(0)};
+  const QStringList arguments = viewCommandArguments(session, "x.png", 1);
+  EXPECT_EQ(arguments[arguments.indexOf("--centre") + 1], "12P/Pons-Brooks");
+  EXPECT_EQ(arguments[arguments.indexOf("--trails") + 1], "200,1P/Halley");
+  const auto readBack = parseCommandLine(QStringList{"orvalen"} + arguments);
+  ASSERT_NE(std::get_if<RenderScene>(&readBack), nullptr);
+  EXPECT_EQ(std::get<RenderScene>(readBack).session.Centre, SmallBodyId(1));
+  EXPECT_EQ(std::get<RenderScene>(readBack).session.Trails, session.Trails);
+  // Pasted lines: no --centre, the trails every body's.
+  SkySession pasted;
+  AddSmallBodies(pasted, "", {SmallBody{}}, true);
+  pasted.Centre = SmallBodyId(0);
+  pasted.Trails = {50, SmallBodyId(0)};
+  const QStringList left = viewCommandArguments(pasted, "x.png", 1);
+  EXPECT_FALSE(left.contains("--centre"));
+  EXPECT_EQ(left[left.indexOf("--trails") + 1], "50");
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
 #include <variant>
 #include <vector>
 
 #include "tests/ui/layout.h"
+#include "ui/bodies/small_bodies_window.h"
 #include "ui/cli/command_line.h"
 #include "ui/export/scene_picture.h"
 #include "window_fixture.h"
@@ -101,6 +104,27 @@ class CopyViewTest : public MainWindowTest {
   }
   void ticksOfClock(int n) const { ticks(n); }
   void choose(const char* menuItem) const { find<QAction>(menuItem)->trigger(); }
+  // The entry of the menu called menu whose text is entry.
+  void chooseIn(const char* menu, const QString& entry) const {
+    for (QAction* action : find<QMenu>(menu)->actions())
+      if (action->text() == entry) return action->trigger();
+    ADD_FAILURE() << "no " << entry.toStdString() << " in " << menu;
+  }
+  // Loads lines, written into a file of their own, as Small bodies' Load
+  // does; waits until the reading has ended.
+  void loadBodies(const QString& lines) {
+    const QString path = bodiesFolder_.filePath("elements.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lines.toUtf8());
+    file.close();
+    choose("smallBodiesAction");
+    auto* bodies = find<SmallBodiesWindow>("smallBodiesWindow");
+    bodies->setFileChooser([path](QWidget*) { return path; });
+    QTest::mouseClick(find<QPushButton>("loadButton", bodies), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([bodies] { return !bodies->loading(); }, 30000));
+    bodies->hide();
+  }
   void speak(Language language) const { chooseLanguage(language); }
 
  protected:
@@ -112,7 +136,16 @@ class CopyViewTest : public MainWindowTest {
   }
 
   QTemporaryDir folder_;
+  QTemporaryDir bodiesFolder_;
 };
+
+// Lines as the Minor Planet Center writes them (elements of 2022).
+constexpr const char* Halley =
+    "0001P         1986 02 22.6950  0.598630  0.966503  112.1408   59.2191  162.1946  20220824"
+    "   4.0  6.0  1P/Halley                                                98, 1083";
+constexpr const char* PonsBrooks =
+    "0012P         2024 04 20.8249  0.781076  0.954750  198.9678  255.8177   74.1690  20220824"
+    "   9.0  4.0  12P/Pons-Brooks                                          MPEC 2022";
 
 // A view set through the window's controls, the file the command names and
 // the code of its --language (none for English).
@@ -201,6 +234,27 @@ const std::vector<ViewCase>& viewCases() {
          t.choose("runBackwardsAction");
        },
        "orvalen-2011-11-17-0000.png"},
+      {"Pons-Brooks at the centre, Halley's trail of 200 months, backwards",
+       [](CopyViewTest& t) {
+         t.loadBodies(QString::fromLatin1(Halley) + "\n" + PonsBrooks + "\n");
+         t.typeInstant("2024", "4", "1", "0", "0");
+         t.moveBar("zoomBar", 30);
+         t.clickAll({"monthStepButton", "sunDistanceBox"});
+         t.chooseIn("centreMenu", "12P/Pons-Brooks");
+         t.choose("trails200Action");
+         t.chooseIn("trailsMenu", "1P/Halley");
+         t.choose("runBackwardsAction");
+       },
+       "orvalen-2024-04-01-0000.png"},
+      {"Halley at the centre, every trail of 50 days",
+       [](CopyViewTest& t) {
+         t.loadBodies(QString::fromLatin1(Halley) + "\n" + PonsBrooks + "\n");
+         t.typeInstant("1986", "2", "9", "0", "0");
+         t.moveBar("zoomBar", 8);
+         t.chooseIn("centreMenu", "1P/Halley");
+         t.choose("trails50Action");
+       },
+       "orvalen-1986-02-09-0000.png"},
       {"in French and back in English",
        [](CopyViewTest& t) {
          t.speak(Language::French);

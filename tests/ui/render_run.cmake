@@ -214,6 +214,17 @@ endforeach()
 expect_files(bodies bad-line.txt cut.gz)
 file(REMOVE ${WORK}/bad-line.txt ${WORK}/cut.gz)
 
+# A centre or a trail's body that --bodies does not hold.
+file(WRITE ${WORK}/plain "0001P         1986 02 22.6950  0.598630  0.966503  112.1408   59.2191  162.1946  20220824   4.0  6.0  1P/Halley                                                98, 1083\n")
+render(centre-encke 2 "^orvalen: unknown centre 'encke'[^\n]*${hint}" bad.png --bodies plain
+       --centre encke)
+render(centre-no-bodies 2 "^orvalen: unknown centre 'halley'[^\n]*${hint}" bad.png --centre halley)
+render(trail-encke 2 "^orvalen: bad trails '50,encke'[^\n]*${hint}" bad.png --bodies plain
+       --trails 50,encke)
+render(centre-halley 0 "" halley.png --bodies plain --centre HALLEY --trails 50,1p
+       --date 2023-12-09T00:00)
+expect_files(centre-halley plain halley.png)
+file(REMOVE ${WORK}/halley.png)
 # A file that cannot be written: the reason, on one line, status 1.
 render(folder 1 "^orvalen: cannot write 'missing/bad.png': no folder missing\n$" missing/bad.png
        --date 2011-11-17T00:00)

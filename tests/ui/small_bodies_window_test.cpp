@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -351,6 +352,63 @@ TEST_F(SmallBodiesWindowTest, CancelLeavesTheBodiesLoadedBeforeUntouched) {
   EXPECT_EQ(inBodies<QTableView>("smallBodyList")->model()->rowCount(), 2);
   EXPECT_TRUE(inBodies<QLabel>("loadReport")->text().contains("cancelled"));
   EXPECT_FALSE(cancel->isVisible());
+}
+
+// The entries of a menu of the main window, separators left out, and the
+// one checked.
+QStringList entriesOf(const QMenu* menu, QString* checked = nullptr) {
+  QStringList names;
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    names << action->text();
+    if (checked && action->isChecked()) *checked = action->text();
+  }
+  return names;
+}
+
+// Centre on and Trails offer the followed comets and minor planets by name,
+// after the planets; a body no longer followed leaves them, and a centre or
+// trail it had goes back to the Sun or to every body.
+TEST_F(SmallBodiesWindowTest, TheFollowedBodiesMayBeTheCentreAndHaveTrails) {
+  open();
+  ASSERT_TRUE(load(write(QString::fromLatin1(Ceres) + "\n" + Halley + "\n")));
+  const QStringList planets{"Mercury", "Venus",  "Earth",   "Mars", "Jupiter",
+                            "Saturn",  "Uranus", "Neptune", "Pluto"};
+  auto* centre = find<QMenu>("centreMenu");
+  auto* trails = find<QMenu>("trailsMenu");
+  const QStringList both{"(1) Ceres", "1P/Halley"}, halley{"1P/Halley"};
+  EXPECT_EQ(entriesOf(centre), QStringList{"Sun"} + planets + both);
+  EXPECT_EQ(entriesOf(trails).mid(4), QStringList{"All bodies"} + planets + both);
+  const auto choose = [](QMenu* menu, const QString& name) {
+    for (QAction* action : menu->actions())
+      if (action->text() == name) action->trigger();
+  };
+  choose(centre, "1P/Halley");
+  EXPECT_EQ(window_->session().Centre, SmallBodyId(1));
+  EXPECT_EQ(find<QWidget>("smallBodyMarker1")->geometry().center(), QPoint(255, 255));
+  EXPECT_TRUE(find<QLabel>("sunLabel")->isVisible());
+  choose(trails, "1000 steps");
+  choose(trails, "(1) Ceres");
+  EXPECT_EQ(window_->session().Trails, (TrailOptions{1000, SmallBodyId(0)}));
+  // Ceres removed: Halley, now the first of the set, stays at the centre;
+  // the trails are every body's.
+  QTest::keyClicks(inBodies<QLineEdit>("nameFilter"), "ceres");
+  inBodies<QTableView>("smallBodyList")->selectRow(0);
+  QTest::mouseClick(inBodies<QPushButton>("removeButton"), Qt::LeftButton);
+  EXPECT_EQ(window_->session().Centre, SmallBodyId(0));
+  EXPECT_EQ(window_->session().Trails, (TrailOptions{1000, std::nullopt}));
+  QString checkedCentre, checkedTrail;
+  EXPECT_EQ(entriesOf(centre, &checkedCentre), QStringList{"Sun"} + planets + halley);
+  EXPECT_EQ(checkedCentre, "1P/Halley");
+  entriesOf(trails, &checkedTrail);
+  EXPECT_EQ(checkedTrail, "All bodies");
+  // Halley no longer followed: the Sun at the centre again.
+  inBodies<QLineEdit>("nameFilter")->clear();
+  QTest::mouseClick(inBodies<QPushButton>("followNoneButton"), Qt::LeftButton);
+  EXPECT_EQ(window_->session().Centre, SunBody());
+  EXPECT_EQ(entriesOf(centre, &checkedCentre), QStringList{"Sun"} + planets);
+  EXPECT_EQ(checkedCentre, "Sun");
+  EXPECT_FALSE(find<QLabel>("sunLabel")->isVisible());
 }
 
 TEST_F(SmallBodiesWindowTest, PastedLinesLoadAndNameNoFile) {

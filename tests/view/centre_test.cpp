@@ -6,15 +6,18 @@
 // (../shared/reference-values.md: in-the-sky.org's almanac).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "ephemeris/calendar.h"
 #include "ephemeris/planet_sky.h"
 #include "tests/view/recording_canvas.h"
 #include "view/planet_display.h"
 #include "view/scene.h"
+#include "view/small_body_set.h"
 
 namespace orvalen {
 namespace {
@@ -199,6 +202,122 @@ TEST(CentreTest, DistanceLinesRunFromTheCentreAndTheCrossStandsThere) {
   };
   EXPECT_EQ(crossOf(aboutTheEarth), crossOf(aboutTheSun));
 }
+
+// A comet at the centre. The comet stands one AU from the Sun on the
+// ecliptic's X axis at the instant (its perihelion), so that the Sun stands
+// at the negated place, (-1, 0, 0) AU, projected; every other body, the
+// belt's points and the orbit traces move with the Sun.
+class CometCentredTest : public testing::TestWithParam<ViewCase> {
+ protected:
+  static constexpr double Instant = 2455882.5;  // 2011-11-17 0:00 UT
+  CometCentredTest() {
+    SmallBody comet;
+    comet.Kind = SmallBodyKind::Comet;
+    comet.Name = "C/2011 X1 (Test)";
+    comet.Orbit.PerihelionDistance = 1;
+    comet.Orbit.Eccentricity = 0.5;
+    comet.Orbit.PerihelionJulianDay = Instant;  // Delta T moves it by well under a pixel
+    comet.Orbit.EpochJulianDay = Instant;
+    SmallBody belt = comet;  // shown, not followed: a point of the belt
+    belt.Kind = SmallBodyKind::MinorPlanet;
+    belt.Name = "(9) Belt";
+    belt.Orbit.PerihelionDistance = 1.2;  // 0.2 AU beyond the comet
+    belt.Orbit.Eccentricity = 0.1;
+    belt.Orbit.Inclination = 10;
+    AddSmallBodies(session_, "comets.txt", {comet}, /*follow=*/true);
+    AddSmallBodies(session_, "belt.txt", {belt}, /*follow=*/false);
+    session_.View = GetParam().View;
+    session_.Shown.JulianDay = Instant;
+    session_.Display.SunDistance = true;
+  }
+  SkySession session_;
+};
+
+// The points of the calls of kind in canvas, in order.
+std::vector<ScenePoint> PointsOf(const RecordingCanvas& canvas, CanvasCall::Kind kind) {
+  std::vector<ScenePoint> points;
+  for (const CanvasCall& call : canvas.Calls)
+    if (call.Type == kind)
+      for (const ScenePoint& p : call.Points)
+        if (p != ScenePoint{-1, -1}) points.push_back(p);  // the belt's bodies not drawn
+  return points;
+}
+
+TEST_P(CometCentredTest, TheSunStandsAtTheNegatedPlaceOfTheComet) {
+  RecordingCanvas aboutTheSun;
+  const SceneFrame heliocentric = DrawScene(aboutTheSun, session_);
+  session_.Centre = SmallBodyId(0);
+  RecordingCanvas aboutTheComet;
+  const SceneFrame frame = DrawScene(aboutTheComet, session_);
+  const ViewState view = ProjectionView(session_.View);
+  const SceneOffset sun = ProjectOffset(view, -1, 0, 0);
+  const BodyPlacement sunPlacement = PlacementOf(frame, SunBody());
+  EXPECT_TRUE(sunPlacement.IconVisible);
+  EXPECT_LE(std::abs(sunPlacement.Icon.x - 250 - sun.x), 1.0) << sunPlacement.Icon.x;
+  EXPECT_LE(std::abs(sunPlacement.Icon.y - 250 - sun.y), 1.0) << sunPlacement.Icon.y;
+  EXPECT_EQ(aboutTheComet.Calls[0].Type, CanvasCall::StarField);
+  // The comet's mark at the centre (its placement's icon is the mark's
+  // centre in panel coordinates).
+  EXPECT_EQ(PlacementOf(frame, SmallBodyId(0)).Icon, (ScenePoint{255, 255}));
+  // Each planet moved by the Sun's offset, to the pixel.
+  const ScenePoint shift{sunPlacement.Icon.x - 250, sunPlacement.Icon.y - 250};
+  const auto near = [&shift](ScenePoint moved, ScenePoint before) {
+    return std::abs(moved.x - before.x - shift.x) <= 1 &&
+           std::abs(moved.y - before.y - shift.y) <= 1;
+  };
+  for (int planet = 0; planet < PlanetCount; ++planet) {
+    SCOPED_TRACE(planet);
+    EXPECT_TRUE(near(PointOf(frame, planet), PointOf(heliocentric, planet)));
+  }
+  // The belt's point, and the orbit traces drawn about the Sun's place.
+  const std::vector<ScenePoint> beltBefore = PointsOf(aboutTheSun, CanvasCall::AddedPoints);
+  const std::vector<ScenePoint> beltAfter = PointsOf(aboutTheComet, CanvasCall::AddedPoints);
+  ASSERT_EQ(beltBefore.size(), 1u);
+  ASSERT_EQ(beltAfter.size(), 1u);
+  EXPECT_TRUE(near(beltAfter[0], beltBefore[0])) << beltAfter[0] << " " << beltBefore[0];
+  // Every point of a trace that stays on the surface is drawn moved (the
+  // distance lines, which end at the centre, left out).
+  std::vector<ScenePoint> tracesBefore = PointsOf(aboutTheSun, CanvasCall::LineTo);
+  const std::vector<ScenePoint> tracesAfter = PointsOf(aboutTheComet, CanvasCall::LineTo);
+  std::erase(tracesBefore, ScenePoint{250, 250});
+  std::size_t kept = 0, moved = 0;
+  for (const ScenePoint& p : tracesBefore) {
+    const int x = p.x + shift.x, y = p.y + shift.y;
+    if (x < 2 || y < 2 || x > 497 || y > 497) continue;
+    ++kept;
+    if (std::any_of(tracesAfter.begin(), tracesAfter.end(),
+                    [&](const ScenePoint& q) { return near(q, p); }))
+      ++moved;
+  }
+  EXPECT_GT(kept, 100u);
+  EXPECT_EQ(moved, kept);
+  // The distance lines name the comet.
+  bool named = false;
+  for (const CanvasCall& call : aboutTheComet.Calls)
+    if (call.Type == CanvasCall::Text && call.String.find("C/2011 X1 (Test) ") == 1) named = true;
+  EXPECT_TRUE(named);
+}
+
+// A comet the set does not hold, or one that cannot be placed, leaves the
+// Sun at the centre.
+TEST_P(CometCentredTest, ACentreThatCannotBePlacedIsTheSun) {
+  RecordingCanvas aboutTheSun;
+  DrawScene(aboutTheSun, session_);
+  for (const BodyId centre : {SmallBodyId(7), SunBody()}) {
+    session_.Centre = centre;
+    RecordingCanvas canvas;
+    DrawScene(canvas, session_);
+    EXPECT_EQ(canvas.Calls, aboutTheSun.Calls);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, CometCentredTest,
+                         testing::Values(ViewCase{"FromTheNorth", {0, 90, 90, 4}, {}},
+                                         ViewCase{"TurnedAndZoomed", {30, 60, 120, 10}, {}},
+                                         ViewCase{"Close", {200, 100, 40, 3}, {}}),
+                         [](const testing::TestParamInfo<ViewCase>& info) {
+                           return std::string(info.param.What);
+                         });
 
 }  // namespace
 }  // namespace orvalen

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,56 @@ TEST(SmallBodySet, RemovingRenumbersTheOthersAndDropsUnusedFiles) {
   EXPECT_EQ(ShownSources(session), (std::vector<std::string>{"comets.txt"}));
   // The planets are never removed.
   EXPECT_EQ(session.Bodies.size(), 10u);
+}
+
+// A body no longer followed gives the centre back to the Sun and the trails
+// back to every body; a removal moves the centre and the trail's body with
+// their bodies to their new places.
+TEST(SmallBodySet, TheCentreAndTheTrailFollowTheirBodies) {
+  const auto centredOn = [](std::size_t centre, std::size_t trail) {
+    SkySession session = ThreeFollowed();
+    session.Centre = SmallBodyId(centre);
+    session.Trails = {50, SmallBodyId(trail)};
+    return session;
+  };
+  struct Case {
+    const char* What;
+    void (*Change)(SkySession&);
+    BodyId Centre;
+    std::optional<BodyId> Trail;
+  };
+  const Case cases[] = {
+      {"the centre not followed", [](SkySession& s) { FollowSmallBodies(s, {0}, false); },
+       SunBody(), SmallBodyId(2)},
+      {"the trail's body hidden", [](SkySession& s) { ShowSmallBodies(s, {2}, false); },
+       SmallBodyId(0), std::nullopt},
+      {"another body not followed", [](SkySession& s) { FollowSmallBodies(s, {1}, false); },
+       SmallBodyId(0), SmallBodyId(2)},
+      {"both removed", [](SkySession& s) { RemoveSmallBodies(s, {0, 2}); }, SunBody(),
+       std::nullopt},
+      {"a body before them removed", [](SkySession& s) { RemoveSmallBodies(s, {1}); },
+       SmallBodyId(0), SmallBodyId(1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    SkySession session = centredOn(0, 2);
+    c.Change(session);
+    EXPECT_EQ(session.Centre, c.Centre);
+    EXPECT_EQ(session.Trails.Body, c.Trail);
+    EXPECT_EQ(session.Trails.Steps, 50);
+    // Still the bodies they were.
+    if (const SmallBody* centre = SmallBodyOf(session, session.Centre)) {
+      EXPECT_EQ(centre->Name, "(1) Ceres");
+    }
+    if (session.Trails.Body) {
+      EXPECT_EQ(SmallBodyOf(session, *session.Trails.Body)->Name, "1P/Halley");
+    }
+  }
+  // A planet at the centre stays there.
+  SkySession planet = ThreeFollowed();
+  planet.Centre = PlanetBody(2);
+  RemoveSmallBodies(planet, {0, 1, 2});
+  EXPECT_EQ(planet.Centre, PlanetBody(2));
 }
 
 TEST(SmallBodySet, CopiedCommandsNameOnlyFilesOfShownBodies) {

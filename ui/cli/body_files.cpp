@@ -1,6 +1,7 @@
 #include "ui/cli/body_files.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "ephemeris/element_file.h"
 #include "ui/widgets/utf8_text.h"
@@ -32,6 +33,51 @@ QStringList readBodyFiles(const QCommandLineParser& parser, SkySession& session)
   if (unnamed > 0) faults << QStringLiteral("... and %1 more unreadable lines").arg(unnamed);
   if (faults.isEmpty()) session = std::move(loaded);
   return faults;
+}
+
+namespace {
+
+// The parts of a small body's name that name it alone: its designation and
+// its name, where the name writes both.
+QStringList namedParts(const QString& name) {
+  QStringList parts;
+  // "(1) Ceres": the number in parentheses, the number, the name.
+  static const QRegularExpression Numbered(QStringLiteral("^\\((\\d+)\\)\\s*(.*)$"));
+  // "C/1995 O1 (Hale-Bopp)": the designation, the name in parentheses.
+  static const QRegularExpression Parenthesised(QStringLiteral("^(.+?)\\s+\\((.+)\\)$"));
+  // "1P/Halley": the periodic comet's number and letter, the name.
+  static const QRegularExpression Periodic(QStringLiteral("^(\\d+[A-Z])/(.+)$"));
+  const QRegularExpressionMatch numbered = Numbered.match(name);
+  const QRegularExpressionMatch parenthesised = Parenthesised.match(name);
+  const QRegularExpressionMatch periodic = Periodic.match(name);
+  if (numbered.hasMatch())
+    parts << QStringLiteral("(%1)").arg(numbered.captured(1)) << numbered.captured(1)
+          << numbered.captured(2);
+  else if (parenthesised.hasMatch())
+    parts << parenthesised.captured(1) << parenthesised.captured(2);
+  else if (periodic.hasMatch())
+    parts << periodic.captured(1) << periodic.captured(2);
+  parts.removeAll(QString());
+  return parts;
+}
+
+}  // namespace
+
+std::optional<std::size_t> smallBodyNamed(const QString& typed, const SmallBodySet& set) {
+  const QString wanted = typed.trimmed();
+  if (wanted.isEmpty()) return std::nullopt;
+  const auto same = [&wanted](const QString& text) {
+    return text.compare(wanted, Qt::CaseInsensitive) == 0;
+  };
+  for (std::size_t i = 0; i < set.Bodies.size(); ++i)
+    if (same(utf8Text(set.Bodies[i].Name))) return i;
+  for (std::size_t i = 0; i < set.Bodies.size(); ++i) {
+    const SmallBody& body = set.Bodies[i];
+    if (same(utf8Text(body.PackedDesignation))) return i;
+    for (const QString& part : namedParts(utf8Text(body.Name)))
+      if (same(part)) return i;
+  }
+  return std::nullopt;
 }
 
 }  // namespace orvalen

@@ -4,6 +4,8 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <cstddef>
+#include <optional>
 
 #include "view/session.h"
 
@@ -20,5 +22,14 @@ inline constexpr int MaxNamedFaults = 10;
 // when every file was read whole. session is unchanged when there are
 // faults.
 QStringList readBodyFiles(const QCommandLineParser& parser, SkySession& session);
+
+// The index in set of the body typed names, as a person types it: any case,
+// spaces around ignored; the name as the element file writes it ("1P/Halley",
+// "C/1995 O1 (Hale-Bopp)", "(1) Ceres"), or a part of it that names the body
+// alone (its designation "1P", "C/1995 O1", "(1)" or "1", its name "Halley",
+// "Hale-Bopp", "Ceres"), or the file's packed designation ("0001P",
+// "CK95O010", "00001"). A whole name comes before a part, and of bodies named
+// alike the first in the set. None when no body is so named.
+std::optional<std::size_t> smallBodyNamed(const QString& typed, const SmallBodySet& set);
 
 }  // namespace orvalen

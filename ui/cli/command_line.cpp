@@ -149,25 +149,6 @@ std::optional<QString> readRenderOptions(const QCommandLineParser& parser, Rende
     }
     session.HiddenGroups = hiddenGroups;
   }
-  if (parser.isSet("centre")) {
-    if (const std::optional<QString> error = readCentre(parser.value("centre"), session))
-      return error;
-  }
-  if (parser.isSet("trails")) {
-    // N, or N,BODY for the one planet's trail.
-    const QString text = parser.value("trails");
-    const QStringList parts = text.split(',');
-    const std::optional<int64_t> steps =
-        parts.size() <= 2 ? wholeNumberIn(parts[0], 0, MostTrailSteps, 5) : std::nullopt;
-    std::optional<BodyId> body;
-    if (parts.size() == 2) {
-      for (std::size_t i = 0; i < PlanetKeys.size(); ++i)
-        if (parts[1] == QLatin1String(PlanetKeys[i])) body = PlanetBody(static_cast<int>(i));
-    }
-    if (!steps || (parts.size() == 2 && !body))
-      return QStringLiteral("bad trails '%1' (a whole number 0..10000, or N,PLANET)").arg(text);
-    session.Trails = {static_cast<int32_t>(*steps), body};
-  }
   if (parser.isSet("scale")) {
     const QString text = parser.value("scale");
     if (text != QLatin1String("1") && text != QLatin1String("2"))
@@ -178,6 +159,31 @@ std::optional<QString> readRenderOptions(const QCommandLineParser& parser, Rende
   // An empty list shows none.
   if (parser.isSet("planets"))
     return readPlanetList(parser.value("planets"), /*emptyIsNone=*/true, session.Bodies);
+  return std::nullopt;
+}
+
+// --centre and --trails, read after --bodies into session, whose comets and
+// minor planets they may name; the message of the first bad value, or
+// nothing.
+std::optional<QString> readCentreAndTrails(const QCommandLineParser& parser, SkySession& session) {
+  if (parser.isSet("centre")) {
+    if (const std::optional<QString> error = readCentre(parser.value("centre"), session))
+      return error;
+  }
+  if (parser.isSet("trails")) {
+    // N, or N,BODY for one body's trail (a small body's name may hold commas).
+    const QString text = parser.value("trails");
+    const qsizetype comma = text.indexOf(',');
+    const std::optional<int64_t> steps = wholeNumberIn(text.left(comma), 0, MostTrailSteps, 5);
+    std::optional<BodyId> body;
+    if (comma >= 0) body = bodyNamed(text.mid(comma + 1), session, /*sunToo=*/false);
+    if (!steps || (comma >= 0 && !body))
+      return QStringLiteral(
+                 "bad trails '%1' (a whole number 0..10000, or N,BODY: a planet or a body of "
+                 "--bodies)")
+          .arg(text);
+    session.Trails = {static_cast<int32_t>(*steps), body};
+  }
   return std::nullopt;
 }
 
@@ -218,12 +224,14 @@ QList<QCommandLineOption> options() {
                              "en (default), pl, de or fr"),
               "CODE"},
              {"centre",
-              QStringLiteral("the body at the scene's centre: sun (default) or a planet's name, "
-                             "e.g. earth, as the menu item Centre on"),
+              QStringLiteral("the body at the scene's centre, as the menu item Centre on: sun "
+                             "(default), a planet's name (earth) or a body of --bodies by its "
+                             "name or designation (halley)"),
               "BODY"},
              {"trails",
-              QStringLiteral("the trails of the planets over the last N steps, 0 (none, default) "
-                             "to 10000, as the menu item Trails; N,PLANET for one planet's alone"),
+              QStringLiteral("the trails of the planets and of the bodies of --bodies over the "
+                             "last N steps, 0 (none, default) to 10000, as the menu item Trails; "
+                             "N,BODY for one body's alone (a planet or a body of --bodies)"),
               "N"},
              {"modern", QStringLiteral("positions from modern theories, as the menu item Modern "
                                        "positions (default: the fixed 1997 orbits)")},
@@ -388,6 +396,8 @@ CommandLineRequest parseCommandLine(const QStringList& arguments) {
       if (const std::optional<QString> error = readVideoOptions(parser, request))
         return UsageError{*error};
       if (auto faults = readBodies(request.session)) return *faults;
+      if (const std::optional<QString> error = readCentreAndTrails(parser, request.session))
+        return UsageError{*error};
       return request;
     }
     case Command::Render: {
@@ -402,6 +412,8 @@ CommandLineRequest parseCommandLine(const QStringList& arguments) {
             QStringLiteral("unknown picture type '%1' (the name ends in .png, .jpg or .jpeg)")
                 .arg(request.file)};
       if (auto faults = readBodies(request.session)) return *faults;
+      if (const std::optional<QString> error = readCentreAndTrails(parser, request.session))
+        return UsageError{*error};
       return request;
     }
     case Command::Table: {

@@ -7,7 +7,9 @@
 #include <array>
 #include <initializer_list>
 
+#include "ui/cli/body_files.h"
 #include "ui/widgets/planet_keys.h"
+#include "view/small_body_set.h"
 
 namespace orvalen {
 namespace {
@@ -201,20 +203,24 @@ std::optional<QString> readStep(const QString& text, SkySession& session) {
   return std::nullopt;
 }
 
+std::optional<BodyId> bodyNamed(const QString& text, const SkySession& session, bool sunToo) {
+  if (sunToo && text == QLatin1String("sun")) return SunBody();
+  for (std::size_t i = 0; i < PlanetKeys.size(); ++i)
+    if (text == QLatin1String(PlanetKeys[i])) return PlanetBody(static_cast<int>(i));
+  if (session.SmallBodies)
+    if (const std::optional<std::size_t> index = smallBodyNamed(text, *session.SmallBodies))
+      return SmallBodyId(*index);
+  return std::nullopt;
+}
+
 std::optional<QString> readCentre(const QString& text, SkySession& session) {
-  if (text == QLatin1String("sun")) {
-    session.Centre = SunBody();
+  if (const std::optional<BodyId> body = bodyNamed(text, session, /*sunToo=*/true)) {
+    session.Centre = *body;
     return std::nullopt;
   }
-  for (std::size_t i = 0; i < PlanetKeys.size(); ++i) {
-    if (text == QLatin1String(PlanetKeys[i])) {
-      session.Centre = PlanetBody(static_cast<int>(i));
-      return std::nullopt;
-    }
-  }
   return QStringLiteral(
-             "unknown centre '%1' (sun or a planet: mercury, venus, earth, mars, "
-             "jupiter, saturn, uranus, neptune, pluto)")
+             "unknown centre '%1' (sun, a planet: mercury, venus, earth, mars, "
+             "jupiter, saturn, uranus, neptune, pluto, or a body of --bodies)")
       .arg(text);
 }
 

@@ -67,8 +67,14 @@ std::optional<QString> readPlanetList(const QString& text, bool emptyIsNone, Bod
 // of a bad one, or nothing.
 std::optional<QString> readStep(const QString& text, SkySession& session);
 
-// The body at the centre, sun or a planet's name in lower case, into
-// session.Centre; the message of a bad one, or nothing.
+// A body the command line names, for --centre and --trails: sun (where
+// sunToo), a planet's name in lower case, or a comet or minor planet of
+// session's set as a person types it (smallBodyNamed, body_files.h). None
+// for any other text.
+std::optional<BodyId> bodyNamed(const QString& text, const SkySession& session, bool sunToo);
+
+// The body at the centre (bodyNamed, the Sun too) into session.Centre; the
+// message of a bad one, or nothing. Read after --bodies.
 std::optional<QString> readCentre(const QString& text, SkySession& session);
 
 }  // namespace orvalen

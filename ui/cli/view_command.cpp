@@ -3,14 +3,33 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <array>
+#include <optional>
 
 #include "ui/cli/display_items.h"
 #include "ui/widgets/group_names.h"
 #include "ui/widgets/minute_text.h"
 #include "ui/widgets/planet_keys.h"
+#include "ui/widgets/utf8_text.h"
 #include "view/small_body_set.h"
 
 namespace orvalen {
+namespace {
+
+// How --centre and --trails name body: a planet by its key, a comet or
+// minor planet by its name as its file writes it; none for one the command
+// cannot draw (pasted lines have no file) or the set lacks.
+std::optional<QString> commandName(const SkySession& session, const BodyId& body) {
+  if (IsPlanet(body)) return QString::fromLatin1(PlanetKeys[static_cast<std::size_t>(body.Index)]);
+  const SmallBody* small = SmallBodyOf(session, body);
+  if (!small) return std::nullopt;
+  const SmallBodySet& set = *session.SmallBodies;
+  const std::size_t index = static_cast<std::size_t>(body.Index);
+  if (set.Sources[set.SourceOf[index]].empty()) return std::nullopt;
+  return utf8Text(small->Name);
+}
+
+}  // namespace
+
 QStringList viewCommandArguments(const SkySession& session, const QString& file, int scale,
                                  Language language) {
   const SkySession defaults;
@@ -51,14 +70,13 @@ QStringList viewCommandArguments(const SkySession& session, const QString& file,
               << QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
   }
   if (session.Positions == PositionModel::Modern) arguments << QStringLiteral("--modern");
-  if (IsPlanet(session.Centre))
-    arguments << QStringLiteral("--centre")
-              << QString::fromLatin1(PlanetKeys[static_cast<std::size_t>(session.Centre.Index)]);
+  if (const std::optional<QString> centre = commandName(session, session.Centre))
+    arguments << QStringLiteral("--centre") << *centre;
   if (session.Trails.Steps != defaults.Trails.Steps) {
     QString trails = QString::number(session.Trails.Steps);
-    if (session.Trails.Body && IsPlanet(*session.Trails.Body))
-      trails +=
-          ',' + QLatin1String(PlanetKeys[static_cast<std::size_t>(session.Trails.Body->Index)]);
+    if (session.Trails.Body)
+      if (const std::optional<QString> body = commandName(session, *session.Trails.Body))
+        trails += ',' + *body;
     arguments << QStringLiteral("--trails") << trails;
   }
   // The trails' step, and the mark of a clock run backwards.

@@ -20,7 +20,10 @@ namespace orvalen {
 // names); --modern for the modern positions; --scale 2 at scale 2 (nothing
 // at 1); --bodies with each file the shown comets and minor planets came
 // from (ShownSources: the command line shows and follows every body of a
-// file; lines pasted in have no file and are left out). The clock and the
+// file; lines pasted in have no file and are left out); --centre and
+// --trails where they differ from the defaults, a comet or minor planet by
+// its name (left out for one of pasted lines); --step where the trails are
+// on and the step is not the day's, or the clock runs backwards. The clock and the
 // shown instant are not read. With no planet shown, --planets is an empty
 // list.
 QStringList viewCommandArguments(const SkySession& session, const QString& file, int scale,

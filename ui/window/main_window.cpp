@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -42,6 +43,7 @@
 #include "ui/scene/scene_panel.h"
 #include "ui/table/planet_table_window.h"
 #include "ui/widgets/arrow_key_scroll_bar.h"
+#include "ui/widgets/body_names.h"
 #include "ui/widgets/clickable_label.h"
 #include "ui/widgets/minute_text.h"
 #include "ui/widgets/planet_keys.h"
@@ -302,35 +304,24 @@ void MainWindow::buildMenu() {
   planetTableAction_ = program->addAction("Planet table");
   planetTableAction_->setObjectName("planetTableAction");
   planetTableAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  // The body at the scene's centre: the Sun, as always, or a planet.
-  QMenu* centreMenu = program->addMenu("Centre on");
-  centreMenu->setObjectName("centreMenu");
-  auto* centres = new QActionGroup(this);
-  const auto addCentre = [&](const QString& name, const QByteArray& key, BodyId body) {
-    QAction* action = centreMenu->addAction(name);
-    action->setObjectName("centreOn" + key + "Action");
-    action->setCheckable(true);
-    action->setChecked(body == session_.Centre);
-    centres->addAction(action);
-    connect(action, &QAction::triggered, this, [this, body] {
-      session_.Centre = body;
-      redrawScene();
-    });
-    centreActions_.push_back(action);
-  };
-  addCentre("Sun", "Sun", SunBody());
+  // The body at the scene's centre: the Sun, as always, a planet, or a
+  // followed comet or minor planet (added by showFollowedInMenus).
+  centreMenu_ = program->addMenu("Centre on");
+  centreMenu_->setObjectName("centreMenu");
+  centres_ = new QActionGroup(this);
+  addCentreAction("Sun", "centreOnSunAction", SunBody());
   for (int i = 0; i < PlanetCount; ++i) {
     QByteArray key = PlanetKeys[static_cast<std::size_t>(i)];
     key[0] = static_cast<char>(std::toupper(key[0]));
-    addCentre(englishPlanetName(i), key, PlanetBody(i));
+    addCentreAction(englishPlanetName(i), "centreOn" + key + "Action", PlanetBody(i));
   }
   // The trails: off at start; 50, 200 or 1000 steps; every body or one.
-  QMenu* trailsMenu = program->addMenu("Trails");
-  trailsMenu->setObjectName("trailsMenu");
+  trailsMenu_ = program->addMenu("Trails");
+  trailsMenu_->setObjectName("trailsMenu");
   auto* lengths = new QActionGroup(this);
   for (const int steps : {0, 50, 200, 1000}) {
-    QAction* action = trailsMenu->addAction(steps == 0 ? QStringLiteral("Off")
-                                                       : QStringLiteral("%1 steps").arg(steps));
+    QAction* action = trailsMenu_->addAction(steps == 0 ? QStringLiteral("Off")
+                                                        : QStringLiteral("%1 steps").arg(steps));
     action->setObjectName(steps == 0 ? QByteArray("trailsOffAction")
                                      : "trails" + QByteArray::number(steps) + "Action");
     action->setCheckable(true);
@@ -343,25 +334,13 @@ void MainWindow::buildMenu() {
     });
     trailLengthActions_.push_back(action);
   }
-  trailsMenu->addSeparator();
-  auto* trailBodies = new QActionGroup(this);
-  const auto addTrailBody = [&](const QString& name, const QByteArray& key,
-                                std::optional<BodyId> body) {
-    QAction* action = trailsMenu->addAction(name);
-    action->setObjectName("trails" + key + "Action");
-    action->setCheckable(true);
-    action->setChecked(body == session_.Trails.Body);
-    trailBodies->addAction(action);
-    connect(action, &QAction::triggered, this, [this, body] {
-      session_.Trails.Body = body;
-      redrawScene();
-    });
-  };
-  addTrailBody("All bodies", "AllBodies", std::nullopt);
+  trailsMenu_->addSeparator();
+  trailBodies_ = new QActionGroup(this);
+  addTrailBodyAction("All bodies", "trailsAllBodiesAction", std::nullopt);
   for (int i = 0; i < PlanetCount; ++i) {
     QByteArray key = PlanetKeys[static_cast<std::size_t>(i)];
     key[0] = static_cast<char>(std::toupper(key[0]));
-    addTrailBody(englishPlanetName(i), key, PlanetBody(i));
+    addTrailBodyAction(englishPlanetName(i), "trails" + key + "Action", PlanetBody(i));
   }
   // The clock's direction: back in time while checked.
   runBackwardsAction_ = program->addAction("Run backwards");
@@ -412,6 +391,70 @@ void MainWindow::buildMenu() {
   connect(savePictureAction_, &QAction::triggered, this, &MainWindow::savePicture);
   connect(copyPictureAction_, &QAction::triggered, this, &MainWindow::copyPicture);
   connect(planetTableAction_, &QAction::triggered, this, &MainWindow::showPlanetTable);
+}
+
+QAction* MainWindow::addCentreAction(const QString& name, const QByteArray& objectName,
+                                     BodyId body) {
+  QAction* action = centreMenu_->addAction(name);
+  action->setObjectName(objectName);
+  action->setCheckable(true);
+  action->setChecked(body == session_.Centre);
+  centres_->addAction(action);
+  connect(action, &QAction::triggered, this, [this, body] {
+    session_.Centre = body;
+    redrawScene();
+  });
+  centreActions_.push_back(action);
+  return action;
+}
+
+QAction* MainWindow::addTrailBodyAction(const QString& name, const QByteArray& objectName,
+                                        std::optional<BodyId> body) {
+  QAction* action = trailsMenu_->addAction(name);
+  action->setObjectName(objectName);
+  action->setCheckable(true);
+  action->setChecked(body == session_.Trails.Body);
+  trailBodies_->addAction(action);
+  connect(action, &QAction::triggered, this, [this, body] {
+    session_.Trails.Body = body;
+    redrawScene();
+  });
+  trailBodyActions_.push_back(action);
+  return action;
+}
+
+void MainWindow::showFollowedInMenus() {
+  // The followed small bodies' entries made afresh: their ids are their
+  // places in the set, which a removal changes.
+  for (QAction* action : followedActions_) {
+    std::erase(centreActions_, action);
+    std::erase(trailBodyActions_, action);
+    delete action;
+  }
+  followedActions_.clear();
+  const BodyNames names(session_.SmallBodies);
+  bool first = true;
+  for (const BodyId& body : session_.Bodies) {
+    if (!names.smallBody(body)) continue;
+    if (first) {
+      followedActions_.push_back(centreMenu_->addSeparator());
+      followedActions_.push_back(trailsMenu_->addSeparator());
+      first = false;
+    }
+    followedActions_.push_back(
+        addCentreAction(names.english(body), "centreOnSmallBodyAction", body));
+    followedActions_.push_back(
+        addTrailBodyAction(names.english(body), "trailsSmallBodyAction", body));
+  }
+  // Where the session's centre or trail went back to the Sun or to every
+  // body, the menus say so.
+  for (QAction* action : centreActions_)
+    if (action->objectName() == QLatin1String("centreOnSunAction") &&
+        session_.Centre == SunBody())
+      action->setChecked(true);
+  if (!session_.Trails.Body)
+    for (QAction* action : trailBodyActions_)
+      if (action->objectName() == QLatin1String("trailsAllBodiesAction")) action->setChecked(true);
 }
 
 void MainWindow::buildTimers() {
@@ -730,6 +773,7 @@ SmallBodiesWindow* MainWindow::smallBodiesWindow() {
 
 void MainWindow::changeSmallBodies(const std::function<void(SkySession&)>& edit) {
   edit(session_);
+  showFollowedInMenus();
   // The instant stays the one shown: a running clock takes its next step as
   // it would.
   if (session_.ClockRunning)

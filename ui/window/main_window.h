@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "lang/languages.h"
@@ -21,6 +22,7 @@
 #include "view/session.h"
 
 class QAction;
+class QActionGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -156,6 +158,14 @@ class MainWindow : public QMainWindow {
   void buildSimulation(QWidget* client);
   void buildBottomLeft(QWidget* client);
   void buildMenu();
+  // An entry of Centre on for body, checked where the session's centre is
+  // body; an entry of the trails' body (none: every body), likewise.
+  QAction* addCentreAction(const QString& name, const QByteArray& objectName, BodyId body);
+  QAction* addTrailBodyAction(const QString& name, const QByteArray& objectName,
+                              std::optional<BodyId> body);
+  // The followed comets and minor planets in Centre on and Trails, by name,
+  // after the planets; the checks as the session's centre and trail stand.
+  void showFollowedInMenus();
   void buildTimers();
 
   // The rotation bars where the opening animation starts, and its timer.
@@ -231,12 +241,19 @@ class MainWindow : public QMainWindow {
   QAction *languageAction_, *modernPositionsAction_, *exitAction_, *aboutAction_;
   QAction *savePictureAction_, *copyPictureAction_, *planetTableAction_;
   QAction* runBackwardsAction_;
-  std::vector<QAction*> centreActions_;       // Centre on: the Sun, then Mercury .. Pluto
+  QMenu *centreMenu_, *trailsMenu_;
+  QActionGroup *centres_, *trailBodies_;
+  // Centre on: the Sun, Mercury .. Pluto, then the followed small bodies.
+  std::vector<QAction*> centreActions_;
   std::vector<QAction*> trailLengthActions_;  // Trails: off, 50, 200, 1000 steps
   QAction* fullScreenAction_;
   QMenu* fullScreenOnMenu_;
   FullScreenWindow* fullScreen_ = nullptr;  // while the scene is full screen
   QPointer<QWidget> focusBeforeFullScreen_;
+  // Trails: all bodies, Mercury .. Pluto, then the followed small bodies.
+  std::vector<QAction*> trailBodyActions_;
+  // The followed small bodies' entries of both menus, with their separators.
+  std::vector<QAction*> followedActions_;
 };
 
 }  // namespace orvalen
