@@ -855,6 +855,10 @@ Elongation: %5 %6</translation>
         <source>; the clock runs backwards</source>
         <translation>; die Uhr läuft rückwärts</translation>
     </message>
+    <message>
+        <source>; seen from %1 at the centre</source>
+        <translation>; in der Mitte: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvalen::ScenePicture</name>

@@ -855,6 +855,10 @@ Temps de lumière : %4
         <source>; the clock runs backwards</source>
         <translation> ; l’horloge tourne à rebours</translation>
     </message>
+    <message>
+        <source>; seen from %1 at the centre</source>
+        <translation> ; au centre : %1</translation>
+    </message>
 </context>
 <context>
     <name>orvalen::ScenePicture</name>

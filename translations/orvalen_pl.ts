@@ -855,6 +855,10 @@ Elongacja: %5 %6</translation>
         <source>; the clock runs backwards</source>
         <translation>; zegar biegnie wstecz</translation>
     </message>
+    <message>
+        <source>; seen from %1 at the centre</source>
+        <translation>; w środku: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvalen::ScenePicture</name>

@@ -474,6 +474,32 @@ TEST_F(AccessibilityTest, OtherWindowsAndTheSceneSpeakTheWindowsLanguage) {
   }
 }
 
+// A scene centred on another body than the Sun says which, in the window's
+// language, and says nothing of a centre about the Sun.
+TEST_F(AccessibilityTest, TheScenesDescriptionNamesTheCentre) {
+  const auto description = [this] {
+    return accessible(find("scenePanel"))->text(QAccessible::Description).toStdString();
+  };
+  EXPECT_EQ(description().find("centre"), std::string::npos) << description();
+  find<QAction>("centreOnEarthAction")->trigger();
+  EXPECT_TRUE(description().ends_with("; seen from Earth at the centre")) << description();
+  const struct {
+    Language language;
+    const char* centre;
+  } cases[] = {{Language::Polish, "; w \u015brodku: Ziemia"},
+               {Language::German, "; in der Mitte: Erde"},
+               {Language::French, " ; au centre\u00a0: Terre"}};
+  for (const auto& c : cases) {
+    chooseLanguage(c.language);
+    QCoreApplication::processEvents();  // the translation's LanguageChange
+    EXPECT_TRUE(description().ends_with(c.centre)) << description();
+  }
+  find<QAction>("centreOnMarsAction")->trigger();
+  EXPECT_TRUE(description().ends_with(" ; au centre\u00a0: Mars")) << description();
+  find<QAction>("centreOnSunAction")->trigger();
+  EXPECT_EQ(description().find("centre"), std::string::npos) << description();
+}
+
 // Opened again, the planet table has the focus on the table, wherever it
 // was when the window was closed.
 TEST_F(AccessibilityTest, ReopenedTheTableHasTheFocusOnTheTable) {

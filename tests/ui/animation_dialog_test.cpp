@@ -9,6 +9,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSpinBox>
@@ -192,6 +193,49 @@ TEST_F(AnimationDialogTest, PngFolderHoldsTheRenderedPicturesOfEachStep) {
   const auto* progress = find<QProgressBar>("exportProgress", dialog);
   EXPECT_EQ(progress->value(), 3);
   EXPECT_EQ(progress->maximum(), 3);
+}
+
+// The frames carry the window's centre and trails, and the direction the
+// dialog offers from the window's clock: frame k at the start less k steps,
+// each trail reaching back from its own frame, the mark of a clock run
+// backwards beside the date line, as --render draws them.
+TEST_F(AnimationDialogTest, FramesCarryTheCentreTheTrailsAndTheDirection) {
+  typeInstant("2020", "10", "13", "0", "0");
+  find<QScrollBar>("zoomBar")->setValue(3);
+  find<QAction>("centreOnEarthAction")->trigger();
+  find<QAction>("trails50Action")->trigger();
+  find<QAction>("trailsMarsAction")->trigger();
+  find<QAction>("runBackwardsAction")->trigger();
+  AnimationDialog* dialog = openDialog();
+  EXPECT_TRUE(find<QCheckBox>("backwardsBox", dialog)->isChecked());
+  typeFrameCount(dialog, 3);
+  const QString target = folder_.filePath("frames");
+  dialogs_.answers = {target};
+  clickIn(dialog, "saveButton");
+  ASSERT_TRUE(runExport(dialog));
+  EXPECT_TRUE(dialogs_.failures.isEmpty()) << dialogs_.failures.join('\n').toStdString();
+  const char* dates[] = {"2020-10-13T00:00", "2020-10-12T00:00", "2020-10-11T00:00"};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(dates[k]);
+    const QByteArray expected =
+        renderedPng({"--date", dates[k], "--zoom", "3", "--centre", "earth", "--trails",
+                     "50,mars", "--step", "-day"},
+                    clock_.now, scratch_.path());
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_TRUE(fileBytes(QDir(target).filePath(
+                    QStringLiteral("frame-%1.png").arg(k + 1, 5, 10, QChar('0')))) == expected);
+  }
+  // Forwards, as the dialog's box is unticked: the start plus k steps.
+  find<QCheckBox>("backwardsBox", dialog)->click();
+  const QString forwards = folder_.filePath("forwards");
+  dialogs_.answers = {forwards};
+  findIn<QLineEdit>(*dialog, "fileField")->clear();
+  clickIn(dialog, "saveButton");
+  ASSERT_TRUE(runExport(dialog));
+  EXPECT_TRUE(fileBytes(QDir(forwards).filePath("frame-00003.png")) ==
+              renderedPng({"--date", "2020-10-15T00:00", "--zoom", "3", "--centre", "earth",
+                           "--trails", "50,mars"},
+                          clock_.now, scratch_.path()));
 }
 
 // An animation saved from the window is the window's scene: each frame

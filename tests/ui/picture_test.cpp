@@ -354,6 +354,28 @@ TEST_F(PictureTest, CopyPutsThePanelAsShownOnTheClipboard) {
   EXPECT_TRUE(dialogs_.offered.isEmpty());
 }
 
+// Save picture and Copy picture carry the centre, the trails and the mark
+// of a clock run backwards, as the panel shows them.
+TEST_F(PictureTest, SaveAndCopyCarryTheCentreTheTrailsAndTheDirection) {
+  const QImage plain = shownScene(*window_);
+  find<QAction>("centreOnEarthAction")->trigger();
+  find<QAction>("trails200Action")->trigger();
+  find<QAction>("trailsMarsAction")->trigger();
+  const QImage forwards = shownScene(*window_);
+  QTest::keyClick(window_.get(), Qt::Key_B, Qt::ControlModifier);  // Run backwards
+  ASSERT_TRUE(window_->session().Backwards);
+  const QImage shown = shownScene(*window_);
+  EXPECT_FALSE(shown == forwards);  // the mark beside the date line
+  EXPECT_FALSE(forwards == plain);
+  const QString answer = folder_.filePath("teaching.png");
+  dialogs_.answers = {answer};
+  pressSave();
+  EXPECT_EQ(loaded(answer), shown);
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown);
+}
+
 class RenderTest : public PictureTest {
  public:
   void set(const char* bar, int value) const { find<QScrollBar>(bar)->setValue(value); }
@@ -409,6 +431,26 @@ const std::vector<RenderCase>& renderCases() {
          r.typeInstant("1950", "6", "1", "0", "0");
          r.set("zoomBar", 20);
          r.choose("modernPositionsAction");
+       }},
+      {"Earth-centred, Mars' trail of 200 days, backwards",
+       {"--date", "2020-10-13T00:00", "--zoom", "3", "--modern", "--centre", "earth", "--trails",
+        "200,mars", "--step", "-day"},
+       [](RenderTest& r) {
+         r.typeInstant("2020", "10", "13", "0", "0");
+         r.set("zoomBar", 3);
+         r.choose("modernPositionsAction");
+         r.choose("centreOnEarthAction");
+         r.choose("trails200Action");
+         r.choose("trailsMarsAction");
+         r.choose("runBackwardsAction");
+       }},
+      {"Venus-centred, every trail of 50 months",
+       {"--centre", "venus", "--trails", "50", "--step", "month", "--show", "distances"},
+       [](RenderTest& r) {
+         r.toggle("monthStepButton");
+         r.toggle("sunDistanceBox");
+         r.choose("centreOnVenusAction");
+         r.choose("trails50Action");
        }},
       {"everything hidden",
        {"--hide", "names,orbits,date,jd", "--rotation", "0,180,0"},

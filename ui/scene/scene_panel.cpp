@@ -304,6 +304,12 @@ void ScenePanel::setSunName(const QString& name) {
   sunLabel_->adjustSize();
 }
 
+void ScenePanel::setCentreName(const QString& name) {
+  if (name == centreName_) return;
+  centreName_ = name;
+  describe();
+}
+
 void ScenePanel::setDateLine(const QString& text) {
   placeDateLine(text);
   describe();
@@ -445,6 +451,7 @@ void ScenePanel::describe() {
       tr("rotation %1, %2, %3; zoom %4").arg(view_[0], view_[1], view_[2]).arg(zoom_);
   QString text = tr("The planets around the Sun at %1, %2; %3")
                      .arg(dateLine_->text(), julianDayLine_->text(), view);
+  if (!centreName_.isEmpty()) text += tr("; seen from %1 at the centre").arg(centreName_);
   if (backwardsMark_ && backwardsMark_->isVisibleTo(this)) text += tr("; the clock runs backwards");
   if (text != accessibleDescription()) setAccessibleDescription(text);
 }

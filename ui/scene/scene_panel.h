@@ -75,6 +75,10 @@ class ScenePanel : public QWidget {
   void setPlanetName(int planet, const QString& name);
   // The name shown beside the Sun where another body stands at the centre.
   void setSunName(const QString& name);
+  // The name of the body at the scene's centre, in the window's language,
+  // of which the scene's description tells; empty for the Sun.
+  void setCentreName(const QString& name);
+  const QString& centreName() const { return centreName_; }
 
   // The instant (UT) and the position model of the frame shown, of which the
   // planet icons' tooltips and descriptions tell. Cheap: the sky is computed
@@ -213,6 +217,7 @@ class ScenePanel : public QWidget {
   ClickableLabel* julianDayLine_ = nullptr;
   QLabel* backwardsMark_ = nullptr;
   QLabel* sunLabel_ = nullptr;  // beside the date line while the clock runs back
+  QString centreName_;          // empty: the Sun at the centre
 };
 
 }  // namespace orvalen

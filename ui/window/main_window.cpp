@@ -568,6 +568,11 @@ void MainWindow::drawShownInstant() {
   xAxisReadout_->setText(QString::fromStdString(frame.XReadout));
   yAxisReadout_->setText(QString::fromStdString(frame.YReadout));
   scenePanel_->setShownSky(session_.Shown.JulianDay, session_.Positions, session_.SmallBodies);
+  // The scene's description names the centre where it is not the Sun.
+  const bool sunCentre = std::none_of(frame.Bodies.begin(), frame.Bodies.end(),
+                                      [](const BodyPlacement& p) { return p.Body == SunBody(); });
+  scenePanel_->setCentreName(
+      sunCentre ? QString() : BodyNames(session_.SmallBodies).translated(session_.Centre));
   scenePanel_->applyFrame(frame);
   if (fullScreen_) fullScreen_->drawSession(session_);
   sessionNotifier_->showFrame(session_);
@@ -647,6 +652,8 @@ void MainWindow::retranslate() {
     scenePanel_->setPlanetName(i, planetName(i));
   }
   scenePanel_->setSunName(sunName());
+  if (!scenePanel_->centreName().isEmpty())
+    scenePanel_->setCentreName(BodyNames(session_.SmallBodies).translated(session_.Centre));
   setText(rotationLabel_, tr("Rotation:"));
   setText(eclipticLabel_, tr("Ecliptic axis"));
   setText(xAxisLabel_, tr("X axis"));
