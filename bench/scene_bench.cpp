@@ -22,7 +22,9 @@
 // BM_FullFrameRunningTrails: BM_FullFrameRunning with 1000-step trails for
 //   the nine planets (the new point of each while the clock runs; goal: at
 //   most 1.5 times BM_FullFrameRunning). BM_FullFrameTrailsAfterJump: the
-//   same trails computed whole at a new date every frame.
+//   same trails computed whole at a new date every frame;
+//   BM_FullFrameTrailsAfterJumpModern the same with the modern positions,
+//   against BM_FullFrameNewInstantModern.
 //
 // BM_SkyTableNewInstantModern: the table of the nine planets seen from the
 //   Earth (SkyTable, modern positions) at a new instant every time: against
@@ -146,11 +148,12 @@ void BM_FullFrameRunningTrails(benchmark::State& state) {
 }
 // A new date every frame with the same trails: every trail computed whole,
 // 9 x 1001 places, as after a jump or a typed date.
-void BM_FullFrameTrailsAfterJump(benchmark::State& state) {
+void TrailsAfterJumps(benchmark::State& state, PositionModel model) {
   ImageCanvas& canvas = Canvas();
   SceneCache cache;
   SkySession session = Everything(4, 0, 90, 90);
   session.Trails.Steps = 1000;
+  session.Positions = model;
   int frames = 0;
   for (auto _ : state) {
     session.Date.Day = 1 + frames++ % 16;
@@ -160,6 +163,13 @@ void BM_FullFrameTrailsAfterJump(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas.Image().constBits());
     benchmark::ClobberMemory();
   }
+}
+void BM_FullFrameTrailsAfterJump(benchmark::State& state) {
+  TrailsAfterJumps(state, PositionModel::FixedOrbits);
+}
+// The same with the modern positions: 9 x 1001 modern places a frame.
+void BM_FullFrameTrailsAfterJumpModern(benchmark::State& state) {
+  TrailsAfterJumps(state, PositionModel::Modern);
 }
 // A new date every frame, from 16 dates that come round again: the positions
 // are computed afresh each time, the 144 distance texts are rendered once.
@@ -259,6 +269,7 @@ BENCHMARK(BM_FullFrameRunning);
 BENCHMARK(BM_FullFrameFiftyBodies);
 BENCHMARK(BM_FullFrameRunningTrails);
 BENCHMARK(BM_FullFrameTrailsAfterJump);
+BENCHMARK(BM_FullFrameTrailsAfterJumpModern);
 BENCHMARK(BM_SkyTableNewInstantModern);
 BENCHMARK(BM_SkyTableSmallBodiesModern);
 BENCHMARK(BM_BackgroundCopy2x);
@@ -326,6 +337,10 @@ int main(int argc, char** argv) {
   orvalen::PrintRatio(reporter, "BM_FullFrameNewInstant", "BM_BackgroundCopy", 0);
   orvalen::PrintRatio(reporter, "BM_FullFrameRunning", "BM_BackgroundCopy", 0);
   orvalen::PrintRatio(reporter, "BM_FullFrameNewInstantModern", "BM_FullFrameNewInstant", 0);
+  orvalen::PrintRatio(reporter, "BM_FullFrameRunningTrails", "BM_FullFrameRunning", 1.5);
+  orvalen::PrintRatio(reporter, "BM_FullFrameTrailsAfterJump", "BM_FullFrameRunning", 0);
+  orvalen::PrintRatio(reporter, "BM_FullFrameTrailsAfterJumpModern", "BM_FullFrameNewInstantModern",
+                      0);
   orvalen::PrintRatio(reporter, "BM_SkyTableNewInstantModern", "BM_FullFrameNewInstantModern", 0.3);
   orvalen::PrintRatio(reporter, "BM_SkyTableSmallBodiesModern", "BM_SkyTableNewInstantModern", 1.5);
   orvalen::PrintRatio(reporter, "BM_FullFrameFiftyBodies", "BM_FullFrame", 1.5);

@@ -270,23 +270,40 @@ void ImageCanvas::LineTo(const SurfacePoint& p) {
 
 void ImageCanvas::Polyline(std::span<const SurfacePoint> points) {
   if (points.empty()) return;
-  ScenePoint from = Device(points.front());
+  // The image's pixels, taken once for the whole line (nothing copies the
+  // image while it is drawn).
+  uint32_t* bits = reinterpret_cast<uint32_t*>(image_.bits());
+  const ptrdiff_t stride = image_.bytesPerLine() / 4;
+  const bool whole = ratio_ == 1;  // a scene pixel is a device pixel
+  ScenePoint from = whole ? points.front().Pixel : Device(points.front());
   for (const SurfacePoint& p : points.subspan(1)) {
-    const ScenePoint to = Device(p);
-    // A line of no length paints nothing.
+    const ScenePoint to = whole ? p.Pixel : Device(p);
+    // A line of no length paints nothing; nor does one whose ends lie
+    // beyond the same edge of the surface.
     if (to == from) continue;
-    DrawLine(from, to);
+    if (!((from.x < 0 && to.x < 0) || (from.y < 0 && to.y < 0) ||
+          (from.x >= size_ && to.x >= size_) || (from.y >= size_ && to.y >= size_)))
+      DrawLine(bits, stride, from, to);
     from = to;
   }
   current_ = points.back();
 }
 
 void ImageCanvas::DrawLine(ScenePoint from, ScenePoint to) {
+  DrawLine(reinterpret_cast<uint32_t*>(image_.bits()), image_.bytesPerLine() / 4, from, to);
+}
+
+void ImageCanvas::DrawLine(uint32_t* bits, ptrdiff_t stride, ScenePoint from, ScenePoint to) {
   const LineRun run = ClipLine(from, to, size_, size_);
   if (run.Count == 0) return;
   const int64_t top = std::min(from.y, to.y);
   const int64_t bottom = int64_t{std::max(from.y, to.y)} + 1;
-  FetchPendingRows(top, bottom);
+  // Most lines are short and their rows fetched already: a look at the
+  // rows' word before the call.
+  if (top < 0 || bottom > size_ || top / WordBits != (bottom - 1) / WordBits ||
+      (pending_[static_cast<std::size_t>(top / WordBits)] >> (top % WordBits) &
+       (bottom - top == WordBits ? ~uint64_t{0} : (uint64_t{1} << (bottom - top)) - 1)) != 0)
+    FetchPendingRows(top, bottom);
   // Kept, so that the next frame puts the picture back under this line
   // alone; past a share of the surface its rows are copied whole instead.
   if (drawnLinePixels_ + run.Count <= int64_t{size_} * size_ / 16) {
@@ -297,8 +314,7 @@ void ImageCanvas::DrawLine(ScenePoint from, ScenePoint to) {
     MarkWritten(top, bottom);
   }
 
-  const ptrdiff_t stride = image_.bytesPerLine() / 4;
-  uint32_t* pixel = reinterpret_cast<uint32_t*>(image_.bits()) + run.Y * stride + run.X;
+  uint32_t* pixel = bits + run.Y * stride + run.X;
   const ptrdiff_t majorStep = run.MajorStepX + run.MajorStepY * stride;
   const ptrdiff_t minorStep = run.MinorStepX + run.MinorStepY * stride;
   const uint32_t pen = pen_;

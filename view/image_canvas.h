@@ -16,6 +16,7 @@
 #include <QSize>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -121,6 +122,8 @@ class ImageCanvas : public Canvas {
   // The device pixel of p: nearest centre, ties to even, saturating.
   ScenePoint Device(const SurfacePoint& p) const;
   void DrawLine(ScenePoint from, ScenePoint to);
+  // The same on the image's pixels bits, stride pixels a row.
+  void DrawLine(uint32_t* bits, ptrdiff_t stride, ScenePoint from, ScenePoint to);
   void FillPolygon(std::span<const ScenePoint> corners);
   void DrawText(ScenePoint corner, std::string_view text);
 

@@ -117,6 +117,7 @@ constexpr std::size_t TrailBands = 16;
 // points kept in cache are the points computed afresh.
 void DrawTrails(Canvas& canvas, const SkySession& session, const Projection& around,
                 SceneCache& cache) {
+  const ViewState& frame = around.View();
   const int64_t steps = std::clamp<int64_t>(session.Trails.Steps, 0, MostTrailSteps);
   if (steps == 0) return;
   ClockCount count = session.Shown.Clock;
@@ -144,18 +145,20 @@ void DrawTrails(Canvas& canvas, const SkySession& session, const Projection& aro
                        .Body = body,
                        .BodyOrbit = orbit,
                        .CentreOrbit = centreOrbit};
-    const std::deque<TrailPoint>& points =
-        cache.Trails().Points(key, count.Steps, steps + 1, [&](int64_t m) {
+    cache.Trails().Points(key, count.Steps, steps + 1, [&](int64_t m) {
           const double julianDay = ClockInstant({count.StartJulianDay, m, count.Step});
           TrailPoint p, c;
           HeliocentricPlaceAt(session, body, julianDay, p);
           HeliocentricPlaceAt(session, session.Centre, julianDay, c);
           return TrailPoint{p.X - c.X, p.Y - c.Y, p.Z - c.Z};
         });
-    // Newest first, in bands of one colour each, fading.
-    projected.clear();
-    for (auto p = points.rbegin(); p != points.rend(); ++p)
-      projected.emplace_back(around.Offset(p->X, p->Y, p->Z));
+    // Newest first, in bands of one colour each, fading; each point
+    // projected once while the view stays the same.
+    const std::deque<SurfacePoint>& onSurface =
+        cache.Trails().Projected(key, frame, [&around](const TrailPoint& p) {
+          return SurfacePoint(around.Offset(p.X, p.Y, p.Z));
+        });
+    projected.assign(onSurface.rbegin(), onSurface.rend());
     const std::size_t segments = projected.size() - 1;
     const std::size_t bands = std::min<std::size_t>(TrailBands, segments);
     for (std::size_t band = 0; band < bands; ++band) {

@@ -30,22 +30,27 @@ bool TrailCache::SameKey(const TrailKey& a, const TrailKey& b) {
          SameOrbit(a.CentreOrbit, b.CentreOrbit);
 }
 
-const std::deque<TrailPoint>& TrailCache::Points(const TrailKey& key, int64_t last, int64_t count,
-                                                 const Compute& compute) {
+TrailCache::Slot& TrailCache::SlotFor(const TrailKey& key) {
   auto slot = std::find_if(slots_.begin(), slots_.end(),
                            [&](const Slot& s) { return s.Key.Body == key.Body; });
-  if (slot == slots_.end()) {
-    Slot fresh;
-    fresh.Key = key;
-    slots_.push_back(std::move(fresh));
-    slot = slots_.end() - 1;
-  }
+  if (slot != slots_.end()) return *slot;
+  Slot fresh;
+  fresh.Key = key;
+  slots_.push_back(std::move(fresh));
+  return slots_.back();
+}
+
+const std::deque<TrailPoint>& TrailCache::Points(const TrailKey& key, int64_t last, int64_t count,
+                                                 const Compute& compute) {
+  Slot* slot = &SlotFor(key);
   const int64_t first = last - count + 1;
   const int64_t keptEnd = slot->First + static_cast<int64_t>(slot->Kept.size());
   // Another key, or no step in common: everything afresh.
   if (!SameKey(slot->Key, key) || slot->Kept.empty() || first >= keptEnd || last < slot->First) {
     slot->Key = key;
     slot->Kept.clear();
+    slot->ProjectionValid = false;
+    slot->ProjectedPoints.clear();
     slot->First = first;
     for (int64_t m = first; m <= last; ++m) slot->Kept.push_back(compute(m));
     computed_ += count;
@@ -67,6 +72,38 @@ const std::deque<TrailPoint>& TrailCache::Points(const TrailKey& key, int64_t la
     }
   }
   return slot->Kept;
+}
+
+const std::deque<SurfacePoint>& TrailCache::Projected(const TrailKey& key, const ViewState& view,
+                                                      const Project& project) {
+  Slot& slot = SlotFor(key);
+  std::deque<SurfacePoint>& projected = slot.ProjectedPoints;
+  const int64_t keptEnd = slot.First + static_cast<int64_t>(slot.Kept.size());
+  const auto projectedEnd = [&] {
+    return slot.ProjectedFirst + static_cast<int64_t>(projected.size());
+  };
+  const auto kept = [&](int64_t step) {
+    ++projectedCount_;
+    return project(slot.Kept[static_cast<std::size_t>(step - slot.First)]);
+  };
+  if (!slot.ProjectionValid || slot.ProjectedView != view || !SameKey(slot.Key, key) ||
+      projectedEnd() <= slot.First || slot.ProjectedFirst >= keptEnd) {
+    projected.clear();
+    slot.ProjectedFirst = slot.First;
+  }
+  slot.ProjectionValid = true;
+  slot.ProjectedView = view;
+  // Drop what lies outside the kept steps, project what is missing at
+  // either end.
+  while (!projected.empty() && slot.ProjectedFirst < slot.First) {
+    projected.pop_front();
+    ++slot.ProjectedFirst;
+  }
+  while (!projected.empty() && projectedEnd() > keptEnd) projected.pop_back();
+  if (projected.empty()) slot.ProjectedFirst = slot.First;
+  while (slot.ProjectedFirst > slot.First) projected.push_front(kept(--slot.ProjectedFirst));
+  while (projectedEnd() < keptEnd) projected.push_back(kept(projectedEnd()));
+  return projected;
 }
 
 }  // namespace orvalen

@@ -12,6 +12,8 @@
 #include "ephemeris/body.h"
 #include "ephemeris/position_model.h"
 #include "ephemeris/small_body.h"
+#include "view/canvas.h"
+#include "view/projection.h"
 #include "view/session.h"
 
 namespace orvalen {
@@ -53,19 +55,38 @@ class TrailCache {
   const std::deque<TrailPoint>& Points(const TrailKey& key, int64_t last, int64_t count,
                                        const Compute& compute);
 
+  // project(p): where point p falls on the surface under view.
+  using Project = std::function<SurfacePoint(const TrailPoint&)>;
+
+  // The points Points last handed out for key, each projected by project
+  // (oldest first): a point is projected once while the view stays view
+  // and its step is kept. Call it after Points with the same key.
+  const std::deque<SurfacePoint>& Projected(const TrailKey& key, const ViewState& view,
+                                            const Project& project);
+
   // How many points were computed, in all: for the tests and benchmarks.
   int64_t Computed() const { return computed_; }
+  // How many points were projected, in all.
+  int64_t ProjectedCount() const { return projectedCount_; }
 
  private:
   struct Slot {
     TrailKey Key;
     int64_t First = 0;            // the step of Kept.front()
     std::deque<TrailPoint> Kept;  // steps First, First + 1, …
+    // Kept's points projected under ProjectedView, from the step
+    // ProjectedFirst on; none while ProjectionValid is false.
+    bool ProjectionValid = false;
+    ViewState ProjectedView{};
+    int64_t ProjectedFirst = 0;
+    std::deque<SurfacePoint> ProjectedPoints;
   };
+  Slot& SlotFor(const TrailKey& key);
   static bool SameKey(const TrailKey& a, const TrailKey& b);
 
   std::vector<Slot> slots_;  // one per body asked for
   int64_t computed_ = 0;
+  int64_t projectedCount_ = 0;
 };
 
 }  // namespace orvalen

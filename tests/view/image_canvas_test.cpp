@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "tests/support/test_application.h"
@@ -377,6 +378,46 @@ TEST_F(LineClipTest, ClippedLinesPaintWhatTheFullWalkPaints) {
     const std::vector<ScenePoint> walked = WalkedLine(a, b);
     ASSERT_EQ(FormulaLine(a, b), walked) << a << " to " << b;
     ASSERT_EQ(Drawn(canvas_, a, b), walked) << a << " to " << b;
+  }
+}
+
+// Lines with both ends on the surface, as most are, and short ones near
+// its edges.
+TEST_F(LineClipTest, LinesOnTheSurfacePaintTheFullWalk) {
+  std::uniform_int_distribution<int32_t> anywhere(0, Size - 1), step(-6, 6);
+  for (int n = 0; n < 600; ++n) {
+    const ScenePoint a{anywhere(random_), anywhere(random_)};
+    const ScenePoint b = n % 2 == 0 ? ScenePoint{anywhere(random_), anywhere(random_)}
+                                    : ScenePoint{std::clamp(a.x + step(random_), 0, Size - 1),
+                                                 std::clamp(a.y + step(random_), 0, Size - 1)};
+    ASSERT_EQ(Drawn(canvas_, a, b), WalkedLine(a, b)) << a << " to " << b;
+  }
+}
+
+// A polyline paints what its lines one by one paint, on and off the surface,
+// over the rows of a new frame's background copied on demand: short steps,
+// as a trail's, long ones, and steps that stay on a pixel.
+TEST(PolylineTest, PaintsWhatItsLinesPaint) {
+  std::mt19937 random(19970820);
+  std::uniform_int_distribution<int32_t> start(-60, Size + 60), step(-9, 9), far(-800, 1300);
+  for (int n = 0; n < 40; ++n) {
+    std::vector<SurfacePoint> points{ScenePoint{start(random), start(random)}};
+    for (int k = 0; k < 300; ++k) {
+      const ScenePoint last = points.back().Pixel;
+      points.emplace_back(k % 50 == 49 ? ScenePoint{far(random), far(random)}
+                          : k % 7 == 0 ? last
+                                       : ScenePoint{last.x + step(random), last.y + step(random)});
+    }
+    ImageCanvas polyline(Pattern()), lines(Pattern());
+    for (ImageCanvas* canvas : {&polyline, &lines}) {
+      canvas->DrawBackground();
+      canvas->SetPenColor(White);
+    }
+    (void)lines.Image();  // every row copied before anything is drawn
+    polyline.Polyline(points);
+    lines.MoveTo(points.front());
+    for (const SurfacePoint& p : std::span(points).subspan(1)) lines.LineTo(p);
+    ASSERT_EQ(polyline.Image(), lines.Image()) << n;
   }
 }
 

@@ -87,13 +87,18 @@ TEST(TrailTest, RunningComputesOnlyTheNewPointAndDrawsTheFrameAfresh) {
   RecordingCanvas canvas;
   DrawScene(canvas, session, cache);
   EXPECT_EQ(cache.Trails().Computed(), 8 * 1001);
+  EXPECT_EQ(cache.Trails().ProjectedCount(), 8 * 1001);
   session.ClockRunning = true;
-  for (int tick = 0; tick < 3; ++tick) {
+  for (int tick = 0; tick < 6; ++tick) {
+    // A turn of the view between the ticks projects every point again.
+    if (tick == 3) session.View.Ecliptic += 30;
     const int64_t before = cache.Trails().Computed();
+    const int64_t projectedBefore = cache.Trails().ProjectedCount();
     session.Shown = SettleInstant(session);
     RecordingCanvas kept;
     DrawScene(kept, session, cache);
     EXPECT_EQ(cache.Trails().Computed() - before, 8);
+    EXPECT_EQ(cache.Trails().ProjectedCount() - projectedBefore, tick == 3 ? 8 * 1001 : 8);
     RecordingCanvas afresh;
     DrawScene(afresh, session);
     EXPECT_EQ(LineCalls(kept), LineCalls(afresh));
