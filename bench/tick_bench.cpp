@@ -1,5 +1,8 @@
 // One simulation tick, including the repaint of the scene panel, against
-// the background copy measured in the same run.
+// the background copy measured in the same run; and the same tick with a
+// synthetic main belt of 1.4 million minor planets shown, against the tick
+// without it (wall time: the belt's places are worked out on worker threads).
+// Run under taskset -c 0,1 for the figures of a two-core machine.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,7 +11,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <QEventLoop>
+#include <memory>
+
 #include "assets/pictures.h"
+#include "bench/synthetic_belt.h"
+#include "ui/bodies/small_bodies_window.h"
 #include "ui/window/main_window.h"
 #include "view/image_canvas.h"
 
@@ -67,6 +75,47 @@ void Ticks(benchmark::State& state, bool exposed) {
   }
 }
 
+// The bodies of the belt benchmark: the whole catalogue's count.
+constexpr std::size_t BeltBodies = 1400000;
+
+// The window with the belt loaded through Program > Small bodies..., as a
+// person would, the clock running on day steps (the benchmark ticks): one
+// for the whole run, since loading takes seconds.
+std::unique_ptr<orvalen::MainWindow>& BeltWindowHeld() {
+  static std::unique_ptr<orvalen::MainWindow> window;
+  return window;
+}
+
+// Closes the belt's window, if any, before the application ends.
+void BeltWindowEnd() { BeltWindowHeld().reset(); }
+
+orvalen::MainWindow& BeltWindow() {
+  static StillClock clock;
+  static NoLinks links;
+  std::unique_ptr<orvalen::MainWindow>& window = BeltWindowHeld();
+  if (window) return *window;
+  const std::string file = orvalen::SyntheticBeltFile(BeltBodies);
+  window = std::make_unique<orvalen::MainWindow>(clock, links);
+  auto control = [&window](const char* name) { return window->findChild<QObject*>(name); };
+  qobject_cast<QTimer*>(control("introTimer"))->stop();
+  qobject_cast<QTimer*>(control("languagePromptTimer"))->stop();
+  qobject_cast<QScrollBar*>(control("eclipticBar"))->setValue(0);
+  qobject_cast<QScrollBar*>(control("xAxisBar"))->setValue(90);
+  qobject_cast<QScrollBar*>(control("yAxisBar"))->setValue(180);
+  window->show();
+  qobject_cast<QAction*>(control("smallBodiesAction"))->trigger();
+  auto* smallBodies = window->findChild<orvalen::SmallBodiesWindow*>();
+  QEventLoop wait;
+  QObject::connect(smallBodies, &orvalen::SmallBodiesWindow::loadFinished, &wait,
+                   &QEventLoop::quit);
+  smallBodies->loadFile(QString::fromStdString(file));
+  wait.exec();
+  smallBodies->close();
+  qobject_cast<QPushButton*>(control("playButton"))->click();
+  qobject_cast<QTimer*>(control("clockTimer"))->stop();  // the benchmark ticks
+  return *window;
+}
+
 // As it has always been measured: the window shown, its expose event still
 // in the queue, so that the repaint finds it unexposed and paints nothing;
 // the tick is the frame and the panel's widgets.
@@ -78,6 +127,24 @@ BENCHMARK(BM_TickWithRepaint);
 void BM_TickWithExposedRepaint(benchmark::State& state) { Ticks(state, true); }
 BENCHMARK(BM_TickWithExposedRepaint);
 
+// BM_TickWithRepaint's tick with the belt shown: each tick draws the frame
+// whose belt the worker threads worked out during the tick before, and
+// starts on the next; with no pause between ticks, the tick waits for it.
+void BM_TickWithRepaintBelt(benchmark::State& state) {
+  orvalen::MainWindow& window = BeltWindow();
+  if (!window.session().SmallBodies ||
+      window.session().SmallBodies->Bodies.size() != BeltBodies) {
+    state.SkipWithError("the belt did not load");
+    return;
+  }
+  auto* scene = window.findChild<QWidget*>("scenePanel");
+  for (auto _ : state) {
+    window.advanceClock();
+    scene->repaint();
+  }
+}
+BENCHMARK(BM_TickWithRepaintBelt)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,5 +153,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  BeltWindowEnd();
   return 0;
 }

@@ -97,6 +97,13 @@ bool EllipticOrbitBatch::Add(const SmallBodyOrbit& orbit) {
   return true;
 }
 
+// Built twice where the compiler can: for AVX2, four doubles a vector
+// instruction instead of two, picked when the processor has it. Without FMA,
+// which would round the products and sums otherwise, both give the same
+// bits.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void BatchPlaces(const EllipticOrbitBatch& batch, double julianDayTT, std::size_t first,
                  std::size_t last, double* x, double* y, double* z) {
   last = std::min(last, batch.Size());

@@ -78,6 +78,8 @@ class Projection {
   }
 
   const ViewState& View() const { return view_; }
+  // Equal views about equal centres project every point alike.
+  friend bool operator==(const Projection&, const Projection&) = default;
 
   // The same view with the heliocentric point (x, y, z), in AU, at the
   // scene's centre: every point is projected as it stands relative to it.

@@ -270,6 +270,15 @@ ViewState ProjectionView(const ViewAngles& view) {
   return {Angle(view.Ecliptic, 270), Angle(view.X, 0), Angle(view.Y, 180), view.Zoom};
 }
 
+void PrepareScene(const SkySession& session, SceneCache& cache) {
+  if (!session.SmallBodies) return;
+  const Projection around(ProjectionView(session.View));
+  const THeliocentricPosition centre =
+      HeliocentricPlaceAt(session.Centre, session.Positions, session.Shown.JulianDay);
+  PrepareSmallBodyBelt(around.Centred(centre.X, centre.Y, centre.Z), session,
+                       cache.SmallBodyBelt());
+}
+
 SceneFrame DrawScene(Canvas& canvas, const SkySession& session) {
   SceneCache cache;
   return DrawScene(canvas, session, cache);

@@ -67,4 +67,12 @@ SceneFrame DrawScene(Canvas& canvas, const SkySession& session, SceneCache& cach
 // The same with a cache of its own, for a single frame.
 SceneFrame DrawScene(Canvas& canvas, const SkySession& session);
 
+// Starts computing on cache's worker threads what DrawScene(canvas, session,
+// cache) will need and can be worked out ahead (the shown small bodies'
+// points, PrepareSmallBodyBelt), and returns without waiting: the running
+// clock asks for its next step's while the frame before it shows. The
+// frame DrawScene then draws is the same as without it. Nothing without
+// small bodies.
+void PrepareScene(const SkySession& session, SceneCache& cache);
+
 }  // namespace orvalen

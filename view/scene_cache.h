@@ -4,17 +4,23 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <barrier>
 #include <cstdint>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ephemeris/catalogue.h"
 #include "ephemeris/kepler_batch.h"
 #include "ephemeris/orbit.h"
+#include "view/canvas.h"
 #include "view/overlays.h"
+#include "view/projection.h"
 #include "view/small_body_set.h"
 #include "view/trail_cache.h"
+#include "view/worker_pool.h"
 
 namespace orvalen {
 
@@ -40,23 +46,65 @@ struct SmallBodyTraceCache {
   std::vector<std::vector<SurfacePoint>> Traces;  // one per followed body, in Followed's order
 };
 
+// What the belt's points of a frame were computed for: the set, the
+// followed bodies among it (sorted), the groups hidden (SkySession::
+// HiddenGroups), the instant (Julian day, TT) and the projection. Equal keys
+// give equal points.
+struct SmallBodyBeltKey {
+  const SmallBodySet* Set = nullptr;
+  std::vector<std::size_t> Followed;
+  std::uint32_t HiddenGroups = 0;
+  double DayTT = 0;
+  std::optional<Projection> View;
+  friend bool operator==(const SmallBodyBeltKey&, const SmallBodyBeltKey&) = default;
+};
+
 // The shown small bodies drawn as points (those not followed): their
-// elements worked out for the batch while the set stays the same, and the
-// frame's points. Threads is how many threads compute the places (0: one
-// per core the process may run on).
+// elements worked out for the batch while the set stays the same, the
+// worker threads that place them, and the frame's points. Threads is how
+// many threads compute the places (0: one per core the process may run on);
+// none is started before a set is drawn.
 struct SmallBodyBeltCache {
+  SmallBodyBeltCache() = default;
+  SmallBodyBeltCache(const SmallBodyBeltCache&) = delete;
+  SmallBodyBeltCache& operator=(const SmallBodyBeltCache&) = delete;
+
   std::shared_ptr<const SmallBodySet> Set;  // what the rest was filled from
   EllipticOrbitBatch Batch;
   // The set's index of each batch orbit, then of each body on the exact path
   // (open orbits, e >= BatchEccentricityLimit); bodies out of range are in
   // neither.
   std::vector<std::uint32_t> BatchBodies, ExactBodies;
-  // The point colours, batch bodies first, then the exact ones, and the
-  // points' dynamical groups (DynamicalGroup) in the same order.
-  std::vector<Rgb> Colours;
+  // The dynamical group of each, batch bodies first, then the exact ones.
   std::vector<std::uint8_t> Groups;
-  std::vector<ScenePoint> Points;  // the last frame's, in the order of Colours
   unsigned Threads = 0;
+
+  // The last frame's point of each body, in the order of Groups: (-1, -1)
+  // for one not drawn (hidden, followed) or off the surface.
+  std::vector<ScenePoint> Points;
+  // For Key: the pixels one or more drawn bodies fall on, once each, in the
+  // order of the rows and within a row from the left, with the sum of their
+  // colours (each channel saturating at 255); and each body's point, taken
+  // into Points when the frame is drawn (Fresh until then).
+  std::vector<ScenePoint> PixelPoints;
+  std::vector<Rgb> PixelColours;
+  std::vector<ScenePoint> NextPoints;
+  bool Fresh = false;
+  std::optional<SmallBodyBeltKey> Key;  // none: nothing computed, or stopped half-way
+
+  // The workers' shares of a computation (below; small_bodies.cpp).
+  std::vector<std::uint8_t> Followed;  // per body of Set, 1 for a followed one
+  // Per worker, per band of rows, the pixels its bodies fell on: the pixel's
+  // index y * 500 + x shifted up by 8, with the body's group below.
+  std::vector<std::vector<std::vector<std::uint32_t>>> Bands;
+  std::vector<Rgb> Sums;  // per scene pixel, the colours added up
+  std::vector<std::vector<ScenePoint>> BandPoints;
+  std::vector<std::vector<Rgb>> BandColours;
+  std::atomic<std::size_t> NextChunk{0}, NextExact{0}, NextBand{0};
+  std::atomic<bool> Stop{false};
+  std::optional<std::barrier<>> Phases;
+  // Last, so that it goes first, waiting for a job in hand.
+  std::unique_ptr<WorkerPool> Pool;
 };
 
 class SceneCache {

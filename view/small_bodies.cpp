@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <numbers>
-#include <thread>
-#if defined(__linux__)
-#include <sched.h>
-#endif
+#include <utility>
 
 #include "ephemeris/delta_t.h"
 #include "ephemeris/kepler_batch.h"
@@ -79,55 +75,212 @@ void DrawCometMark(Canvas& canvas, ScenePoint s, ScenePoint sun) {
   canvas.Polygon(diamond);
 }
 
-// The small bodies of session.Bodies that the set holds, as a flag per body.
-std::vector<bool> FollowedBodies(const SkySession& session, const SmallBodySet& set) {
-  std::vector<bool> followed(set.Bodies.size(), false);
+// The small bodies of session.Bodies that the set holds, by index, sorted,
+// each once.
+std::vector<std::size_t> FollowedIndices(const SkySession& session, const SmallBodySet& set) {
+  std::vector<std::size_t> followed;
   for (const BodyId& body : session.Bodies)
     if (body.Kind == BodyKind::SmallBody && body.Index >= 0 &&
         static_cast<std::size_t>(body.Index) < set.Bodies.size())
-      followed[static_cast<std::size_t>(body.Index)] = true;
+      followed.push_back(static_cast<std::size_t>(body.Index));
+  std::sort(followed.begin(), followed.end());
+  followed.erase(std::unique(followed.begin(), followed.end()), followed.end());
   return followed;
 }
 
-// The cores this process may run on (those taskset leaves it), at least 1.
-unsigned UsableCores() {
-#if defined(__linux__)
-  cpu_set_t cores;
-  if (sched_getaffinity(0, sizeof(cores), &cores) == 0) return std::max(1, CPU_COUNT(&cores));
-#endif
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
-// Bodies placed by one task of the belt's worker threads.
+// Bodies placed by one task of the belt's workers: batch orbits, and orbits
+// on the exact path.
 constexpr std::size_t BeltChunk = 4096;
+constexpr std::size_t ExactChunk = 64;
+// The rows of one band: the workers add up the points of a band at a time.
+constexpr int32_t BandRows = 20;
+constexpr int32_t SceneSize = 500;
+constexpr std::size_t BandCount = SceneSize / BandRows;
 
 void FillBelt(SmallBodyBeltCache& belt, const std::shared_ptr<const SmallBodySet>& set) {
   belt.Set = set;
   belt.Batch = {};
   belt.BatchBodies.clear();
   belt.ExactBodies.clear();
-  belt.Colours.clear();
   belt.Groups.clear();
   belt.Batch.Reserve(set->Bodies.size());
   belt.BatchBodies.reserve(set->Bodies.size());
-  std::vector<Rgb> exactColours;
+  belt.Groups.reserve(set->Bodies.size());
   std::vector<std::uint8_t> exactGroups;
   for (std::size_t i = 0; i < set->Bodies.size(); ++i) {
     const SmallBody& body = set->Bodies[i];
-    const DynamicalGroup group = GroupOf(body);
-    const Rgb colour = GroupPointColour(group);
+    const auto group = static_cast<std::uint8_t>(GroupOf(body));
     if (belt.Batch.Add(body.Orbit)) {
       belt.BatchBodies.push_back(static_cast<std::uint32_t>(i));
-      belt.Colours.push_back(colour);
-      belt.Groups.push_back(static_cast<std::uint8_t>(group));
+      belt.Groups.push_back(group);
     } else if (OrbitInRange(body.Orbit)) {
       belt.ExactBodies.push_back(static_cast<std::uint32_t>(i));
-      exactColours.push_back(colour);
-      exactGroups.push_back(static_cast<std::uint8_t>(group));
+      exactGroups.push_back(group);
     }
   }
-  belt.Colours.insert(belt.Colours.end(), exactColours.begin(), exactColours.end());
   belt.Groups.insert(belt.Groups.end(), exactGroups.begin(), exactGroups.end());
+}
+
+// The colour one body of each group adds to its pixel.
+constexpr std::array<Rgb, DynamicalGroupCount> PointColours = [] {
+  std::array<Rgb, DynamicalGroupCount> colours{};
+  for (std::size_t g = 0; g < DynamicalGroupCount; ++g)
+    colours[g] = GroupPointColour(static_cast<DynamicalGroup>(g));
+  return colours;
+}();
+
+// ScenePixel(offset), without a library call where the offset is near the
+// surface: there adding and taking away 1.5 * 2^52 rounds it as
+// std::nearbyint does (to nearest, ties to even).
+inline ScenePoint Pixel(SceneOffset offset) {
+  constexpr double Near = 1e6;
+  if (!(std::abs(offset.x) < Near && std::abs(offset.y) < Near)) return ScenePixel(offset);
+  constexpr double RoundingShift = 6755399441055744.0;
+  return {static_cast<int32_t>(250 + ((offset.x + RoundingShift) - RoundingShift)),
+          static_cast<int32_t>(250 + ((offset.y + RoundingShift) - RoundingShift))};
+}
+
+// One worker's part of the belt's points for key (set the set belt was
+// filled from): places its share of the bodies and sorts their pixels into
+// bands; then, once every worker has, adds up the points of whole bands and
+// lists their pixels; then the first worker joins the lists.
+void PlaceBeltShare(SmallBodyBeltCache& belt, const SmallBodyBeltKey& key, double dayUT,
+                    unsigned worker) {
+  const SmallBodySet& set = *belt.Set;
+  const Projection projection = *key.View;  // a copy of its own, which no store can change
+  std::vector<std::vector<std::uint32_t>>& bands = belt.Bands[worker];
+  for (std::vector<std::uint32_t>& band : bands) band.clear();
+  // Body i at point k: shown, not followed, and of a group not hidden.
+  const std::uint32_t hidden = key.HiddenGroups;
+  const auto drawn = [&](std::uint32_t i, std::size_t k) {
+    return i < set.Shown.size() && set.Shown[i] && !belt.Followed[i] &&
+           ((hidden >> belt.Groups[k]) & 1u) == 0;
+  };
+  constexpr ScenePoint Off{-1, -1};
+  ScenePoint* const points = belt.NextPoints.data();
+  const auto add = [&](ScenePoint p, std::size_t k) {
+    if (p.x < 0 || p.y < 0 || p.x >= SceneSize || p.y >= SceneSize) return;
+    points[k] = p;
+    const auto pixel = static_cast<std::uint32_t>(p.y * SceneSize + p.x);
+    bands[static_cast<std::size_t>(p.y / BandRows)].push_back(pixel << 8 | belt.Groups[k]);
+  };
+
+  const std::size_t batchCount = belt.BatchBodies.size();
+  std::array<double, BeltChunk> x, y, z;
+  for (std::size_t first = belt.NextChunk.fetch_add(BeltChunk); first < batchCount && !belt.Stop;
+       first = belt.NextChunk.fetch_add(BeltChunk)) {
+    const std::size_t last = std::min(first + BeltChunk, batchCount);
+    BatchPlaces(belt.Batch, key.DayTT, first, last, x.data(), y.data(), z.data());
+    // The offsets of the whole chunk first, in a loop that vectorises.
+    const std::size_t count = last - first;
+    for (std::size_t k = 0; k < count; ++k) {
+      const SceneOffset offset = projection.Offset(x[k], y[k], z[k]);
+      x[k] = offset.x;
+      y[k] = offset.y;
+    }
+    std::fill(points + first, points + last, Off);
+    for (std::size_t k = first; k < last; ++k)
+      if (drawn(belt.BatchBodies[k], k)) add(Pixel({x[k - first], y[k - first]}), k);
+  }
+  const std::size_t exactCount = belt.ExactBodies.size();
+  for (std::size_t first = belt.NextExact.fetch_add(ExactChunk); first < exactCount && !belt.Stop;
+       first = belt.NextExact.fetch_add(ExactChunk)) {
+    for (std::size_t k = first; k < std::min(first + ExactChunk, exactCount); ++k) {
+      points[batchCount + k] = Off;
+      const std::uint32_t i = belt.ExactBodies[k];
+      double px = 0, py = 0, pz = 0;
+      if (drawn(i, batchCount + k) && SmallBodyPlace(set.Bodies[i], dayUT, px, py, pz))
+        add(projection(px, py, pz), batchCount + k);
+    }
+  }
+  belt.Phases->arrive_and_wait();
+
+  // Adding up is the same in any order: every colour is added, each channel
+  // stopping at 255.
+  for (std::size_t band = belt.NextBand.fetch_add(1); band < BandCount && !belt.Stop;
+       band = belt.NextBand.fetch_add(1)) {
+    Rgb* const rows = belt.Sums.data() + band * BandRows * SceneSize;
+    std::fill(rows, rows + BandRows * SceneSize, Rgb{0, 0, 0});
+    const std::uint32_t firstPixel = static_cast<std::uint32_t>(band * BandRows * SceneSize);
+    bool any = false;
+    for (const std::vector<std::vector<std::uint32_t>>& share : belt.Bands)
+      for (const std::uint32_t entry : share[band]) {
+        Rgb& sum = rows[(entry >> 8) - firstPixel];
+        const Rgb c = PointColours[entry & 0xffu];
+        sum = {static_cast<std::uint8_t>(std::min(sum.Red + c.Red, 255)),
+               static_cast<std::uint8_t>(std::min(sum.Green + c.Green, 255)),
+               static_cast<std::uint8_t>(std::min(sum.Blue + c.Blue, 255))};
+        any = true;
+      }
+    std::vector<ScenePoint>& pixels = belt.BandPoints[band];
+    std::vector<Rgb>& colours = belt.BandColours[band];
+    pixels.clear();
+    colours.clear();
+    if (!any) continue;
+    for (int32_t row = 0; row < BandRows; ++row)
+      for (int32_t column = 0; column < SceneSize; ++column) {
+        const Rgb sum = rows[row * SceneSize + column];
+        if (sum == Rgb{0, 0, 0}) continue;
+        pixels.push_back({column, static_cast<int32_t>(band) * BandRows + row});
+        colours.push_back(sum);
+      }
+  }
+  belt.Phases->arrive_and_wait();
+
+  if (worker != 0 || belt.Stop) return;
+  belt.PixelPoints.clear();
+  belt.PixelColours.clear();
+  for (std::size_t band = 0; band < BandCount; ++band) {
+    belt.PixelPoints.insert(belt.PixelPoints.end(), belt.BandPoints[band].begin(),
+                            belt.BandPoints[band].end());
+    belt.PixelColours.insert(belt.PixelColours.end(), belt.BandColours[band].begin(),
+                             belt.BandColours[band].end());
+  }
+}
+
+// What the belt's points of session through projection depend on.
+SmallBodyBeltKey BeltKeyOf(const Projection& projection, const SkySession& session) {
+  const double dayUT = session.Shown.JulianDay;
+  return {session.SmallBodies.get(), FollowedIndices(session, *session.SmallBodies),
+          session.HiddenGroups, dayUT + DeltaT(dayUT) / 86400, projection};
+}
+
+// Stops the computation in hand, if any, and forgets what it was for.
+void StopBelt(SmallBodyBeltCache& belt) {
+  if (!belt.Pool || !belt.Pool->Busy()) return;
+  belt.Stop = true;
+  belt.Pool->Wait();
+  belt.Stop = false;
+  belt.Key.reset();
+}
+
+// Starts computing the belt's points for key on the belt's workers.
+void StartBelt(SmallBodyBeltCache& belt, const SkySession& session, SmallBodyBeltKey key) {
+  StopBelt(belt);
+  if (belt.Set != session.SmallBodies) FillBelt(belt, session.SmallBodies);
+  const unsigned threads = belt.Threads ? belt.Threads : UsableCores();
+  if (!belt.Pool || belt.Pool->Threads() != threads) {
+    belt.Pool.reset();
+    belt.Pool = std::make_unique<WorkerPool>(threads);
+  }
+  belt.NextPoints.resize(belt.Groups.size());
+  belt.Fresh = true;
+  belt.Followed.assign(belt.Set->Bodies.size(), 0);
+  for (const std::size_t i : key.Followed) belt.Followed[i] = 1;
+  belt.Bands.resize(threads);
+  for (std::vector<std::vector<std::uint32_t>>& bands : belt.Bands) bands.resize(BandCount);
+  belt.Sums.resize(static_cast<std::size_t>(SceneSize) * SceneSize);
+  belt.BandPoints.resize(BandCount);
+  belt.BandColours.resize(BandCount);
+  belt.NextChunk = 0;
+  belt.NextExact = 0;
+  belt.NextBand = 0;
+  belt.Phases.emplace(static_cast<std::ptrdiff_t>(threads));
+  belt.Key = std::move(key);
+  const double dayUT = session.Shown.JulianDay;
+  belt.Pool->Start([&belt, dayUT](unsigned worker) {
+    PlaceBeltShare(belt, *belt.Key, dayUT, worker);
+  });
 }
 
 }  // namespace
@@ -135,58 +288,21 @@ void FillBelt(SmallBodyBeltCache& belt, const std::shared_ptr<const SmallBodySet
 void DrawSmallBodyBelt(Canvas& canvas, const Projection& projection, const SkySession& session,
                        SmallBodyBeltCache& belt) {
   if (!session.SmallBodies) return;
-  if (belt.Set != session.SmallBodies) FillBelt(belt, session.SmallBodies);
-  const SmallBodySet& set = *session.SmallBodies;
-  const std::vector<bool> followed = FollowedBodies(session, set);
-  // Body i at point k: shown, not followed, and of a group not hidden.
-  const std::uint32_t hidden = session.HiddenGroups;
-  const auto drawn = [&](std::uint32_t i, std::size_t k) {
-    return i < set.Shown.size() && set.Shown[i] && !followed[i] &&
-           ((hidden >> belt.Groups[k]) & 1u) == 0;
-  };
-  constexpr ScenePoint Off{-1, -1};
-  const double dayUT = session.Shown.JulianDay;
-  const double dayTT = dayUT + DeltaT(dayUT) / 86400;
-  const std::size_t batchCount = belt.BatchBodies.size();
-  belt.Points.assign(belt.Colours.size(), Off);
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> any{false};
-  const auto work = [&] {
-    std::array<double, BeltChunk> x, y, z;
-    bool some = false;
-    for (std::size_t first = next.fetch_add(BeltChunk); first < batchCount;
-         first = next.fetch_add(BeltChunk)) {
-      const std::size_t last = std::min(first + BeltChunk, batchCount);
-      BatchPlaces(belt.Batch, dayTT, first, last, x.data(), y.data(), z.data());
-      for (std::size_t k = first; k < last; ++k) {
-        if (!drawn(belt.BatchBodies[k], k)) continue;
-        const ScenePoint p = projection(x[k - first], y[k - first], z[k - first]);
-        if (p.x < 0 || p.y < 0 || p.x >= 500 || p.y >= 500) continue;
-        belt.Points[k] = p;
-        some = true;
-      }
-    }
-    if (some) any = true;
-  };
-  const std::size_t chunks = (batchCount + BeltChunk - 1) / BeltChunk;
-  const std::size_t threads = std::min<std::size_t>(belt.Threads ? belt.Threads : UsableCores(),
-                                                    std::max<std::size_t>(chunks, 1));
-  std::vector<std::thread> helpers;
-  helpers.reserve(threads - 1);
-  for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-  work();
-  for (std::thread& helper : helpers) helper.join();
-
-  bool some = any;
-  for (std::size_t k = 0; k < belt.ExactBodies.size(); ++k) {
-    const std::uint32_t i = belt.ExactBodies[k];
-    if (!drawn(i, batchCount + k)) continue;
-    double x = 0, y = 0, z = 0;
-    if (!SmallBodyPlace(set.Bodies[i], dayUT, x, y, z)) continue;
-    belt.Points[batchCount + k] = projection(x, y, z);
-    some = true;
+  SmallBodyBeltKey key = BeltKeyOf(projection, session);
+  if (belt.Key != key) StartBelt(belt, session, std::move(key));
+  belt.Pool->Wait();
+  if (belt.Fresh) {
+    std::swap(belt.Points, belt.NextPoints);
+    belt.Fresh = false;
   }
-  if (some) canvas.AddPoints(belt.Points, belt.Colours);
+  if (!belt.PixelPoints.empty()) canvas.AddPoints(belt.PixelPoints, belt.PixelColours);
+}
+
+void PrepareSmallBodyBelt(const Projection& projection, const SkySession& session,
+                          SmallBodyBeltCache& belt) {
+  if (!session.SmallBodies) return;
+  SmallBodyBeltKey key = BeltKeyOf(projection, session);
+  if (belt.Key != key) StartBelt(belt, session, std::move(key));
 }
 
 bool SmallBodyPlace(const SmallBody& body, double julianDayUT, double& x, double& y, double& z) {
@@ -271,8 +387,9 @@ void DrawSmallBodies(Canvas& canvas, const Projection& projection, const SkySess
     bool Placed;
   };
   std::vector<Named> names;
-  for (std::size_t i = 0; i < set.Bodies.size(); ++i) {
-    if (!followed[i]) continue;  // the others are the belt's points
+  std::vector<std::size_t> inSetOrder = followedIndices;  // the others are the belt's points
+  std::sort(inSetOrder.begin(), inSetOrder.end());
+  for (const std::size_t i : inSetOrder) {
     double x = 0, y = 0, z = 0;
     const bool placed = SmallBodyPlace(set.Bodies[i], day, x, y, z);
     const ScenePoint s = placed ? projection(x, y, z) : ScenePoint{};

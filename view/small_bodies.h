@@ -70,13 +70,26 @@ std::vector<OrbitPoint> SmallBodyOrbitPoints(const SmallBodyOrbit& orbit, double
 
 // Draws the shown small bodies of session that are not followed and whose
 // group session.HiddenGroups does not hide at session.Shown, each as a point of its group's colour (GroupPointColour)
-// added to its pixel (Canvas::AddPoints; no call when none is on the
-// surface). Elliptic orbits below BatchEccentricityLimit are placed by
-// BatchPlaces, spread over belt.Threads threads, the others by
-// SmallBodyPlace. Drawn before the planets, so that everything else lies
-// above the belt.
+// added to its pixel: one Canvas::AddPoints of every pixel on the surface
+// that one or more bodies fall on, with their colours added up (each channel
+// saturating at 255), in the order of the rows, left to right; no call when
+// none is on the surface. The pixels are those of adding every body's point
+// by itself, in any order. Elliptic orbits below BatchEccentricityLimit are
+// placed by BatchPlaces, the others by SmallBodyPlace, on belt's worker
+// threads (belt.Threads of them). Drawn before the planets, so that
+// everything else lies above the belt. The points are kept for the same
+// set, followed bodies, instant and projection, and taken from
+// PrepareSmallBodyBelt's computation when it was for them.
 void DrawSmallBodyBelt(Canvas& canvas, const Projection& projection, const SkySession& session,
                        SmallBodyBeltCache& belt);
+
+// Starts computing, on belt's worker threads, the points DrawSmallBodyBelt
+// would draw for session through projection, and returns without waiting:
+// a later DrawSmallBodyBelt for the same takes them, waiting for the rest,
+// and one for anything else stops the computation first. Nothing when the
+// session has no small bodies, or the points are in hand.
+void PrepareSmallBodyBelt(const Projection& projection, const SkySession& session,
+                          SmallBodyBeltCache& belt);
 
 // Draws the followed small bodies of session at session.Shown: first their
 // traces (when the orbits are on), then their marks, then the followed ones' names (when names are on). Appends a

@@ -9,10 +9,10 @@
 namespace orvalen {
 namespace {
 
-// A frame's points as DrawSmallBodyBelt leaves them: the batch bodies' then
-// the exact ones', (-1, -1) for those not drawn.
-SmallBodyBeltCache Frame() {
-  SmallBodyBeltCache belt;
+// A frame's points as DrawSmallBodyBelt leaves them in belt (a cache, which
+// stays where it is): the batch bodies' then the exact ones', (-1, -1) for
+// those not drawn.
+const SmallBodyBeltCache& Frame(SmallBodyBeltCache& belt) {
   belt.BatchBodies = {7, 8, 9, 1, 5};
   belt.ExactBodies = {2, 3};
   belt.Points = {{100, 100}, {-1, -1}, {103, 100}, {100, 104}, {499, 499},
@@ -22,7 +22,8 @@ SmallBodyBeltCache Frame() {
 
 TEST(BeltPointGrid, TheNearestPointWithinTheRadius) {
   BeltPointGrid grid;
-  grid.Fill(Frame());
+  SmallBodyBeltCache belt;
+  grid.Fill(Frame(belt));
   EXPECT_EQ(grid.Count(), 5u);  // the two off the surface are not filed
   const struct {
     ScenePoint At;
@@ -52,13 +53,16 @@ TEST(BeltPointGrid, TheNearestPointWithinTheRadius) {
 TEST(BeltPointGrid, AFillReplacesTheLastFrameAndAnEmptyGridFindsNothing) {
   BeltPointGrid grid;
   EXPECT_EQ(grid.Nearest({100, 100}, 4), std::nullopt);
-  grid.Fill(Frame());
-  SmallBodyBeltCache moved = Frame();
+  SmallBodyBeltCache belt;
+  grid.Fill(Frame(belt));
+  SmallBodyBeltCache moved;
+  Frame(moved);
   moved.Points[0] = {300, 300};
   grid.Fill(moved);
   EXPECT_EQ(grid.Nearest({300, 301}, 4), 7u);
   EXPECT_EQ(grid.Nearest({99, 99}, 2), std::nullopt);  // 7 moved away
-  grid.Fill(SmallBodyBeltCache{});
+  const SmallBodyBeltCache empty;
+  grid.Fill(empty);
   EXPECT_EQ(grid.Count(), 0u);
   EXPECT_EQ(grid.Nearest({300, 301}, 4), std::nullopt);
 }

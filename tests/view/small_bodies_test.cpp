@@ -8,10 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ephemeris/delta_t.h"
+#include "ephemeris/dynamical_group.h"
+#include "ephemeris/kepler_batch.h"
 #include "tests/view/recording_canvas.h"
 #include "view/image_canvas.h"
 #include "view/scene.h"
@@ -69,8 +73,11 @@ TEST_F(SmallBodiesInScene, AShownBodyIsAPointOfItsGroupsColourWhereItStands) {
                  false);
   const SceneFrame frame = Draw();
   EXPECT_TRUE(CallsOf(CanvasCall::Polygon).empty());
-  CanvasCall points{CanvasCall::AddedPoints, {}, {{390, 250}, {390, 250}}};
-  points.Colours = {NearEarthPoint, CometPoint};  // the parabola by the exact path
+  // One point for the pixel both stand on (the parabola by the exact path),
+  // with both colours added.
+  CanvasCall points{CanvasCall::AddedPoints, {}, {{390, 250}}};
+  points.Colours = {{NearEarthPoint.Red + CometPoint.Red, NearEarthPoint.Green + CometPoint.Green,
+                     NearEarthPoint.Blue + CometPoint.Blue}};
   EXPECT_EQ(CallsOf(CanvasCall::AddedPoints), std::vector<CanvasCall>{points});
   // Under everything else.
   EXPECT_EQ(canvas_.Calls[1].Type, CanvasCall::AddedPoints);
@@ -133,21 +140,31 @@ TEST_F(SmallBodiesInScene, AHiddenGroupsPointsAreLeftOut) {
                   AtPerihelion(SmallBodyKind::MinorPlanet, 0.2, "followed near-Earth")},
                  false);
   FollowSmallBodies(session_, {2}, true);
+  SceneCache cache;  // kept: the points follow the hidden groups
+  const auto draw = [&] {
+    canvas_.Calls.clear();
+    DrawScene(canvas_, session_, cache);
+  };
   session_.HiddenGroups = GroupBit(DynamicalGroup::NearEarth);
-  Draw();
-  CanvasCall points{CanvasCall::AddedPoints, {}, {{-1, -1}, {-1, -1}, {390, 250}}};
-  points.Colours = {NearEarthPoint, NearEarthPoint, CometPoint};
+  draw();
+  CanvasCall points{CanvasCall::AddedPoints, {}, {{390, 250}}};
+  points.Colours = {CometPoint};
   EXPECT_EQ(CallsOf(CanvasCall::AddedPoints), std::vector<CanvasCall>{points});
   EXPECT_EQ(CallsOf(CanvasCall::Polygon).size(), 1u);  // the followed one's mark
+  // The batch's bodies first (the hidden and the followed one), then the
+  // parabola on the exact path.
+  EXPECT_EQ(cache.SmallBodyBelt().Points,
+            (std::vector<ScenePoint>{{-1, -1}, {-1, -1}, {390, 250}}));
 
   session_.HiddenGroups = GroupBit(DynamicalGroup::NearEarth) | GroupBit(DynamicalGroup::Comet);
-  Draw();
+  draw();
   EXPECT_TRUE(CallsOf(CanvasCall::AddedPoints).empty());
   EXPECT_EQ(CallsOf(CanvasCall::Polygon).size(), 1u);
 
   session_.HiddenGroups = GroupBit(DynamicalGroup::JupiterTrojan);
-  Draw();
-  points.Points = {{390, 250}, {-1, -1}, {390, 250}};
+  draw();
+  points.Colours = {{NearEarthPoint.Red + CometPoint.Red, NearEarthPoint.Green + CometPoint.Green,
+                     NearEarthPoint.Blue + CometPoint.Blue}};
   EXPECT_EQ(CallsOf(CanvasCall::AddedPoints), std::vector<CanvasCall>{points});
 }
 
@@ -174,38 +191,142 @@ TEST_F(SmallBodiesInScene, ADenseClusterAddsUpInOnePixel) {
   }
 }
 
-// Bodies all round their orbits, more than one worker's share: the frame is
-// the same on one thread as on several, and the followed ones are left to
-// their marks.
-TEST_F(SmallBodiesInScene, ThePointsAreTheSameOnAnyNumberOfThreads) {
+// Bodies all round their orbits, many workers' shares, some on the exact
+// path, one followed, one hidden.
+std::vector<SmallBody> Swarm() {
   std::vector<SmallBody> bodies;
-  for (int k = 0; k < 20000; ++k) {
+  for (int k = 0; k < 30000; ++k) {
     SmallBody body = AtPerihelion(SmallBodyKind::MinorPlanet, 0.05 + 0.000005 * k, "x");
-    body.Orbit.PerihelionDistance = 0.5 + 0.00002 * k;  // all within 1.3 AU
+    if (k % 1000 == 3) body.Orbit.Eccentricity = 0.97;  // the exact path
+    body.Orbit.PerihelionDistance = 0.5 + 0.00002 * k;   // all within 1.6 AU
     body.Orbit.PerihelionJulianDay = Instant - 1.7 * k;
     body.Orbit.AscendingNode = k % 360;
+    body.Orbit.Inclination = k % 17;
     bodies.push_back(body);
   }
-  AddSmallBodies(session_, "", bodies, false);
-  FollowSmallBodies(session_, {7}, true);
-  session_.Display.Names = session_.Display.Orbits = false;
-  std::vector<std::vector<CanvasCall>> frames;
-  for (const unsigned threads : {1u, 3u}) {
-    SceneCache cache;
-    cache.SmallBodyBelt().Threads = threads;
-    canvas_.Calls.clear();
-    DrawScene(canvas_, session_, cache);
-    frames.push_back(CallsOf(CanvasCall::AddedPoints));
+  return bodies;
+}
+
+// The belt's pixels as each body's point added by itself, in the order of
+// the set: the places by BatchPlaces below BatchEccentricityLimit, else by
+// SmallBodyPlace.
+QImage PointByPoint(const SkySession& session, int ratio) {
+  QImage black(500 * ratio, 500 * ratio, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  ImageCanvas canvas(black, ratio);
+  const Projection projection(ProjectionView(session.View));
+  const SmallBodySet& set = *session.SmallBodies;
+  const double dayUT = session.Shown.JulianDay;
+  for (std::size_t i = 0; i < set.Bodies.size(); ++i) {
+    if (!set.Shown[i] || Holds(session.Bodies, SmallBodyId(i))) continue;
+    double x = 0, y = 0, z = 0;
+    EllipticOrbitBatch one;
+    if (one.Add(set.Bodies[i].Orbit))
+      BatchPlaces(one, dayUT + DeltaT(dayUT) / 86400, 0, 1, &x, &y, &z);
+    else if (!SmallBodyPlace(set.Bodies[i], dayUT, x, y, z))
+      continue;
+    const ScenePoint p = projection(x, y, z);
+    const Rgb colour = GroupPointColour(GroupOf(set.Bodies[i]));
+    canvas.AddPoints(std::span(&p, 1), std::span(&colour, 1));
   }
-  ASSERT_EQ(frames[0].size(), 1u);
-  EXPECT_EQ(frames[0], frames[1]);
-  const CanvasCall& points = frames[0][0];
-  ASSERT_EQ(points.Points.size(), bodies.size());
-  EXPECT_EQ(points.Points[7], (ScenePoint{-1, -1}));  // followed: a mark of its own
-  EXPECT_EQ(CallsOf(CanvasCall::Polygon).size(), 1u);
-  int onSurface = 0;
-  for (const ScenePoint& p : points.Points) onSurface += p.x >= 0;
-  EXPECT_GT(onSurface, 19000);
+  return canvas.Image();
+}
+
+// On any number of threads the pixels are those of each point added by
+// itself, at both resolutions; the followed body is left to its mark.
+TEST_F(SmallBodiesInScene, ThePixelsAreThoseOfEachPointAddedOnAnyNumberOfThreads) {
+  AddSmallBodies(session_, "", Swarm(), false);
+  FollowSmallBodies(session_, {7}, true);
+  ShowSmallBodies(session_, {8}, false);
+  session_.Display.Names = session_.Display.Orbits = false;
+  session_.View.Zoom = 2;
+  std::vector<ScenePoint> onOneThread;
+  for (const int ratio : {1, 2}) {
+    const QImage expected = PointByPoint(session_, ratio);
+    for (const unsigned threads : {1u, 2u, 3u, 16u}) {
+      QImage black(500 * ratio, 500 * ratio, QImage::Format_RGB32);
+      black.fill(Qt::black);
+      ImageCanvas canvas(black, ratio);
+      SceneCache cache;
+      cache.SmallBodyBelt().Threads = threads;
+      SkySession beltOnly = session_;
+      beltOnly.Bodies = {};  // the followed body's mark left out of the picture
+      FollowSmallBodies(beltOnly, {7}, true);
+      DrawSmallBodyBelt(canvas, Projection(ProjectionView(beltOnly.View)), beltOnly,
+                        cache.SmallBodyBelt());
+      EXPECT_TRUE(canvas.Image() == expected) << threads << " threads at " << ratio << "x";
+      // Each body's point of the frame, as the pointer looks for it: none for
+      // the followed and the hidden one.
+      const SmallBodyBeltCache& belt = cache.SmallBodyBelt();
+      ASSERT_EQ(belt.Points.size(), 30000u);
+      for (const std::uint32_t left : {7u, 8u}) {  // batch bodies 6 and 7, after 3 went exact
+        ASSERT_EQ(belt.BatchBodies[left - 1], left);
+        EXPECT_EQ(belt.Points[left - 1], (ScenePoint{-1, -1})) << left;
+      }
+      EXPECT_GT(std::count_if(belt.Points.begin(), belt.Points.end(),
+                              [](ScenePoint p) { return p.x >= 0; }),
+                15000);
+      if (threads == 1) onOneThread = belt.Points;
+      EXPECT_EQ(belt.Points, onOneThread) << threads;
+    }
+  }
+  // One call, each pixel once, row by row.
+  Draw();
+  const std::vector<CanvasCall> calls = CallsOf(CanvasCall::AddedPoints);
+  ASSERT_EQ(calls.size(), 1u);
+  const std::vector<ScenePoint>& points = calls[0].Points;
+  EXPECT_GT(points.size(), 5000u);
+  EXPECT_TRUE(std::is_sorted(points.begin(), points.end(), [](ScenePoint a, ScenePoint b) {
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+  }));
+  EXPECT_EQ(std::adjacent_find(points.begin(), points.end()), points.end());
+  EXPECT_EQ(CallsOf(CanvasCall::Polygon).size(), 1u);  // the followed body's mark
+}
+
+// Without small bodies no worker thread is started, neither by a frame nor
+// by the running clock's asking ahead; the first set drawn starts them.
+TEST_F(SmallBodiesInScene, NoWorkerStartsBeforeABodyIsLoaded) {
+  SceneCache cache;
+  RecordingCanvas canvas;
+  DrawScene(canvas, session_, cache);
+  SkySession next = session_;
+  next.Shown.JulianDay += 1;
+  PrepareScene(next, cache);
+  EXPECT_EQ(cache.SmallBodyBelt().Pool, nullptr);
+  AddSmallBodies(session_, "", {AtPerihelion(SmallBodyKind::MinorPlanet, 0.1, "a")}, false);
+  DrawScene(canvas, session_, cache);
+  EXPECT_NE(cache.SmallBodyBelt().Pool, nullptr);
+}
+
+// Points computed ahead for the frame to come are those drawn afresh; points
+// computed ahead for another instant or view are not drawn.
+TEST_F(SmallBodiesInScene, PointsPreparedAheadGiveTheFrameDrawnAfresh) {
+  AddSmallBodies(session_, "", Swarm(), false);
+  session_.Display.Names = session_.Display.Orbits = false;
+  SceneCache cache;
+  cache.SmallBodyBelt().Threads = 2;
+  const auto drawn = [&](SceneCache& from) {
+    RecordingCanvas canvas;
+    DrawScene(canvas, session_, from);
+    return canvas.Calls;
+  };
+  const std::vector<CanvasCall> first = drawn(cache);
+  SkySession next = session_;
+  next.Shown.JulianDay += 1;
+  const std::vector<ScenePoint> shown = cache.SmallBodyBelt().Points;
+  PrepareScene(next, cache);
+  EXPECT_EQ(cache.SmallBodyBelt().Points, shown) << "the points of the frame that shows";
+  session_.Shown.JulianDay += 1;
+  SceneCache afresh;
+  EXPECT_EQ(drawn(cache), drawn(afresh)) << "prepared for it";
+  EXPECT_NE(drawn(cache), first);
+  next.Shown.JulianDay += 1;
+  PrepareScene(next, cache);
+  session_.View.Zoom = 7;  // another view
+  EXPECT_EQ(drawn(cache), drawn(afresh)) << "prepared for another view";
+  next = session_;
+  next.Shown.JulianDay += 5;
+  PrepareScene(next, cache);  // left in hand: the cache waits for it as it goes
 }
 
 TEST_F(SmallBodiesInScene, AFollowedCometsTailPointsAwayFromTheSun) {

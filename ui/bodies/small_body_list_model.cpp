@@ -65,25 +65,35 @@ SmallBodyListModel::SmallBodyListModel(
     : QAbstractTableModel(parent), change_(std::move(change)) {}
 
 void SmallBodyListModel::showSession(const SkySession& session) {
-  std::vector<bool> followed(session.SmallBodies ? session.SmallBodies->Bodies.size() : 0, false);
+  const std::size_t count = session.SmallBodies ? session.SmallBodies->Bodies.size() : 0;
+  // The followed ones by index, compared before a flag is made for every
+  // body (a million of them for the whole catalogue, at every clock step).
+  std::vector<std::size_t> followedIndices;
   for (const BodyId& id : session.Bodies)
     if (id.Kind == BodyKind::SmallBody && id.Index >= 0 &&
-        static_cast<std::size_t>(id.Index) < followed.size())
-      followed[static_cast<std::size_t>(id.Index)] = true;
+        static_cast<std::size_t>(id.Index) < count)
+      followedIndices.push_back(static_cast<std::size_t>(id.Index));
+  std::sort(followedIndices.begin(), followedIndices.end());
+  followedIndices.erase(std::unique(followedIndices.begin(), followedIndices.end()),
+                        followedIndices.end());
   const bool sameSet = session.SmallBodies == set_;
+  const bool sameFollowed = sameSet && followedIndices == followedIndices_;
   const bool sameDay = session.Shown.JulianDay == julianDay_;
-  if (sameSet && followed == followed_ && sameDay) return;
+  if (sameFollowed && sameDay) return;
+  julianDay_ = session.Shown.JulianDay;
+  if (!sameFollowed) {
+    std::vector<bool> followed(count, false);
+    for (const std::size_t i : followedIndices) followed[i] = true;
+    followed_ = std::move(followed);
+    followedIndices_ = std::move(followedIndices);
+  }
   if (!sameSet) {
     beginResetModel();
     set_ = session.SmallBodies;
-    followed_ = std::move(followed);
-    julianDay_ = session.Shown.JulianDay;
     listAll();
     endResetModel();
     return;
   }
-  followed_ = std::move(followed);
-  julianDay_ = session.Shown.JulianDay;
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 

@@ -71,6 +71,7 @@ class SmallBodyListModel : public QAbstractTableModel {
   std::function<void(const std::function<void(SkySession&)>&)> change_;
   std::shared_ptr<const SmallBodySet> set_;
   std::vector<bool> followed_;
+  std::vector<std::size_t> followedIndices_;  // the same, by index, sorted
   std::vector<std::uint32_t> rows_;  // the set's index of each row
   QString nameFilter_;               // case folded
   std::string asciiFilter_;          // the same, lower case, when it is ASCII

@@ -57,6 +57,7 @@
 #include "ui/window/language_picker.h"
 #include "ui/window/screen_choice.h"
 #include "ui/window/window_frame.h"
+#include "view/scene.h"
 
 namespace orvalen {
 namespace {
@@ -560,6 +561,14 @@ void MainWindow::takePlanetBoxes() {
 void MainWindow::redrawScene() {
   session_.Shown = SettleInstant(session_);
   drawShownInstant();
+  // While the clock runs, the worker threads work out the next step's small
+  // bodies while this frame shows; the next frame takes them if nothing else
+  // changed in between.
+  if (session_.ClockRunning && session_.SmallBodies) {
+    SkySession next = session_;
+    next.Shown = SettleInstant(session_);
+    PrepareScene(next, scenePanel_->cache());
+  }
 }
 
 void MainWindow::drawShownInstant() {
