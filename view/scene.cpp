@@ -273,8 +273,10 @@ ViewState ProjectionView(const ViewAngles& view) {
 void PrepareScene(const SkySession& session, SceneCache& cache) {
   if (!session.SmallBodies) return;
   const Projection around(ProjectionView(session.View));
-  const THeliocentricPosition centre =
-      HeliocentricPlaceAt(session.Centre, session.Positions, session.Shown.JulianDay);
+  // Where DrawScene will put the centre: the origin for a body it cannot
+  // place (the Sun's place).
+  TrailPoint centre;
+  if (!HeliocentricPlaceAt(session, session.Centre, session.Shown.JulianDay, centre)) centre = {};
   PrepareSmallBodyBelt(around.Centred(centre.X, centre.Y, centre.Z), session,
                        cache.SmallBodyBelt());
 }
