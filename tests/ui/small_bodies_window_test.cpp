@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -429,6 +430,30 @@ TEST_F(SmallBodiesWindowTest, TheBundledSetLoadsWholeAndSaysHowOldItIs) {
   for (const char* name : {"(1) Ceres", "(4) Vesta", "1P/Halley", "2P/Encke"})
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
   EXPECT_FALSE(inBodies<QPlainTextEdit>("faultList")->isVisible());
+}
+
+// The list's headings whole in every language, also the one the list is
+// sorted by (with room for the arrow), as the window opens.
+TEST_F(SmallBodiesWindowTest, EveryHeadingShowsWholeInEveryLanguage) {
+  for (const Language language :
+       {Language::English, Language::Polish, Language::German, Language::French}) {
+    chooseLanguage(language);
+    open();
+    auto* list = inBodies<QTableView>("smallBodyList");
+    QHeaderView* header = list->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column = 0; column < header->count(); ++column) {
+      const QString heading = list->model()->headerData(column, Qt::Horizontal).toString();
+      int needed = header->fontMetrics().horizontalAdvance(heading) + margins;
+      if (column == header->sortIndicatorSection())
+        needed += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+      EXPECT_GE(header->sectionSize(column), needed)
+          << heading.toStdString() << " in " << static_cast<int>(language);
+    }
+    bodies()->close();
+  }
 }
 
 }  // namespace

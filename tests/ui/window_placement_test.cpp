@@ -1,8 +1,10 @@
-// Where the planet table, the events window and the Save animation dialog
-// open, on a screen of the size this program is built for (1024 x 768 or
-// 1280 x 1024, set before the application starts): within the screen's
-// available area and never over the main window's scene; on the larger
-// screen beside the main window, covering none of it, and whole: every
+// Where the planet table, the events window, the Save animation dialog and
+// the small bodies window open, on a screen of the size this program is
+// built for (1024 x 768 or 1280 x 1024, set before the application starts):
+// within the screen's
+// available area and never over the main window's scene, in every language;
+// on the larger screen beside the main window, covering none of it (but for
+// the small bodies window, wider than the room there), and whole: every
 // column and row of the table without scrolling, in every language.
 #include <gtest/gtest.h>
 
@@ -41,7 +43,7 @@ std::string text(const QRect& r) {
 }
 
 // The windows in the order opened; each test opens them in one order.
-enum class Opened { Table, Events, Animation };
+enum class Opened { Table, Events, Animation, SmallBodies };
 
 struct PlacementCase {
   const char* name;
@@ -65,6 +67,9 @@ class WindowPlacementTest : public MainWindowTest,
       case Opened::Animation:
         find<QAction>("saveAnimationAction")->trigger();
         return find("animationDialog");
+      case Opened::SmallBodies:
+        find<QAction>("smallBodiesAction")->trigger();
+        return find("smallBodiesWindow");
     }
     return nullptr;
   }
@@ -95,7 +100,9 @@ TEST_P(WindowPlacementTest, OpenWithinTheScreenAndNeverOverTheScene) {
       EXPECT_TRUE(available.contains(frame)) << text(frame) << " on " << text(available);
       EXPECT_FALSE(frame.intersects(scene()))
           << text(frame) << " over the scene at " << text(scene());
-      if (RoomBeside) {
+      // The small bodies window asks for more width than is left beside the
+      // main window even there: over the controls, clear of the scene.
+      if (RoomBeside && o->objectName() != QLatin1String("smallBodiesWindow")) {
         EXPECT_FALSE(frame.intersects(window_->frameGeometry()))
             << text(frame) << " over the main window at " << text(window_->frameGeometry());
       }
@@ -123,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacementCase{"EventsInEnglish", Language::English, {Opened::Events}},
                     PlacementCase{"EventsInGerman", Language::German, {Opened::Events}},
                     PlacementCase{"AnimationInFrench", Language::French, {Opened::Animation}},
+                    PlacementCase{"SmallBodiesInEnglish", Language::English, {Opened::SmallBodies}},
+                    PlacementCase{"SmallBodiesInPolish", Language::Polish, {Opened::SmallBodies}},
+                    PlacementCase{"SmallBodiesInGerman", Language::German, {Opened::SmallBodies}},
+                    PlacementCase{"SmallBodiesInFrench", Language::French, {Opened::SmallBodies}},
                     PlacementCase{"TableEventsAnimation",
                                   Language::German,
                                   {Opened::Table, Opened::Events, Opened::Animation}},

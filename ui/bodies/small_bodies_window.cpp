@@ -148,6 +148,11 @@ SmallBodiesWindow::SmallBodiesWindow(
   sources->addWidget(pasteButton_);
   sources->addWidget(bundledButton_);
   sources->addStretch();
+  // Remove acts on the rows selected, not on what the filter lists: with the
+  // buttons that load, which leaves the row below narrow enough for the
+  // window to stand beside the scene on a screen of 1024 pixels in every
+  // language.
+  sources->addWidget(removeButton_);
   auto* filters = new QHBoxLayout;
   filters->addWidget(nameFilterLabel_);
   filters->addWidget(nameFilter_, 1);
@@ -157,7 +162,6 @@ SmallBodiesWindow::SmallBodiesWindow(
   for (QPushButton* b : {showAllButton_, hideAllButton_, followAllButton_, followNoneButton_})
     choices->addWidget(b);
   choices->addStretch();
-  choices->addWidget(removeButton_);
   auto* loading = new QHBoxLayout;
   loading->addWidget(progress_, 1);
   loading->addWidget(cancelButton_);
@@ -239,6 +243,12 @@ void SmallBodiesWindow::retranslate() {
     groupCounts_[g]->setAccessibleName(tr("%1: loaded").arg(name));
   }
   model_->retranslate();
+  // Each heading whole in the language (with room for the sort arrow),
+  // measured from the heading alone, not from a million rows.
+  QHeaderView* header = list_->horizontalHeader();
+  for (int column = 0; column < header->count(); ++column)
+    header->resizeSection(column,
+                          std::max(header->defaultSectionSize(), header->sectionSizeHint(column)));
 }
 
 void SmallBodiesWindow::setLanguage(Language language) {
