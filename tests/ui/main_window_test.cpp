@@ -1,5 +1,6 @@
 // The main window: its controls, their declared settings and their wiring.
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -11,6 +12,7 @@
 #include "lang/about_text.h"
 #include "tests/support/expected_planet_display.h"
 #include "tests/ui/layout.h"
+#include "tests/view/golden_scenes.h"
 #include "ui/widgets/utf8_text.h"
 #include "window_fixture.h"
 
@@ -141,6 +143,37 @@ TEST_F(MainWindowTest, MenuHasProgramWithItsItemsThenAbout) {
   const QAction* modern = find<QAction>("modernPositionsAction");
   EXPECT_TRUE(modern->isCheckable());
   EXPECT_FALSE(modern->isChecked());  // off at every start
+}
+
+// The manual page describes every item of the Program menu where it
+// describes the window, and tells every key of those items among the keys.
+TEST_F(MainWindowTest, TheManualPageNamesEveryMenuItemAndItsKey) {
+  QFile file(QStringLiteral(ORVALEN_MANUAL_PAGE));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << ORVALEN_MANUAL_PAGE;
+  QString page = QString::fromUtf8(file.readAll());
+  // The page's text as it reads: no zero-width or hyphen escapes.
+  page.replace(QStringLiteral("\\&"), QString());
+  page.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+  page.replace(QStringLiteral("\\ "), QStringLiteral(" "));
+  const auto section = [&page](const QString& name) {
+    const qsizetype start = page.indexOf(QStringLiteral("\n.SH ") + name + '\n');
+    const qsizetype end = page.indexOf(QStringLiteral("\n.SH "), start + 1);
+    return start < 0 ? QString() : page.mid(start, end - start);
+  };
+  const QString description = section(QStringLiteral("DESCRIPTION"));
+  const QString keyboard = section(QStringLiteral("KEYBOARD"));
+  ASSERT_FALSE(description.isEmpty());
+  ASSERT_FALSE(keyboard.isEmpty());
+  for (const QAction* item : find<QMenu>("programMenu")->actions()) {
+    if (item->isSeparator()) continue;
+    QString name = item->text();
+    name.replace(QString::fromUtf8("\u2026"), QStringLiteral("..."));
+    EXPECT_TRUE(description.contains(name)) << name.toStdString();
+    const QString key = item->shortcut().toString(QKeySequence::PortableText);
+    if (!key.isEmpty()) {
+      EXPECT_TRUE(keyboard.contains(key)) << name.toStdString() << ": " << key.toStdString();
+    }
+  }
 }
 
 // Each frame the scene panel shows is one redraw.
@@ -302,6 +335,10 @@ TEST_F(MainWindowTest, UpKeyAtTheHourAndMinuteBoundsDoesNotRedraw) {
 
 TEST_F(MainWindowTest, SceneShowsTheStartUpViewAfterTheIntro) {
   startUpView();
+  // Left alone, the window draws the session of the golden picture
+  // start_up.png: the Sun at the centre, no trails, the clock forward, no
+  // small bodies and no group hidden, whatever has been added since.
+  EXPECT_TRUE(window_->session() == test::StartUpScene());
   EXPECT_EQ(find<QLabel>("eclipticReadout")->text(), "0");
   EXPECT_EQ(find<QLabel>("xAxisReadout")->text(), "90");
   EXPECT_EQ(find<QLabel>("yAxisReadout")->text(), "90");
