@@ -327,9 +327,12 @@
         <source>Search cancelled</source>
         <translation>Suche abgebrochen</translation>
     </message>
-    <message>
-        <source>%1 events, %2</source>
-        <translation>Ereignisse: %1, %2</translation>
+    <message numerus="yes">
+        <source>%n events, %1</source>
+        <translation>
+            <numerusform>%n Ereignis, %1</numerusform>
+            <numerusform>%n Ereignisse, %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>With the modern positions</source>

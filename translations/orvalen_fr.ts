@@ -327,9 +327,12 @@
         <source>Search cancelled</source>
         <translation>Recherche annulée</translation>
     </message>
-    <message>
-        <source>%1 events, %2</source>
-        <translation>Événements : %1, %2</translation>
+    <message numerus="yes">
+        <source>%n events, %1</source>
+        <translation>
+            <numerusform>%n événement, %1</numerusform>
+            <numerusform>%n événements, %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>With the modern positions</source>

@@ -327,9 +327,13 @@
         <source>Search cancelled</source>
         <translation>Szukanie przerwane</translation>
     </message>
-    <message>
-        <source>%1 events, %2</source>
-        <translation>Zjawiska: %1, %2</translation>
+    <message numerus="yes">
+        <source>%n events, %1</source>
+        <translation>
+            <numerusform>%n zjawisko, %1</numerusform>
+            <numerusform>%n zjawiska, %1</numerusform>
+            <numerusform>%n zjawisk, %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>With the modern positions</source>

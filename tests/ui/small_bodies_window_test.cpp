@@ -97,8 +97,8 @@ TEST_F(SmallBodiesWindowTest, UnreadableLinesAreReportedAndTheGoodOnesLoad) {
   EXPECT_EQ(followedNames(), std::vector<std::string>{"(1) Ceres"});
   // The count of the bodies and of the lines it could not read.
   const QString report = inBodies<QLabel>("loadReport")->text();
-  EXPECT_TRUE(report.contains("1 bodies loaded from elements.txt")) << report.toStdString();
-  EXPECT_TRUE(report.contains("1 lines could not be read")) << report.toStdString();
+  EXPECT_TRUE(report.contains("1 body loaded from elements.txt")) << report.toStdString();
+  EXPECT_TRUE(report.contains("1 line could not be read")) << report.toStdString();
   auto* faults = inBodies<QPlainTextEdit>("faultList");
   EXPECT_TRUE(faults->isVisible());
   EXPECT_TRUE(faults->toPlainText().startsWith("2: ")) << faults->toPlainText().toStdString();

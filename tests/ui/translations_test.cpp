@@ -2,11 +2,13 @@
 // Polish, German and French, read from the compiled translation files.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTranslator>
 
 #include "lang/languages.h"
 #include "tests/lang/expected_language_texts.h"
+#include "ui/widgets/translations.h"
 #include "ui/widgets/utf8_text.h"
 
 namespace orvalen {
@@ -80,6 +82,64 @@ TEST(Translations, SavePictureDialogInEveryLanguage) {
     ASSERT_TRUE(translator.load(":/i18n/orvalen_" + utf8Text(LanguageCode(c.language)) + ".qm"));
     EXPECT_EQ(translator.translate("orvalen::PictureDialogs", "Save picture"), c.title);
   }
+}
+
+// The texts with a count in each language's forms, through the translation
+// the program installs: English's singular from its own file, Polish's
+// three forms (1; 2-4, 22-24; 5-21, 25...), German's two, French's two with
+// 0 in the singular.
+TEST(Translations, CountsTakeTheLanguagesForms) {
+  const struct {
+    Language language;
+    int count;
+    const char* loaded;  // of the Small bodies window's report
+    const char* unread;
+    const char* events;  // of the events window's status
+  } cases[] = {
+      {Language::English, 0, "0 bodies loaded from a.txt", "0 lines could not be read",
+       "0 events, x"},
+      {Language::English, 1, "1 body loaded from a.txt", "1 line could not be read",
+       "1 event, x"},
+      {Language::English, 2, "2 bodies loaded from a.txt", "2 lines could not be read",
+       "2 events, x"},
+      {Language::Polish, 1, "wczytano 1 ciało z a.txt", "1 wiersza nie dało się odczytać",
+       "1 zjawisko, x"},
+      {Language::Polish, 2, "wczytano 2 ciała z a.txt", "2 wierszy nie dało się odczytać",
+       "2 zjawiska, x"},
+      {Language::Polish, 5, "wczytano 5 ciał z a.txt", "5 wierszy nie dało się odczytać",
+       "5 zjawisk, x"},
+      {Language::Polish, 12, "wczytano 12 ciał z a.txt", "12 wierszy nie dało się odczytać",
+       "12 zjawisk, x"},
+      {Language::Polish, 22, "wczytano 22 ciała z a.txt", "22 wierszy nie dało się odczytać",
+       "22 zjawiska, x"},
+      {Language::German, 1, "1 Körper aus a.txt geladen", "1 Zeile war nicht lesbar",
+       "1 Ereignis, x"},
+      {Language::German, 2, "2 Körper aus a.txt geladen", "2 Zeilen waren nicht lesbar",
+       "2 Ereignisse, x"},
+      {Language::French, 0, "0 corps chargé depuis a.txt", "0 ligne n’a pas pu être lue",
+       "0 événement, x"},
+      {Language::French, 1, "1 corps chargé depuis a.txt", "1 ligne n’a pas pu être lue",
+       "1 événement, x"},
+      {Language::French, 2, "2 corps chargés depuis a.txt", "2 lignes n’ont pas pu être lues",
+       "2 événements, x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << LanguageCode(c.language) << " " << c.count);
+    installTranslation(c.language);
+    const auto text = [&c](const char* context, const char* source) {
+      return QCoreApplication::translate(context, source, nullptr, c.count).toStdString();
+    };
+    EXPECT_EQ(QString::fromStdString(text("orvalen::SmallBodiesWindow", "%n bodies loaded from %1"))
+                  .arg("a.txt")
+                  .toStdString(),
+              c.loaded);
+    EXPECT_EQ(text("orvalen::SmallBodiesWindow", "%n lines could not be read"), c.unread);
+    EXPECT_EQ(QString::fromStdString(text("orvalen::EventsWindow", "%n events, %1"))
+                  .arg("x")
+                  .toStdString(),
+              c.events);
+  }
+  installTranslation(Language::English);
 }
 
 }  // namespace

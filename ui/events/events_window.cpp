@@ -238,7 +238,7 @@ void EventsWindow::writeStatus() {
   else if (cancelled_)
     statusLabel_->setText(tr("Search cancelled"));
   else if (searchId_ > 0)
-    statusLabel_->setText(tr("%1 events, %2").arg(model_->rowCount()).arg(positions));
+    statusLabel_->setText(tr("%n events, %1", nullptr, model_->rowCount()).arg(positions));
   else
     statusLabel_->setText(positions_ == PositionModel::Modern ? tr("With the modern positions")
                                                              : tr("With the fixed 1997 orbits"));

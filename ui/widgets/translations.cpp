@@ -31,7 +31,8 @@ void installTranslation(Language language) {
     delete installed;
     installed = nullptr;
   }
-  if (language == Language::English) return;
+  // English too: its file gives the singular of the texts with a count
+  // ("1 body loaded"), which the sources write in the plural.
   auto* translation = new QTranslator(QCoreApplication::instance());
   const QString file = translationFile(language);
   if (!translation->load(file)) {

@@ -1,6 +1,7 @@
 // The windows' texts in the four languages: English source texts in tr(),
 // and the Polish, German and French translations built into the program
-// from translations/orvalen_<code>.ts.
+// from translations/orvalen_<code>.ts, with English's own file for the
+// singular of the texts with a count.
 #pragma once
 
 #include <QChar>
@@ -11,7 +12,7 @@
 namespace orvalen {
 
 // Makes language the application's language: installs its translation
-// (removes any, for English). Qt then sends every window QEvent::LanguageChange,
+// (for English, the one of the texts with a count alone). Qt then sends every window QEvent::LanguageChange,
 // on which it writes its texts again. Needs a QCoreApplication.
 void installTranslation(Language language);
 
