@@ -589,6 +589,17 @@
         <source>Zoom %1</source>
         <translation>Vergrößerung %1</translation>
     </message>
+    <message>
+        <source>The view&apos;s command</source>
+        <translation>Der Befehl der Ansicht</translation>
+    </message>
+    <message numerus="yes">
+        <source>The command leaves out the %n bodies pasted in: pasted lines have no file for --bodies to read. Save them in a file and load it to have them in the command.</source>
+        <translation>
+            <numerusform>Der Befehl lässt %n eingefügten Körper aus: Eingefügte Zeilen haben keine Datei, die --bodies lesen könnte. Speichern Sie ihn in einer Datei und laden Sie diese, damit er im Befehl steht.</numerusform>
+            <numerusform>Der Befehl lässt %n eingefügte Körper aus: Eingefügte Zeilen haben keine Datei, die --bodies lesen könnte. Speichern Sie sie in einer Datei und laden Sie diese, damit sie im Befehl stehen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>orvalen::PictureDialogs</name>

@@ -12,6 +12,16 @@
     </message>
 </context>
 <context>
+    <name>orvalen::MainWindow</name>
+    <message numerus="yes">
+        <source>The command leaves out the %n bodies pasted in: pasted lines have no file for --bodies to read. Save them in a file and load it to have them in the command.</source>
+        <translation>
+            <numerusform>The command leaves out the %n body pasted in: pasted lines have no file for --bodies to read. Save it in a file and load that to have it in the command.</numerusform>
+            <numerusform>The command leaves out the %n bodies pasted in: pasted lines have no file for --bodies to read. Save them in a file and load it to have them in the command.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvalen::SmallBodiesWindow</name>
     <message numerus="yes">
         <source>%n loaded; ticked, their points are drawn in the scene</source>

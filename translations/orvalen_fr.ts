@@ -589,6 +589,17 @@
         <source>Zoom %1</source>
         <translation>Agrandissement %1</translation>
     </message>
+    <message>
+        <source>The view&apos;s command</source>
+        <translation>La commande de la vue</translation>
+    </message>
+    <message numerus="yes">
+        <source>The command leaves out the %n bodies pasted in: pasted lines have no file for --bodies to read. Save them in a file and load it to have them in the command.</source>
+        <translation>
+            <numerusform>La commande omet %n corps collé : les lignes collées n’ont pas de fichier que --bodies puisse lire. Enregistrez-le dans un fichier et chargez celui-ci pour l’avoir dans la commande.</numerusform>
+            <numerusform>La commande omet %n corps collés : les lignes collées n’ont pas de fichier que --bodies puisse lire. Enregistrez-les dans un fichier et chargez celui-ci pour les avoir dans la commande.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>orvalen::PictureDialogs</name>

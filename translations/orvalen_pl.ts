@@ -590,6 +590,18 @@
         <source>Zoom %1</source>
         <translation>Powiększenie %1</translation>
     </message>
+    <message>
+        <source>The view&apos;s command</source>
+        <translation>Polecenie widoku</translation>
+    </message>
+    <message numerus="yes">
+        <source>The command leaves out the %n bodies pasted in: pasted lines have no file for --bodies to read. Save them in a file and load it to have them in the command.</source>
+        <translation>
+            <numerusform>Polecenie pomija %n wklejone ciało: wklejone wiersze nie mają pliku, który --bodies mógłby odczytać. Zapisz je w pliku i wczytaj go, by znalazło się w poleceniu.</numerusform>
+            <numerusform>Polecenie pomija %n wklejone ciała: wklejone wiersze nie mają pliku, który --bodies mógłby odczytać. Zapisz je w pliku i wczytaj go, by znalazły się w poleceniu.</numerusform>
+            <numerusform>Polecenie pomija %n wklejonych ciał: wklejone wiersze nie mają pliku, który --bodies mógłby odczytać. Zapisz je w pliku i wczytaj go, by znalazły się w poleceniu.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>orvalen::PictureDialogs</name>

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <optional>
 #include <utility>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "ui/cli/command_line.h"
 #include "ui/cli/view_command.h"
@@ -242,6 +245,161 @@ TEST_F(BodyFilesTest, CopyViewAsCommandNamesTheCentreAndTheTrailsBody) {
   const QStringList left = viewCommandArguments(pasted, "x.png", 1);
   EXPECT_FALSE(left.contains("--centre"));
   EXPECT_EQ(left[left.indexOf("--trails") + 1], "50");
+}
+
+// The designations and names of the followed small bodies of session, in
+// its order, and the shown flags of its set.
+std::vector<std::string> followedNames(const SkySession& session) {
+  std::vector<std::string> names;
+  for (const BodyId& id : session.Bodies)
+    if (const SmallBody* body = SmallBodyOf(session, id)) names.push_back(body->Name);
+  return names;
+}
+
+// --follow and --hide-bodies choose among the bodies of the files, by packed
+// designation or by name in any case, in the order given.
+TEST_F(BodyFilesTest, FollowAndHideBodiesChooseAmongTheFilesBodies) {
+  const QString file = write("three.txt", QString::fromLatin1(Ceres) + "\n" + Halley + "\n" +
+                                              PonsBrooks + "\n");
+  const struct {
+    const char* name;
+    QStringList options;
+    std::vector<std::string> followed;
+    std::vector<std::uint8_t> shown;
+  } cases[] = {
+      {"the file's own rule", {}, {"(1) Ceres", "1P/Halley", "12P/Pons-Brooks"}, {1, 1, 1}},
+      {"followed in the order given", {"--follow", "0012P,00001"},
+       {"12P/Pons-Brooks", "(1) Ceres"}, {1, 1, 1}},
+      {"none followed", {"--follow", ""}, {}, {1, 1, 1}},
+      {"by name, any case", {"--follow", "1p/HALLEY"}, {"1P/Halley"}, {1, 1, 1}},
+      {"one hidden, no longer followed", {"--hide-bodies", "0001P"},
+       {"(1) Ceres", "12P/Pons-Brooks"}, {1, 0, 1}},
+      {"all but the followed hidden", {"--follow", "00001", "--hide-bodies", "all"},
+       {"(1) Ceres"}, {1, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto request = parse(QStringList{"--table", "--bodies", file} + c.options);
+    const auto* table = std::get_if<PrintPlanetTable>(&request);
+    ASSERT_NE(table, nullptr) << (std::holds_alternative<UsageError>(request)
+                                      ? std::get<UsageError>(request).message.toStdString()
+                                      : faultsOf(request).join('\n').toStdString());
+    EXPECT_EQ(followedNames(table->session), c.followed);
+    EXPECT_EQ(table->session.SmallBodies->Shown, c.shown);
+  }
+}
+
+// A bad --follow or --hide-bodies is one line on standard error and status
+// 2, and nothing is drawn.
+TEST_F(BodyFilesTest, BadBodyChoicesAreOneLineAndStatusTwo) {
+  const QString file =
+      write("two.txt", QString::fromLatin1(Ceres) + "\n" + Halley + "\n");
+  const QString picture = folder_.filePath("x.png");
+  const struct {
+    QStringList options;
+    const char* message;
+  } cases[] = {
+      {{"--render", picture, "--follow", "00001,99999"},
+       "unknown body '99999' in --follow (a designation or name of the bodies of --bodies)"},
+      {{"--render", picture, "--hide-bodies", "(2) Pallas"},
+       "unknown body '(2) Pallas' in --hide-bodies (a designation or name of the bodies of "
+       "--bodies)"},
+      {{"--render", picture, "--follow", "00001", "--hide-bodies", "0001P,00001"},
+       "'00001' is both in --follow and in --hide-bodies"},
+      {{"--follow", "00001"}, "'--follow' needs '--render' or '--table'"},
+      {{"--hide-bodies", "all"}, "'--hide-bodies' needs '--render' or '--table'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const auto request = parse(c.options + QStringList{"--bodies", file});
+    const auto* error = std::get_if<UsageError>(&request);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->message.toStdString(), c.message);
+    // As the program answers it: the one line, status 2, no picture.
+    QList<QByteArray> words{"orvalen"};
+    for (const QString& word : c.options + QStringList{"--bodies", file})
+      words << word.toLocal8Bit();
+    std::vector<char*> argv;
+    for (QByteArray& word : words) argv.push_back(word.data());
+    static bool drawn;
+    drawn = false;
+    testing::internal::CaptureStderr();
+    const std::optional<int> status = answerCommandLine(
+        static_cast<int>(argv.size()), argv.data(),
+        [](const RenderScene&, int, char**) {
+          drawn = true;
+          return 0;
+        },
+        nullptr);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, std::optional<int>(ExitUsageError));
+    EXPECT_EQ(said, "orvalen: " + std::string(c.message) + "; try 'orvalen --help'\n");
+    EXPECT_FALSE(drawn);
+    EXPECT_FALSE(QFile::exists(picture));
+  }
+}
+
+// Copy view as command writes --follow and --hide-bodies only where the
+// window follows or shows other bodies than --bodies alone gives.
+TEST_F(BodyFilesTest, CopyViewAsCommandChoosesTheBodiesOnlyWhereTheyDiffer) {
+  const auto named = [](const char* designation) {
+    SmallBody body;
+    body.PackedDesignation = designation;
+    return body;
+  };
+  // A file of three and one of FollowedOnLoadLimit + 1, loaded as the window
+  // loads them.
+  const auto loaded = [&named] {
+    SkySession session;
+    AddSmallBodies(session, "/data/small.txt", {named("A"), named("B"), named("C")}, true);
+    std::vector<SmallBody> large;
+    for (std::size_t i = 0; i <= FollowedOnLoadLimit; ++i)
+      large.push_back(named(QStringLiteral("L%1").arg(i).toStdString().c_str()));
+    AddSmallBodies(session, "/data/large.txt", std::move(large), false);
+    return session;
+  };
+  const std::size_t large = 3;  // the large file's first body
+  const struct {
+    const char* name;
+    std::function<void(SkySession&)> change;
+    const char* follow;  // nullptr: not written
+    const char* hide;
+  } cases[] = {
+      {"as loaded", [](SkySession&) {}, nullptr, nullptr},
+      {"one of the small file unfollowed",
+       [](SkySession& s) { FollowSmallBodies(s, {1}, false); }, "A,C", nullptr},
+      {"one of the small file hidden", [](SkySession& s) { ShowSmallBodies(s, {1}, false); },
+       nullptr, "B"},
+      {"two of the large file followed",
+       [](SkySession& s) { FollowSmallBodies(s, {large + 5, large + 2}, true); }, "A,B,C,L5,L2",
+       nullptr},
+      {"the small file refollowed in another order",
+       [](SkySession& s) {
+         FollowSmallBodies(s, {0}, false);
+         FollowSmallBodies(s, {0}, true);
+       },
+       "B,C,A", nullptr},
+      {"everything hidden but one followed",
+       [](SkySession& s) {
+         std::vector<std::size_t> all;
+         for (std::size_t i = 0; i < s.SmallBodies->Bodies.size(); ++i) all.push_back(i);
+         ShowSmallBodies(s, all, false);
+         FollowSmallBodies(s, {large}, true);
+       },
+       "L0", "all"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SkySession session = loaded();
+    c.change(session);
+    const QStringList arguments = viewCommandArguments(session, "x.png", 1);
+    const qsizetype follow = arguments.indexOf("--follow");
+    const qsizetype hide = arguments.indexOf("--hide-bodies");
+    EXPECT_EQ(follow < 0 ? std::string("(none)") : arguments.value(follow + 1).toStdString(),
+              c.follow ? c.follow : "(none)");
+    EXPECT_EQ(hide < 0 ? std::string("(none)") : arguments.value(hide + 1).toStdString(),
+              c.hide ? c.hide : "(none)");
+  }
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <functional>
 #include <variant>
@@ -16,6 +18,7 @@
 
 #include "tests/ui/layout.h"
 #include "ui/bodies/small_bodies_window.h"
+#include "ui/bodies/small_body_list_model.h"
 #include "ui/cli/command_line.h"
 #include "ui/export/scene_picture.h"
 #include "window_fixture.h"
@@ -110,10 +113,10 @@ class CopyViewTest : public MainWindowTest {
       if (action->text() == entry) return action->trigger();
     ADD_FAILURE() << "no " << entry.toStdString() << " in " << menu;
   }
-  // Loads lines, written into a file of their own, as Small bodies' Load
-  // does; waits until the reading has ended.
-  void loadBodies(const QString& lines) {
-    const QString path = bodiesFolder_.filePath("elements.txt");
+  // Loads lines, written into a file of their own (called name), as Small
+  // bodies' Load does; waits until the reading has ended.
+  void loadBodies(const QString& lines, const char* name = "elements.txt") {
+    const QString path = bodiesFolder_.filePath(name);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(lines.toUtf8());
@@ -124,6 +127,30 @@ class CopyViewTest : public MainWindowTest {
     QTest::mouseClick(find<QPushButton>("loadButton", bodies), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([bodies] { return !bodies->loading(); }, 30000));
     bodies->hide();
+  }
+  // Ticks or unticks the Shown or Followed box of the body called name in
+  // the Small bodies window's list: a click on its cell, then Space.
+  void tick(const char* name, SmallBodyListModel::Column column) const {
+    choose("smallBodiesAction");
+    auto* list = find<QTableView>("smallBodyList", find<SmallBodiesWindow>("smallBodiesWindow"));
+    const QAbstractItemModel* model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+      if (model->index(row, SmallBodyListModel::Name).data().toString() != name) continue;
+      const QModelIndex cell = model->index(row, column);
+      const QVariant before = cell.data(Qt::CheckStateRole);
+      list->scrollTo(cell);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        list->visualRect(cell).center());
+      QTest::keyClick(list, Qt::Key_Space);
+      EXPECT_NE(cell.data(Qt::CheckStateRole), before) << name;
+      return;
+    }
+    ADD_FAILURE() << "no row for " << name;
+  }
+  void clickInBodies(const char* button) const {
+    choose("smallBodiesAction");
+    QTest::mouseClick(
+        find<QPushButton>(button, find<SmallBodiesWindow>("smallBodiesWindow")), Qt::LeftButton);
   }
   void speak(Language language) const { chooseLanguage(language); }
 
@@ -140,12 +167,35 @@ class CopyViewTest : public MainWindowTest {
 };
 
 // Lines as the Minor Planet Center writes them (elements of 2022).
+constexpr const char* Ceres =
+    "00001    3.33  0.12 K2289 334.32717   73.53163   80.26644   10.58680  0.0786358  0.21418055"
+    "   2.7666190    JPL 48                                     JPL SBDB   0000 (1) Ceres";
 constexpr const char* Halley =
     "0001P         1986 02 22.6950  0.598630  0.966503  112.1408   59.2191  162.1946  20220824"
     "   4.0  6.0  1P/Halley                                                98, 1083";
 constexpr const char* PonsBrooks =
     "0012P         2024 04 20.8249  0.781076  0.954750  198.9678  255.8177   74.1690  20220824"
     "   9.0  4.0  12P/Pons-Brooks                                          MPEC 2022";
+
+// Three bodies: a file the window and --bodies follow whole.
+QString smallFileText() {
+  return QString::fromLatin1(Ceres) + "\n" + Halley + "\n" + PonsBrooks + "\n";
+}
+
+// Ceres' orbit for 31 bodies, one more than a file followed whole, spread
+// along it by their mean anomalies, numbered 00101 to 00131 and named
+// "(101) Ring 1" to "(131) Ring 31": shown as points.
+QString largeFileText() {
+  QString text;
+  for (int i = 1; i <= 31; ++i) {
+    QString line = QString::fromLatin1(Ceres);
+    line.replace(0, 5, QStringLiteral("%1").arg(100 + i, 5, 10, QChar('0')));
+    line.replace(26, 9, QString::asprintf("%9.5f", 11.6 * i));
+    line.replace(QStringLiteral("(1) Ceres"), QStringLiteral("(%1) Ring %2").arg(100 + i).arg(i));
+    text += line + '\n';
+  }
+  return text;
+}
 
 // A view set through the window's controls, the file the command names and
 // the code of its --language (none for English).
@@ -255,6 +305,39 @@ const std::vector<ViewCase>& viewCases() {
          t.choose("trails50Action");
        },
        "orvalen-1986-02-09-0000.png"},
+      // The comets and minor planets as the Small bodies window leaves them.
+      {"a small file as loaded, followed whole",
+       [](CopyViewTest& t) {
+         t.moveBar("zoomBar", 12);
+         t.loadBodies(smallFileText(), "small.txt");
+       },
+       "orvalen-2011-11-17-0000.png"},
+      {"a small file, one body unfollowed and one hidden",
+       [](CopyViewTest& t) {
+         t.moveBar("zoomBar", 12);
+         t.loadBodies(smallFileText(), "small.txt");
+         t.tick("1P/Halley", SmallBodyListModel::Followed);
+         t.tick("12P/Pons-Brooks", SmallBodyListModel::Shown);
+       },
+       "orvalen-2011-11-17-0000.png"},
+      {"a large file, two followed and one hidden",
+       [](CopyViewTest& t) {
+         t.moveBar("zoomBar", 12);
+         t.loadBodies(largeFileText(), "large.txt");
+         t.tick("(107) Ring 7", SmallBodyListModel::Followed);
+         t.tick("(103) Ring 3", SmallBodyListModel::Followed);
+         t.tick("(120) Ring 20", SmallBodyListModel::Shown);
+       },
+       "orvalen-2011-11-17-0000.png"},
+      {"both files, all hidden, one of the large file followed",
+       [](CopyViewTest& t) {
+         t.moveBar("zoomBar", 12);
+         t.loadBodies(smallFileText(), "small.txt");
+         t.loadBodies(largeFileText(), "large.txt");
+         t.clickInBodies("hideAllButton");
+         t.tick("(111) Ring 11", SmallBodyListModel::Followed);
+       },
+       "orvalen-2011-11-17-0000.png"},
       {"in French and back in English",
        [](CopyViewTest& t) {
          t.speak(Language::French);
@@ -298,6 +381,36 @@ TEST_F(CopyViewTest, TheParsedCommandDrawsTheWindowsPicture) {
     // held to the picture by the pasted command below.)
     EXPECT_EQ(renderScenePicture(*render, clock_.now.addYears(3)), shownScene(*window_));
   }
+}
+
+// Lines pasted in have no file for the command: it leaves them out, and a
+// notice says how many, in the window's language; none for a file's bodies.
+TEST_F(CopyViewTest, PastedBodiesLeftOutAreSaid) {
+  const auto paste = [this](const char* lines) {
+    choose("smallBodiesAction");
+    auto* bodies = find<SmallBodiesWindow>("smallBodiesWindow");
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(lines));
+    QTest::mouseClick(find<QPushButton>("pasteButton", bodies), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([bodies] { return !bodies->loading(); }, 30000));
+  };
+  const auto notice = [this]() -> QString {
+    const auto* box =
+        window_->findChild<QMessageBox*>("copyViewNotice", Qt::FindDirectChildrenOnly);
+    return box && box->isVisible() ? box->text() : QStringLiteral("(none)");
+  };
+  loadBodies(QString::fromLatin1(Ceres) + "\n");
+  EXPECT_FALSE(copiedCommand().isEmpty());
+  EXPECT_EQ(notice(), "(none)");
+  paste(Halley);
+  const QString line = copiedCommand();
+  EXPECT_EQ(shellWords(line).count("--bodies"), 1) << line.toStdString();
+  EXPECT_EQ(notice().toStdString(),
+            "The command leaves out the 1 body pasted in: pasted lines have no file for --bodies "
+            "to read. Save it in a file and load that to have it in the command.");
+  speak(Language::Polish);
+  paste(PonsBrooks);
+  copiedCommand();
+  EXPECT_TRUE(notice().startsWith("Polecenie pomija 2 wklejone ciała:")) << notice().toStdString();
 }
 
 #ifdef ORVALEN_PROGRAM

@@ -61,6 +61,12 @@ QStringList namedParts(const QString& name) {
   return parts;
 }
 
+// The index of the body of set word names, as --centre reads it; none for
+// no set.
+std::optional<std::size_t> bodyNamed(const SmallBodySet* set, const QString& word) {
+  return set ? smallBodyNamed(word, *set) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::size_t> smallBodyNamed(const QString& typed, const SmallBodySet& set) {
@@ -77,6 +83,53 @@ std::optional<std::size_t> smallBodyNamed(const QString& typed, const SmallBodyS
     for (const QString& part : namedParts(utf8Text(body.Name)))
       if (same(part)) return i;
   }
+  return std::nullopt;
+}
+
+QString bodyWord(const SmallBody& body) {
+  return utf8Text(body.PackedDesignation.empty() ? body.Name : body.PackedDesignation);
+}
+
+std::optional<QString> readBodyChoices(const QCommandLineParser& parser, SkySession& session) {
+  SkySession chosen = session;
+  const SmallBodySet* set = chosen.SmallBodies.get();
+  const auto unknown = [](const QString& word, const char* option) {
+    return QStringLiteral("unknown body '%1' in --%2 (a designation or name of the bodies of "
+                          "--bodies)")
+        .arg(word, QLatin1String(option));
+  };
+  const bool follow = parser.isSet(QStringLiteral("follow"));
+  if (follow) {
+    std::vector<std::size_t> all;
+    for (std::size_t i = 0; set && i < set->Bodies.size(); ++i) all.push_back(i);
+    FollowSmallBodies(chosen, all, false);
+    for (const QString& word :
+         parser.value(QStringLiteral("follow")).split(',', Qt::SkipEmptyParts)) {
+      const std::optional<std::size_t> named = bodyNamed(set, word);
+      if (!named) return unknown(word, "follow");
+      FollowSmallBodies(chosen, {*named}, true);
+    }
+  }
+  if (parser.isSet(QStringLiteral("hide-bodies"))) {
+    const QString text = parser.value(QStringLiteral("hide-bodies"));
+    std::vector<std::size_t> hidden;
+    if (text == QLatin1String(HideUnfollowedWord)) {
+      for (std::size_t i = 0; set && i < set->Bodies.size(); ++i)
+        if (!Holds(chosen.Bodies, SmallBodyId(i))) hidden.push_back(i);
+    } else {
+      for (const QString& word : text.split(',', Qt::SkipEmptyParts)) {
+        const std::optional<std::size_t> named = bodyNamed(set, word);
+        if (!named) return unknown(word, "hide-bodies");
+        // Hiding a body stops following it, as in the window; but not one
+        // --follow asks for.
+        if (follow && Holds(chosen.Bodies, SmallBodyId(*named)))
+          return QStringLiteral("'%1' is both in --follow and in --hide-bodies").arg(word);
+        hidden.push_back(*named);
+      }
+    }
+    ShowSmallBodies(chosen, hidden, false);
+  }
+  session = std::move(chosen);
   return std::nullopt;
 }
 

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "ephemeris/small_body.h"
+
 #include "view/session.h"
 
 namespace orvalen {
@@ -31,5 +33,24 @@ QStringList readBodyFiles(const QCommandLineParser& parser, SkySession& session)
 // "CK95O010", "00001"). A whole name comes before a part, and of bodies named
 // alike the first in the set. None when no body is so named.
 std::optional<std::size_t> smallBodyNamed(const QString& typed, const SmallBodySet& set);
+
+// The word of --hide-bodies for every body not followed.
+inline constexpr char HideUnfollowedWord[] = "all";
+
+// Reads --follow and --hide-bodies, when given, into the bodies session has
+// loaded (after readBodyFiles): --follow LIST follows exactly the bodies
+// listed, in the order listed, instead of the files' own rule ('' for none);
+// --hide-bodies LIST draws the bodies listed not at all, or with "all" every
+// body not followed. A body is named as --centre names it (smallBodyNamed):
+// by its packed designation as the file writes it ("00001", "0001P"), its
+// name or a part of it, any case ("(1) Ceres", "Ceres"). Hiding a body stops following it (as
+// in the window), but one --follow lists is not hidden. The message of an
+// unknown body or of one both in --follow and --hide-bodies, or nothing;
+// session is unchanged then.
+std::optional<QString> readBodyChoices(const QCommandLineParser& parser, SkySession& session);
+
+// The word --follow and --hide-bodies know body by: its packed designation,
+// or its name when it has none.
+QString bodyWord(const SmallBody& body);
 
 }  // namespace orvalen

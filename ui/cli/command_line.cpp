@@ -252,6 +252,15 @@ QList<QCommandLineOption> options() {
                              "CometEls.txt, .gz too), shown; those of a file of at most 30 "
                              "followed too; may be repeated"),
               "FILE"},
+             {"follow",
+              QStringLiteral("the bodies of --bodies followed, by designation (such as "
+                             "00001 or 0001P) or name, in this order, instead of each file's "
+                             "own rule ('' for none)"),
+              "LIST"},
+             {"hide-bodies",
+              QStringLiteral("the bodies of --bodies not drawn, by designation or name; all: "
+                             "every body not followed"),
+              "LIST"},
              {"groups",
               QStringLiteral("the groups of the bodies of --bodies drawn as points, any of "
                              "near-earth, mars-crossers, inner-belt, middle-belt, outer-belt, "
@@ -367,10 +376,12 @@ CommandLineRequest parseCommandLine(const QStringList& arguments) {
   if (const std::optional<QString> error = optionOutside(parser, command))
     return UsageError{*error};
   // The element files, read once every other option has been found right.
-  const auto readBodies = [&parser](SkySession& session) -> std::optional<BodyFileFaults> {
+  const auto readBodies = [&parser](SkySession& session) -> std::optional<CommandLineRequest> {
     const QStringList faults = readBodyFiles(parser, session);
-    if (faults.isEmpty()) return std::nullopt;
-    return BodyFileFaults{faults};
+    if (!faults.isEmpty()) return BodyFileFaults{faults};
+    if (const std::optional<QString> error = readBodyChoices(parser, session))
+      return UsageError{*error};
+    return std::nullopt;
   };
   switch (command) {
     case Command::Events: {

@@ -66,6 +66,8 @@ const OptionUse OptionUses[] = {
     {"modern", {Render, Table, RenderVideo, Events}, {Render, Table}},
     {"format", {Table, Events}, {Table}},
     {"bodies", {Render, RenderVideo, Table, Events, Window}, {Render, Table}},
+    {"follow", {Render, RenderVideo, Table, Events}, {Render, Table}},
+    {"hide-bodies", {Render, RenderVideo, Table, Events}, {Render, Table}},
 };
 
 bool contains(std::initializer_list<Command> list, Command command) {

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <optional>
 
+#include "ui/cli/body_files.h"
 #include "ui/cli/display_items.h"
 #include "ui/widgets/group_names.h"
 #include "ui/widgets/minute_text.h"
@@ -28,7 +30,76 @@ std::optional<QString> commandName(const SkySession& session, const BodyId& body
   return utf8Text(small->Name);
 }
 
+// --follow and --hide-bodies for the bodies of session's files, where
+// --bodies alone would not give what the window follows and shows.
+struct SmallBodyChoices {
+  std::optional<QString> follow, hide;
+};
+
+SmallBodyChoices smallBodyChoices(const SkySession& session) {
+  const SmallBodySet* set = session.SmallBodies.get();
+  if (!set) return {};
+  // The sources the command reads, and how many bodies each gives.
+  const std::vector<std::string> files = ShownSources(session);
+  std::vector<bool> read(set->Sources.size(), false);
+  std::vector<std::size_t> count(set->Sources.size(), 0);
+  for (std::size_t k = 0; k < set->Sources.size(); ++k)
+    read[k] = std::find(files.begin(), files.end(), set->Sources[k]) != files.end();
+  for (const std::uint32_t k : set->SourceOf) ++count[k];
+  const auto isRead = [&](std::size_t i) { return read[set->SourceOf[i]]; };
+  // The window's followed bodies of those files, in its order.
+  std::vector<std::size_t> followed;
+  std::vector<bool> isFollowed(set->Bodies.size(), false);
+  for (const BodyId& body : session.Bodies) {
+    if (body.Kind != BodyKind::SmallBody) continue;
+    const auto i = static_cast<std::size_t>(body.Index);
+    if (i >= set->Bodies.size() || !isRead(i)) continue;
+    followed.push_back(i);
+    isFollowed[i] = true;
+  }
+  QStringList hidden;
+  std::vector<bool> isHidden(set->Bodies.size(), false);
+  bool shownUnfollowed = false;
+  for (std::size_t i = 0; i < set->Bodies.size(); ++i) {
+    if (!isRead(i) || isFollowed[i]) continue;
+    if (set->Shown[i] != 0) {
+      shownUnfollowed = true;
+    } else {
+      hidden << bodyWord(set->Bodies[i]);
+      isHidden[i] = true;
+    }
+  }
+  SmallBodyChoices choices;
+  if (!hidden.isEmpty())
+    choices.hide = shownUnfollowed ? hidden.join(',') : QString::fromLatin1(HideUnfollowedWord);
+  // What --bodies follows by itself: each file of at most FollowedOnLoadLimit
+  // bodies whole, in the order loaded; less those a list hides (all hides
+  // none of them).
+  const bool listHides = choices.hide && *choices.hide != QLatin1String(HideUnfollowedWord);
+  std::vector<std::size_t> followedByFiles;
+  for (std::size_t i = 0; i < set->Bodies.size(); ++i)
+    if (isRead(i) && count[set->SourceOf[i]] <= FollowedOnLoadLimit && !(listHides && isHidden[i]))
+      followedByFiles.push_back(i);
+  if (followedByFiles != followed) {
+    QStringList words;
+    for (const std::size_t i : followed) words << bodyWord(set->Bodies[i]);
+    choices.follow = words.join(',');
+  }
+  return choices;
+}
+
 }  // namespace
+
+int pastedBodiesLeftOut(const SkySession& session) {
+  const SmallBodySet* set = session.SmallBodies.get();
+  if (!set) return 0;
+  int left = 0;
+  for (std::size_t i = 0; i < set->Bodies.size(); ++i)
+    if (set->Sources[set->SourceOf[i]].empty() &&
+        (set->Shown[i] != 0 || Holds(session.Bodies, SmallBodyId(i))))
+      ++left;
+  return left;
+}
 
 QStringList viewCommandArguments(const SkySession& session, const QString& file, int scale,
                                  Language language) {
@@ -57,6 +128,9 @@ QStringList viewCommandArguments(const SkySession& session, const QString& file,
     arguments << QStringLiteral("--planets") << planets.join(',');
   for (const std::string& file : ShownSources(session))
     arguments << QStringLiteral("--bodies") << QFile::decodeName(QByteArray::fromStdString(file));
+  const SmallBodyChoices choices = smallBodyChoices(session);
+  if (choices.follow) arguments << QStringLiteral("--follow") << *choices.follow;
+  if (choices.hide) arguments << QStringLiteral("--hide-bodies") << *choices.hide;
   if (session.HiddenGroups != defaults.HiddenGroups) {
     QStringList groups;
     for (const GroupText& group : GroupTexts)

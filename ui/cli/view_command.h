@@ -19,15 +19,21 @@ namespace orvalen {
 // --language with language's code when it is not English (the planets'
 // names); --modern for the modern positions; --scale 2 at scale 2 (nothing
 // at 1); --bodies with each file the shown comets and minor planets came
-// from (ShownSources: the command line shows and follows every body of a
-// file; lines pasted in have no file and are left out); --centre and
-// --trails where they differ from the defaults, a comet or minor planet by
-// its name (left out for one of pasted lines); --step where the trails are
-// on and the step is not the day's, or the clock runs backwards. The clock and the
-// shown instant are not read. With no planet shown, --planets is an empty
-// list.
+// from (ShownSources; lines pasted in have no file and are left out), then
+// --follow with the followed bodies of those files in session's order and
+// --hide-bodies with the hidden ones ("all" where no body is shown but the
+// followed), each only where --bodies alone would follow or show others;
+// --centre and --trails where they differ from the defaults, a comet or
+// minor planet by its name (left out for one of pasted lines); --step where
+// the trails are on and the step is not the day's, or the clock runs
+// backwards. The clock and the shown instant are not read. With no planet
+// shown, --planets is an empty list.
 QStringList viewCommandArguments(const SkySession& session, const QString& file, int scale,
                                  Language language = Language::English);
+
+// How many of session's shown or followed comets and minor planets came from
+// lines pasted in, which the command cannot name a file for.
+int pastedBodiesLeftOut(const SkySession& session);
 
 // argument as a POSIX shell reads it back as one word: as it is when it is
 // not empty and holds only letters, digits and any of _@%+=:,./- ; else in

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -751,6 +752,21 @@ void MainWindow::copyViewCommand() {
   // the fractional ones its surface is drawn for), else 1.
   const int scale = std::min(ImageCanvas::RatioFor(scenePanel_->devicePixelRatioF()), 2);
   QGuiApplication::clipboard()->setText(viewCommandLine(session_, scale, language_));
+  // Lines pasted in have no file for the command to read: said, not left out
+  // silently. A notice that waits for no answer, one at a time.
+  delete findChild<QMessageBox*>(QStringLiteral("copyViewNotice"), Qt::FindDirectChildrenOnly);
+  if (const int left = pastedBodiesLeftOut(session_); left > 0) {
+    auto* notice = new QMessageBox(
+        QMessageBox::Information, tr("The view's command"),
+        tr("The command leaves out the %n bodies pasted in: pasted lines have no file for "
+           "--bodies to read. Save them in a file and load it to have them in the command.",
+           nullptr, left),
+        QMessageBox::Ok, this);
+    notice->setObjectName(QStringLiteral("copyViewNotice"));
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setModal(false);
+    notice->show();
+  }
 }
 
 void MainWindow::showEvents() {
