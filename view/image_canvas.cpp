@@ -208,7 +208,13 @@ bool ImageCanvas::AllWritten(int64_t top, int64_t bottom) const {
 void ImageCanvas::MarkWritten(int64_t top, int64_t bottom) {
   top = std::max<int64_t>(top, 0);
   bottom = std::min<int64_t>(bottom, size_);
-  for (int64_t y = top; y < bottom; ++y) written_[y / WordBits] |= uint64_t{1} << (y % WordBits);
+  if (top >= bottom) return;
+  for (int64_t word = top / WordBits; word <= (bottom - 1) / WordBits; ++word) {
+    const int64_t first = std::max(top, word * WordBits) - word * WordBits;
+    const int64_t last = std::min(bottom, (word + 1) * WordBits) - word * WordBits;  // exclusive
+    written_[word] |=
+        (last - first == WordBits ? ~uint64_t{0} : ((uint64_t{1} << (last - first)) - 1)) << first;
+  }
 }
 
 void ImageCanvas::CopyPendingRows(int64_t top, int64_t bottom) {
