@@ -185,9 +185,9 @@ OrbitPositions NearOrbitPoints(const OrbitShape& shape, double dayNumber) {
   return points;
 }
 
-void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitShape& shape,
-               const OrbitPositions& nearPoints, double dayNumber) {
-  std::array<SurfacePoint, OrbitPointCount> vertices;
+OrbitVertices TraceOrbit(const Projection& projection, const OrbitShape& shape,
+                         const OrbitPositions& nearPoints, double dayNumber) {
+  OrbitVertices vertices;
   for (std::size_t k = 0; k < vertices.size(); ++k) {
     dayNumber = dayNumber + 8 * shape.Reciprocal;  // OrbitPoints' steps
     const THeliocentricPosition& near = nearPoints[k];
@@ -201,6 +201,10 @@ void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitShape& s
       vertices[k] = At(projection, p.X, p.Y, p.Z);
     }
   }
+  return vertices;
+}
+
+void DrawOrbit(Canvas& canvas, const OrbitVertices& vertices) {
   canvas.SetPenColor(OrbitPen);
   canvas.MoveTo(vertices[0]);
   for (const SurfacePoint& vertex : vertices) canvas.LineTo(vertex);
@@ -208,7 +212,7 @@ void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitShape& s
 
 void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitShape& shape,
                double dayNumber) {
-  DrawOrbit(canvas, projection, shape, NearOrbitPoints(shape, dayNumber), dayNumber);
+  DrawOrbit(canvas, TraceOrbit(projection, shape, NearOrbitPoints(shape, dayNumber), dayNumber));
 }
 
 void DrawCoordinateSystem(Canvas& canvas, const ViewState& view) {

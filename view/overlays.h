@@ -71,9 +71,12 @@ void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitShape& s
 // the instant stays (a turned view, a box ticked). PlanetPosition's own
 // points for elements outside its well-defined range.
 OrbitPositions NearOrbitPoints(const OrbitShape& shape, double dayNumber);
-// The same tracing through nearPoints, NearOrbitPoints(shape, dayNumber).
-void DrawOrbit(Canvas& canvas, const Projection& projection, const OrbitShape& shape,
-               const OrbitPositions& nearPoints, double dayNumber);
+// The vertices that tracing goes through, from nearPoints,
+// NearOrbitPoints(shape, dayNumber); and the tracing through them.
+using OrbitVertices = std::array<SurfacePoint, OrbitPointCount>;
+OrbitVertices TraceOrbit(const Projection& projection, const OrbitShape& shape,
+                         const OrbitPositions& nearPoints, double dayNumber);
+void DrawOrbit(Canvas& canvas, const OrbitVertices& vertices);
 
 // Draws the south half-axis with "S", the ecliptic plane as a filled square
 // and the north half-axis with "N", each axis end 280 / 1.2 pixels from the

@@ -80,6 +80,10 @@ class Projection {
   const ViewState& View() const { return view_; }
   // Equal views about equal centres project every point alike.
   friend bool operator==(const Projection&, const Projection&) = default;
+  // The heliocentric point (AU) at the scene's centre: 0 but for Centred.
+  double OriginX() const { return originX_; }
+  double OriginY() const { return originY_; }
+  double OriginZ() const { return originZ_; }
 
   // The same view with the heliocentric point (x, y, z), in AU, at the
   // scene's centre: every point is projected as it stands relative to it.

@@ -61,9 +61,7 @@ class PlanetPositions {
       DrawOrbit(canvas, projection, cache_.ModernOrbit(planet, julianDay_));
       return;
     }
-    const TOrbitalElements& elements = PlanetElements[planet];
-    DrawOrbit(canvas, projection, cache_.Shape(planet, elements),
-              cache_.NearOrbit(planet, elements, dayNumber_), dayNumber_);
+    DrawOrbit(canvas, cache_.Vertices(planet, PlanetElements[planet], dayNumber_, projection));
   }
 
  private:

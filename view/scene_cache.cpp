@@ -25,6 +25,11 @@ bool SameElements(const TOrbitalElements& a, const TOrbitalElements& b) {
 
 bool SceneCache::SameKey(double a, double b) { return SameBits(a, b); }
 
+bool SceneCache::SameKey(const SceneCache::VerticesKey& a, const SceneCache::VerticesKey& b) {
+  return SameKey(a.Orbit, b.Orbit) && a.View == b.View && SameBits(a.OriginX, b.OriginX) &&
+         SameBits(a.OriginY, b.OriginY) && SameBits(a.OriginZ, b.OriginZ);
+}
+
 bool SceneCache::SameKey(const TOrbitalElements& a, const TOrbitalElements& b) {
   return SameElements(a, b);
 }
@@ -67,6 +72,16 @@ const THeliocentricPosition& SceneCache::ModernPosition(int planet, double julia
 const OrbitPositions& SceneCache::ModernOrbit(int planet, double julianDay) {
   return Lookup(modernOrbits_.at(planet), julianDay,
                 [&] { return ModernOrbitPoints(planet, julianDay); });
+}
+
+const OrbitVertices& SceneCache::Vertices(int planet, const TOrbitalElements& elements,
+                                          double dayNumber, const Projection& projection) {
+  const VerticesKey key{{elements, dayNumber}, projection.View(), projection.OriginX(),
+                        projection.OriginY(), projection.OriginZ()};
+  return Lookup(vertices_.at(planet), key, [&] {
+    return TraceOrbit(projection, Shape(planet, elements), NearOrbit(planet, elements, dayNumber),
+                      dayNumber);
+  });
 }
 
 }  // namespace orvalen

@@ -124,6 +124,10 @@ class SceneCache {
   const OrbitShape& Shape(int planet, const TOrbitalElements& elements);
   // NearOrbitPoints(Shape(planet, elements), dayNumber).
   const OrbitPositions& NearOrbit(int planet, const TOrbitalElements& elements, double dayNumber);
+  // TraceOrbit(projection, Shape(..), NearOrbit(..), dayNumber): kept while
+  // the instant, the view and the centre stay.
+  const OrbitVertices& Vertices(int planet, const TOrbitalElements& elements, double dayNumber,
+                                const Projection& projection);
 
   // ModernPlanetPosition(planet, julianDay); planet is 0..PlanetCount - 1.
   const THeliocentricPosition& ModernPosition(int planet, double julianDay);
@@ -147,8 +151,16 @@ class SceneCache {
     Value Stored{};
   };
 
+  // What an orbit's vertices were traced from.
+  struct VerticesKey {
+    ElementsKey Orbit{};
+    ViewState View{};
+    double OriginX = 0, OriginY = 0, OriginZ = 0;
+  };
+
   // Equal bit for bit.
   static bool SameKey(const ElementsKey& a, const ElementsKey& b);
+  static bool SameKey(const VerticesKey& a, const VerticesKey& b);
   static bool SameKey(double a, double b);
   static bool SameKey(const TOrbitalElements& a, const TOrbitalElements& b);
 
@@ -158,6 +170,7 @@ class SceneCache {
   std::array<Slot<ElementsKey, THeliocentricPosition>, PlanetCount> positions_{};
   std::array<Slot<TOrbitalElements, OrbitShape>, PlanetCount> shapes_{};
   std::array<Slot<ElementsKey, OrbitPositions>, PlanetCount> nearOrbits_{};
+  std::array<Slot<VerticesKey, OrbitVertices>, PlanetCount> vertices_{};
   std::array<Slot<double, THeliocentricPosition>, PlanetCount> modernPositions_{};
   std::array<Slot<double, OrbitPositions>, PlanetCount> modernOrbits_{};
   SmallBodyTraceCache smallBodyTraces_;

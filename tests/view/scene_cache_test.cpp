@@ -124,6 +124,12 @@ const std::vector<Redraw>& Session() {
       {"year field", [](SkySession& s) { s.Date.Year = 1850; }, false},
       {"clock runs by days", [](SkySession&) {}, true},
       {"and again", [](SkySession&) {}, true},
+      // About another centre the orbits' vertices move with it, the view
+      // and the instant alone do not say where.
+      {"centred on the Earth", [](SkySession& s) { s.Centre = PlanetBody(2); }, false},
+      {"centred on Mars at that instant", [](SkySession& s) { s.Centre = PlanetBody(3); }, false},
+      {"centred, the clock runs", [](SkySession&) {}, true},
+      {"about the Sun again", [](SkySession& s) { s.Centre = SunBody(); }, false},
       {"by minutes", [](SkySession& s) { s.Step = SimulationStep::Minute; }, true},
       {"stopped on the fields", [](SkySession&) {}, false},
       {"orbits off", [](SkySession& s) { s.Display.Orbits = false; }, false},
