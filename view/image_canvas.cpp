@@ -186,6 +186,7 @@ bool ImageCanvas::RestoreDrawn() {
     bits[at] = picture[at];
   }
   for (const QRect& box : textBoxes_) {
+    if (AllWritten(box.top(), int64_t{box.bottom()} + 1)) continue;
     for (int y = box.top(); y <= box.bottom(); ++y) {
       const ptrdiff_t at = y * stride + box.left();
       std::memcpy(bits + at, picture + at, static_cast<size_t>(box.width()) * sizeof(uint32_t));
@@ -312,9 +313,12 @@ void ImageCanvas::DrawLine(uint32_t* bits, ptrdiff_t stride, ScenePoint from, Sc
     FetchPendingRows(top, bottom);
   // Kept, so that the next frame puts the picture back under this line
   // alone; past a share of the surface its rows are copied whole instead.
-  if (drawnLinePixels_ + run.Count <= int64_t{size_} * size_ / 16) {
-    drawnLines_.push_back({run, static_cast<int32_t>(std::max<int64_t>(top, 0)),
-                           static_cast<int32_t>(std::min<int64_t>(bottom, size_))});
+  const auto firstRow = static_cast<int32_t>(std::max<int64_t>(top, 0));
+  const auto endRow = static_cast<int32_t>(std::min<int64_t>(bottom, size_));
+  if (AllWritten(firstRow, endRow)) {
+    // Its rows wait for their picture anyway (drawn over a filled polygon).
+  } else if (drawnLinePixels_ + run.Count <= int64_t{size_} * size_ / 16) {
+    drawnLines_.push_back({run, firstRow, endRow});
     drawnLinePixels_ += run.Count;
   } else {
     MarkWritten(top, bottom);
