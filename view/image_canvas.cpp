@@ -288,8 +288,13 @@ void ImageCanvas::Polyline(std::span<const SurfacePoint> points) {
     // A line of no length paints nothing; nor does one whose ends lie
     // beyond the same edge of the surface.
     if (to == from) continue;
-    if (!((from.x < 0 && to.x < 0) || (from.y < 0 && to.y < 0) ||
-          (from.x >= size_ && to.x >= size_) || (from.y >= size_ && to.y >= size_)))
+    const auto inside = [this](ScenePoint q) {
+      return q.x >= 0 && q.x < size_ && q.y >= 0 && q.y < size_;
+    };
+    if (inside(from) && inside(to))
+      DrawRun(bits, stride, WholeLine(from, to), from, to);
+    else if (!((from.x < 0 && to.x < 0) || (from.y < 0 && to.y < 0) ||
+               (from.x >= size_ && to.x >= size_) || (from.y >= size_ && to.y >= size_)))
       DrawLine(bits, stride, from, to);
     from = to;
   }
@@ -303,6 +308,11 @@ void ImageCanvas::DrawLine(ScenePoint from, ScenePoint to) {
 void ImageCanvas::DrawLine(uint32_t* bits, ptrdiff_t stride, ScenePoint from, ScenePoint to) {
   const LineRun run = ClipLine(from, to, size_, size_);
   if (run.Count == 0) return;
+  DrawRun(bits, stride, run, from, to);
+}
+
+void ImageCanvas::DrawRun(uint32_t* bits, ptrdiff_t stride, const LineRun& run, ScenePoint from,
+                          ScenePoint to) {
   const int64_t top = std::min(from.y, to.y);
   const int64_t bottom = int64_t{std::max(from.y, to.y)} + 1;
   // Most lines are short and their rows fetched already: a look at the

@@ -124,6 +124,9 @@ class ImageCanvas : public Canvas {
   void DrawLine(ScenePoint from, ScenePoint to);
   // The same on the image's pixels bits, stride pixels a row.
   void DrawLine(uint32_t* bits, ptrdiff_t stride, ScenePoint from, ScenePoint to);
+  // The same for run, the line's on-surface pixels (Count > 0).
+  void DrawRun(uint32_t* bits, ptrdiff_t stride, const LineRun& run, ScenePoint from,
+               ScenePoint to);
   void FillPolygon(std::span<const ScenePoint> corners);
   void DrawText(ScenePoint corner, std::string_view text);
 

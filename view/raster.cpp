@@ -39,22 +39,10 @@ LineRun ClipLine(ScenePoint from, ScenePoint to, int32_t width, int32_t height) 
   const int64_t uSize = xMajor ? width : height;
   const int64_t vSize = xMajor ? height : width;
 
-  // Both ends on the surface, as most lines: nothing to clip, the walk
-  // whole from its first pixel.
+  // Both ends on the surface, as most lines: nothing to clip.
   if (from.x >= 0 && from.x < width && from.y >= 0 && from.y < height && to.x >= 0 &&
-      to.x < width && to.y >= 0 && to.y < height) {
-    run.X = from.x;
-    run.Y = from.y;
-    run.Count = static_cast<int32_t>(majorLength);
-    run.MajorStepX = xMajor ? majorSign : 0;
-    run.MajorStepY = xMajor ? 0 : majorSign;
-    run.MinorStepX = xMajor ? 0 : minorSign;
-    run.MinorStepY = xMajor ? minorSign : 0;
-    run.Error = majorLength - 1;
-    run.ErrorStep = 2 * minorLength;
-    run.ErrorLimit = 2 * majorLength;
-    return run;
-  }
+      to.x < width && to.y >= 0 && to.y < height)
+    return WholeLine(from, to);
 
   // Pixel i sits at u0 + majorSign * i, v0 + minorSign * offset(i), with
   // offset(i) = floor((2 i minor + major - 1) / (2 major)), 0 <= i < major.

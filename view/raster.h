@@ -27,6 +27,35 @@ struct LineRun {
   int64_t ErrorLimit = 0;                  // 2 |major delta|: reaching it steps the minor axis
 };
 
+// The run of the line from `from` to `to` (not the same pixel), end pixel
+// excluded, for a line with both ends on the surface: the whole walk, as
+// ClipLine gives it, without its clipping. Inline, for the many short lines
+// of a trail.
+inline LineRun WholeLine(ScenePoint from, ScenePoint to) {
+  const int64_t dx = int64_t{to.x} - from.x;
+  const int64_t dy = int64_t{to.y} - from.y;
+  const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const bool xMajor = adx >= ady;
+  const int64_t majorDelta = xMajor ? dx : dy;
+  const int64_t minorDelta = xMajor ? dy : dx;
+  const int64_t majorLength = xMajor ? adx : ady;
+  const int64_t minorLength = xMajor ? ady : adx;
+  const int32_t majorSign = majorDelta > 0 ? 1 : -1;
+  const int32_t minorSign = minorDelta >= 0 ? 1 : -1;
+  LineRun run;
+  run.X = from.x;
+  run.Y = from.y;
+  run.Count = static_cast<int32_t>(majorLength);
+  run.MajorStepX = xMajor ? majorSign : 0;
+  run.MajorStepY = xMajor ? 0 : majorSign;
+  run.MinorStepX = xMajor ? 0 : minorSign;
+  run.MinorStepY = xMajor ? minorSign : 0;
+  run.Error = majorLength - 1;
+  run.ErrorStep = 2 * minorLength;
+  run.ErrorLimit = 2 * majorLength;
+  return run;
+}
+
 // The on-surface run of the line from `from` to `to`, end pixel excluded.
 // Any 32-bit coordinates; the cost does not depend on the line's length.
 // width and height must be positive.

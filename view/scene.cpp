@@ -121,8 +121,6 @@ void DrawTrails(Canvas& canvas, const SkySession& session, const Projection& aro
   ClockCount count = session.Shown.Clock;
   if (count.Step != session.Step || ClockInstant(count) != session.Shown.JulianDay)
     count = {session.Shown.JulianDay, 0, session.Step};
-  std::vector<SurfacePoint> projected;
-  projected.reserve(static_cast<std::size_t>(steps) + 1);
   // The planets Mercury..Pluto, then the followed small bodies in the
   // order followed, as the bodies are drawn.
   BodyList trailed;
@@ -152,11 +150,10 @@ void DrawTrails(Canvas& canvas, const SkySession& session, const Projection& aro
         });
     // Newest first, in bands of one colour each, fading; each point
     // projected once while the view stays the same.
-    const std::deque<SurfacePoint>& onSurface =
+    const std::span<const SurfacePoint> projected =
         cache.Trails().Projected(key, frame, [&around](const TrailPoint& p) {
           return SurfacePoint(around.Offset(p.X, p.Y, p.Z));
         });
-    projected.assign(onSurface.rbegin(), onSurface.rend());
     const std::size_t segments = projected.size() - 1;
     const std::size_t bands = std::min<std::size_t>(TrailBands, segments);
     for (std::size_t band = 0; band < bands; ++band) {
@@ -166,7 +163,7 @@ void DrawTrails(Canvas& canvas, const SkySession& session, const Projection& aro
       canvas.SetPenColor({static_cast<uint8_t>(TrailPen.Red * fade),
                           static_cast<uint8_t>(TrailPen.Green * fade),
                           static_cast<uint8_t>(TrailPen.Blue * fade)});
-      canvas.Polyline(std::span<const SurfacePoint>(projected).subspan(first, last - first + 1));
+      canvas.Polyline(projected.subspan(first, last - first + 1));
     }
   }
 }

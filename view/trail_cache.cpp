@@ -50,7 +50,7 @@ const std::deque<TrailPoint>& TrailCache::Points(const TrailKey& key, int64_t la
     slot->Key = key;
     slot->Kept.clear();
     slot->ProjectionValid = false;
-    slot->ProjectedPoints.clear();
+    slot->Count = 0;
     slot->First = first;
     for (int64_t m = first; m <= last; ++m) slot->Kept.push_back(compute(m));
     computed_ += count;
@@ -74,36 +74,63 @@ const std::deque<TrailPoint>& TrailCache::Points(const TrailKey& key, int64_t la
   return slot->Kept;
 }
 
-const std::deque<SurfacePoint>& TrailCache::Projected(const TrailKey& key, const ViewState& view,
-                                                      const Project& project) {
+std::span<const SurfacePoint> TrailCache::Projected(const TrailKey& key, const ViewState& view,
+                                                   const Project& project) {
   Slot& slot = SlotFor(key);
-  std::deque<SurfacePoint>& projected = slot.ProjectedPoints;
+  // The points newest first in Buffer[Start, Start + Count): the oldest
+  // step ProjectedFirst at the window's end, the newest at its start.
+  std::vector<SurfacePoint>& buffer = slot.Buffer;
+  std::size_t& start = slot.Start;
+  std::size_t& count = slot.Count;
   const int64_t keptEnd = slot.First + static_cast<int64_t>(slot.Kept.size());
-  const auto projectedEnd = [&] {
-    return slot.ProjectedFirst + static_cast<int64_t>(projected.size());
-  };
+  const auto projectedEnd = [&] { return slot.ProjectedFirst + static_cast<int64_t>(count); };
   const auto kept = [&](int64_t step) {
     ++projectedCount_;
     return project(slot.Kept[static_cast<std::size_t>(step - slot.First)]);
   };
   if (!slot.ProjectionValid || slot.ProjectedView != view || !SameKey(slot.Key, key) ||
-      projectedEnd() <= slot.First || slot.ProjectedFirst >= keptEnd) {
-    projected.clear();
-    slot.ProjectedFirst = slot.First;
-  }
+      projectedEnd() <= slot.First || slot.ProjectedFirst >= keptEnd)
+    count = 0;
   slot.ProjectionValid = true;
   slot.ProjectedView = view;
   // Drop what lies outside the kept steps, project what is missing at
   // either end.
-  while (!projected.empty() && slot.ProjectedFirst < slot.First) {
-    projected.pop_front();
-    ++slot.ProjectedFirst;
+  if (count > 0 && slot.ProjectedFirst < slot.First) {
+    const auto dropped = static_cast<std::size_t>(slot.First - slot.ProjectedFirst);
+    count = dropped >= count ? 0 : count - dropped;
+    slot.ProjectedFirst = slot.First;
   }
-  while (!projected.empty() && projectedEnd() > keptEnd) projected.pop_back();
-  if (projected.empty()) slot.ProjectedFirst = slot.First;
-  while (slot.ProjectedFirst > slot.First) projected.push_front(kept(--slot.ProjectedFirst));
-  while (projectedEnd() < keptEnd) projected.push_back(kept(projectedEnd()));
-  return projected;
+  if (count > 0 && projectedEnd() > keptEnd) {
+    const auto dropped = static_cast<std::size_t>(projectedEnd() - keptEnd);
+    start += dropped;
+    count -= dropped;
+  }
+  if (count == 0) {
+    start = 0;
+    slot.ProjectedFirst = slot.First;
+  }
+  // Older steps after the window's end.
+  while (slot.ProjectedFirst > slot.First) {
+    const SurfacePoint p = kept(--slot.ProjectedFirst);
+    if (start + count == buffer.size())
+      buffer.push_back(p);
+    else
+      buffer[start + count] = p;
+    ++count;
+  }
+  // Newer steps before its start, room made there a window's length at a
+  // time.
+  while (projectedEnd() < keptEnd) {
+    if (start == 0) {
+      const std::size_t room = std::max<std::size_t>(count, 16);
+      buffer.erase(buffer.begin() + static_cast<std::ptrdiff_t>(count), buffer.end());
+      buffer.insert(buffer.begin(), room, SurfacePoint{});
+      start = room;
+    }
+    buffer[--start] = kept(projectedEnd());
+    ++count;
+  }
+  return {buffer.data() + start, count};
 }
 
 }  // namespace orvalen

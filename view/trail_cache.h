@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <span>
 #include <optional>
 #include <vector>
 
@@ -58,11 +59,12 @@ class TrailCache {
   // project(p): where point p falls on the surface under view.
   using Project = std::function<SurfacePoint(const TrailPoint&)>;
 
-  // The points Points last handed out for key, each projected by project
-  // (oldest first): a point is projected once while the view stays view
-  // and its step is kept. Call it after Points with the same key.
-  const std::deque<SurfacePoint>& Projected(const TrailKey& key, const ViewState& view,
-                                            const Project& project);
+  // The points Points last handed out for key, each projected by project,
+  // newest first: a point is projected once while the view stays view and
+  // its step is kept. Call it after Points with the same key; the span
+  // holds until the next call.
+  std::span<const SurfacePoint> Projected(const TrailKey& key, const ViewState& view,
+                                          const Project& project);
 
   // How many points were computed, in all: for the tests and benchmarks.
   int64_t Computed() const { return computed_; }
@@ -75,11 +77,13 @@ class TrailCache {
     int64_t First = 0;            // the step of Kept.front()
     std::deque<TrailPoint> Kept;  // steps First, First + 1, …
     // Kept's points projected under ProjectedView, from the step
-    // ProjectedFirst on; none while ProjectionValid is false.
+    // ProjectedFirst on, newest first in Buffer[Start, Start + Count); none
+    // while ProjectionValid is false.
     bool ProjectionValid = false;
     ViewState ProjectedView{};
     int64_t ProjectedFirst = 0;
-    std::deque<SurfacePoint> ProjectedPoints;
+    std::vector<SurfacePoint> Buffer;
+    std::size_t Start = 0, Count = 0;
   };
   Slot& SlotFor(const TrailKey& key);
   static bool SameKey(const TrailKey& a, const TrailKey& b);

@@ -130,6 +130,10 @@ TEST(TrailTest, ForwardThenBackIsTheStartAndTrailsShowThePast) {
     session.Shown = SettleInstant(session);
     RecordingCanvas frame;
     DrawScene(frame, session, cache);
+    // Each frame back through the kept points as drawn afresh.
+    RecordingCanvas afresh;
+    DrawScene(afresh, session);
+    EXPECT_EQ(LineCalls(frame), LineCalls(afresh)) << i;
   }
   RecordingCanvas back;
   DrawScene(back, session, cache);
