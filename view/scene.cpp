@@ -142,18 +142,19 @@ void DrawTrails(Canvas& canvas, const SkySession& session, const Projection& aro
                        .BodyOrbit = orbit,
                        .CentreOrbit = centreOrbit};
     cache.Trails().Points(key, count.Steps, steps + 1, [&](int64_t m) {
-          const double julianDay = ClockInstant({count.StartJulianDay, m, count.Step});
-          TrailPoint p, c;
-          HeliocentricPlaceAt(session, body, julianDay, p);
-          HeliocentricPlaceAt(session, session.Centre, julianDay, c);
-          return TrailPoint{p.X - c.X, p.Y - c.Y, p.Z - c.Z};
-        });
+      const double julianDay = ClockInstant({count.StartJulianDay, m, count.Step});
+      TrailPoint p, c;
+      HeliocentricPlaceAt(session, body, julianDay, p);
+      HeliocentricPlaceAt(session, session.Centre, julianDay, c);
+      return TrailPoint{p.X - c.X, p.Y - c.Y, p.Z - c.Z};
+    });
     // Newest first, in bands of one colour each, fading; each point
     // projected once while the view stays the same.
-    const std::span<const SurfacePoint> projected =
-        cache.Trails().Projected(key, frame, [&around](const TrailPoint& p) {
-          return SurfacePoint(around.Offset(p.X, p.Y, p.Z));
-        });
+    const std::span<const SurfacePoint> projected = cache.Trails().Projected(
+        key, frame,
+        [&around](const TrailPoint& p) { return SurfacePoint(around.Offset(p.X, p.Y, p.Z)); });
+    // A trail wholly beyond one edge paints nothing.
+    if (cache.Trails().BeyondOneEdge(key)) continue;
     const std::size_t segments = projected.size() - 1;
     const std::size_t bands = std::min<std::size_t>(TrailBands, segments);
     for (std::size_t band = 0; band < bands; ++band) {

@@ -22,6 +22,20 @@ bool SameOrbit(const std::optional<SmallBodyOrbit>& a, const std::optional<Small
          SameBits(a->EpochJulianDay, b->EpochJulianDay);
 }
 
+// Adds (by +1) or takes away (by -1) point p in the counts of points
+// beyond each edge.
+void Tally(std::array<std::size_t, 4>& beyond, const SurfacePoint& p, int by) {
+  // Beyond by more than a pixel: at a device ratio r a point a pixel off
+  // the edge may still round onto it, one two pixels off lands at least r
+  // device pixels off.
+  constexpr int32_t Low = -1, High = 500;
+  const auto add = [by](std::size_t& n) { n = by > 0 ? n + 1 : n - 1; };
+  if (p.Pixel.x < Low) add(beyond[0]);
+  if (p.Pixel.y < Low) add(beyond[1]);
+  if (p.Pixel.x > High) add(beyond[2]);
+  if (p.Pixel.y > High) add(beyond[3]);
+}
+
 }  // namespace
 
 bool TrailCache::SameKey(const TrailKey& a, const TrailKey& b) {
@@ -75,7 +89,7 @@ const std::deque<TrailPoint>& TrailCache::Points(const TrailKey& key, int64_t la
 }
 
 std::span<const SurfacePoint> TrailCache::Projected(const TrailKey& key, const ViewState& view,
-                                                   const Project& project) {
+                                                    const Project& project) {
   Slot& slot = SlotFor(key);
   // The points newest first in Buffer[Start, Start + Count): the oldest
   // step ProjectedFirst at the window's end, the newest at its start.
@@ -88,30 +102,34 @@ std::span<const SurfacePoint> TrailCache::Projected(const TrailKey& key, const V
     ++projectedCount_;
     return project(slot.Kept[static_cast<std::size_t>(step - slot.First)]);
   };
+  std::array<std::size_t, 4>& beyond = slot.Beyond;
   if (!slot.ProjectionValid || slot.ProjectedView != view || !SameKey(slot.Key, key) ||
       projectedEnd() <= slot.First || slot.ProjectedFirst >= keptEnd)
     count = 0;
+  if (count == 0) beyond = {};
   slot.ProjectionValid = true;
   slot.ProjectedView = view;
   // Drop what lies outside the kept steps, project what is missing at
   // either end.
-  if (count > 0 && slot.ProjectedFirst < slot.First) {
-    const auto dropped = static_cast<std::size_t>(slot.First - slot.ProjectedFirst);
-    count = dropped >= count ? 0 : count - dropped;
-    slot.ProjectedFirst = slot.First;
+  while (count > 0 && slot.ProjectedFirst < slot.First) {
+    Tally(beyond, buffer[start + count - 1], -1);  // the oldest
+    --count;
+    ++slot.ProjectedFirst;
   }
-  if (count > 0 && projectedEnd() > keptEnd) {
-    const auto dropped = static_cast<std::size_t>(projectedEnd() - keptEnd);
-    start += dropped;
-    count -= dropped;
+  while (count > 0 && projectedEnd() > keptEnd) {
+    Tally(beyond, buffer[start], -1);  // the newest
+    ++start;
+    --count;
   }
   if (count == 0) {
     start = 0;
+    beyond = {};
     slot.ProjectedFirst = slot.First;
   }
   // Older steps after the window's end.
   while (slot.ProjectedFirst > slot.First) {
     const SurfacePoint p = kept(--slot.ProjectedFirst);
+    Tally(beyond, p, +1);
     if (start + count == buffer.size())
       buffer.push_back(p);
     else
@@ -128,9 +146,17 @@ std::span<const SurfacePoint> TrailCache::Projected(const TrailKey& key, const V
       start = room;
     }
     buffer[--start] = kept(projectedEnd());
+    Tally(beyond, buffer[start], +1);
     ++count;
   }
   return {buffer.data() + start, count};
+}
+
+bool TrailCache::BeyondOneEdge(const TrailKey& key) {
+  const Slot& slot = SlotFor(key);
+  if (slot.Count == 0) return false;
+  return std::any_of(slot.Beyond.begin(), slot.Beyond.end(),
+                     [&slot](std::size_t n) { return n == slot.Count; });
 }
 
 }  // namespace orvalen

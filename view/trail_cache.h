@@ -3,11 +3,12 @@
 // step's point is computed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <span>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "ephemeris/body.h"
@@ -65,6 +66,10 @@ class TrailCache {
   // holds until the next call.
   std::span<const SurfacePoint> Projected(const TrailKey& key, const ViewState& view,
                                           const Project& project);
+  // Whether every point Projected last handed out for key lies more than a
+  // pixel beyond one and the same edge of the 500 x 500 surface: then no
+  // line between them paints a pixel, at any device ratio.
+  bool BeyondOneEdge(const TrailKey& key);
 
   // How many points were computed, in all: for the tests and benchmarks.
   int64_t Computed() const { return computed_; }
@@ -84,6 +89,9 @@ class TrailCache {
     int64_t ProjectedFirst = 0;
     std::vector<SurfacePoint> Buffer;
     std::size_t Start = 0, Count = 0;
+    // How many of the window's points lie beyond the left, top, right and
+    // bottom edge (by more than a pixel).
+    std::array<std::size_t, 4> Beyond{};
   };
   Slot& SlotFor(const TrailKey& key);
   static bool SameKey(const TrailKey& a, const TrailKey& b);

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "ephemeris/catalogue.h"
@@ -364,6 +366,47 @@ TEST(DoubleRatioCanvasTest, SetRatioShowsTheBackgroundUntilTheFrameIsDrawnAgain)
   canvas.SetRatio(1, Pattern(500));
   DrawScene(canvas, Everything());
   EXPECT_EQ(canvas.Image(), plain.Image());
+}
+
+// A trail left out because every point lies beyond one edge paints nothing
+// there at any ratio: the frame is the frame with that trail drawn. Jupiter's
+// 1000 days lie beyond the surface at zoom 4, Mars' cross it.
+TEST(DoubleRatioCanvasTest, ATrailBeyondAnEdgePaintsNothingAtEveryRatio) {
+  for (int ratio = 1; ratio <= ImageCanvas::MaxRatio; ++ratio) {
+    SCOPED_TRACE(ratio);
+    SkySession session;
+    session.Bodies = {PlanetBody(3), PlanetBody(4)};
+    session.Display.Orbits = false;
+    session.Shown = InstantOfFields(session.Date);
+    ImageCanvas plain(Black(500), ratio), jupiter(Black(500), ratio), mars(Black(500), ratio);
+    DrawScene(plain, session);
+    session.Trails = {1000, PlanetBody(4)};
+    DrawScene(jupiter, session);
+    EXPECT_EQ(jupiter.Image(), plain.Image());
+    session.Trails = {1000, PlanetBody(3)};
+    DrawScene(mars, session);
+    EXPECT_FALSE(mars.Image() == plain.Image());
+    // Its points, walked line by line over the plain frame, paint nothing
+    // either.
+    SceneCache cache;
+    session.Trails = {1000, PlanetBody(4)};
+    ImageCanvas walked(Black(500), ratio);
+    DrawScene(walked, session, cache);
+    const TrailKey key{.StartJulianDay = session.Shown.JulianDay,
+                       .Step = session.Step,
+                       .Centre = SunBody(),
+                       .Positions = session.Positions,
+                       .Body = PlanetBody(4),
+                       .BodyOrbit = std::nullopt,
+                       .CentreOrbit = std::nullopt};
+    ASSERT_TRUE(cache.Trails().BeyondOneEdge(key));
+    const std::span<const SurfacePoint> points = cache.Trails().Projected(
+        key, ProjectionView(session.View), [](const TrailPoint&) { return SurfacePoint{}; });
+    ASSERT_EQ(points.size(), 1001u);
+    walked.SetPenColor({255, 255, 255});
+    walked.Polyline(points);
+    EXPECT_EQ(walked.Image(), plain.Image());
+  }
 }
 
 }  // namespace
