@@ -2,6 +2,7 @@
 // files (a .gz written here with zlib, then cut short and spoiled), missing
 // files, the progress and its cancel, and the bundled set.
 #include "ephemeris/element_file.h"
+#include "tests/support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -15,6 +16,8 @@
 
 namespace orvalen {
 namespace {
+
+using test::ScratchPath;
 
 constexpr const char* CeresLine =
     "00001    3.33  0.12 K2289 334.32717   73.53163   80.26644   10.58680  0.0786358  "
@@ -152,10 +155,10 @@ class ElementFileTest : public ::testing::Test {
 };
 
 TEST_F(ElementFileTest, ReadsPlainAndGzipFilesAlike) {
-  WriteFile("elements.txt", text_);
-  WriteFile("elements.dat", Gzip(text_));  // told by its bytes, not its name
-  const ElementFileContents plain = ReadElementFile("elements.txt");
-  const ElementFileContents packed = ReadElementFile("elements.dat");
+  WriteFile(ScratchPath("elements.txt"), text_);
+  WriteFile(ScratchPath("elements.dat"), Gzip(text_));  // told by its bytes, not its name
+  const ElementFileContents plain = ReadElementFile(ScratchPath("elements.txt"));
+  const ElementFileContents packed = ReadElementFile(ScratchPath("elements.dat"));
   EXPECT_TRUE(plain.Faults.empty());
   EXPECT_TRUE(packed.Faults.empty());
   ASSERT_EQ(plain.Bodies.size(), 400u);
@@ -167,14 +170,14 @@ TEST_F(ElementFileTest, ReadsPlainAndGzipFilesAlike) {
               plain.Bodies[i].Body.Orbit.PerihelionJulianDay);
   }
   // Two members one after the other are one text.
-  WriteFile("twice.gz", Gzip(text_) + Gzip(ManyLines(3)));
-  EXPECT_EQ(ReadElementFile("twice.gz").Bodies.size(), 403u);
+  WriteFile(ScratchPath("twice.gz"), Gzip(text_) + Gzip(ManyLines(3)));
+  EXPECT_EQ(ReadElementFile(ScratchPath("twice.gz")).Bodies.size(), 403u);
 }
 
 TEST_F(ElementFileTest, TruncatedGzipKeepsTheLinesBeforeTheCut) {
   const std::string packed = Gzip(text_);
-  WriteFile("cut.gz", packed.substr(0, packed.size() / 2));
-  const ElementFileContents c = ReadElementFile("cut.gz");
+  WriteFile(ScratchPath("cut.gz"), packed.substr(0, packed.size() / 2));
+  const ElementFileContents c = ReadElementFile(ScratchPath("cut.gz"));
   ASSERT_EQ(c.Faults.size(), 1u);
   EXPECT_EQ(c.Faults[0].Reason, "the .gz file ends early: it is truncated here");
   // The fault is at the line that was cut, the one after the last read.
@@ -186,16 +189,16 @@ TEST_F(ElementFileTest, TruncatedGzipKeepsTheLinesBeforeTheCut) {
   // Cut inside the name of a line whose elements are all there: that line is
   // not read, though its columns would read.
   const std::string cutText = text_ + std::string(CeresLine).substr(0, 170);
-  WriteFile("cut-in-line.gz", GzipCutAfter(cutText));
-  const ElementFileContents inLine = ReadElementFile("cut-in-line.gz");
+  WriteFile(ScratchPath("cut-in-line.gz"), GzipCutAfter(cutText));
+  const ElementFileContents inLine = ReadElementFile(ScratchPath("cut-in-line.gz"));
   EXPECT_EQ(inLine.Bodies.size(), 400u);
   EXPECT_EQ(inLine.LineCount, 402);
   ASSERT_EQ(inLine.Faults.size(), 1u);
   EXPECT_EQ(FaultText("cut-in-line.gz", inLine.Faults[0]),
             "cut-in-line.gz:403: the .gz file ends early: it is truncated here");
 
-  WriteFile("header-only.gz", packed.substr(0, 12));
-  EXPECT_EQ(ReadElementFile("header-only.gz").Faults.size(), 1u);
+  WriteFile(ScratchPath("header-only.gz"), packed.substr(0, 12));
+  EXPECT_EQ(ReadElementFile(ScratchPath("header-only.gz")).Faults.size(), 1u);
 }
 
 TEST_F(ElementFileTest, CorruptGzipIsReported) {
@@ -203,8 +206,8 @@ TEST_F(ElementFileTest, CorruptGzipIsReported) {
   // A checksum that does not match: nothing of the file is kept.
   std::string badChecksum = packed;
   badChecksum[badChecksum.size() - 8] ^= 0x55;
-  WriteFile("checksum.gz", badChecksum);
-  const ElementFileContents checksum = ReadElementFile("checksum.gz");
+  WriteFile(ScratchPath("checksum.gz"), badChecksum);
+  const ElementFileContents checksum = ReadElementFile(ScratchPath("checksum.gz"));
   EXPECT_TRUE(checksum.Bodies.empty());
   ASSERT_EQ(checksum.Faults.size(), 1u);
   EXPECT_EQ(checksum.Faults[0].Line, 0);
@@ -214,8 +217,8 @@ TEST_F(ElementFileTest, CorruptGzipIsReported) {
 
   // Compressed data that does not inflate, after a valid header.
   std::string garbage = packed.substr(0, 10) + std::string(200, '\xff');
-  WriteFile("garbage.gz", garbage);
-  const ElementFileContents broken = ReadElementFile("garbage.gz");
+  WriteFile(ScratchPath("garbage.gz"), garbage);
+  const ElementFileContents broken = ReadElementFile(ScratchPath("garbage.gz"));
   EXPECT_TRUE(broken.Bodies.empty());
   ASSERT_EQ(broken.Faults.size(), 1u);
   EXPECT_EQ(broken.Faults[0].Line, 1);
@@ -223,8 +226,8 @@ TEST_F(ElementFileTest, CorruptGzipIsReported) {
       << broken.Faults[0].Reason;
 
   // Bytes after the last member that are none.
-  WriteFile("trailing.gz", packed + "junk");
-  const ElementFileContents trailing = ReadElementFile("trailing.gz");
+  WriteFile(ScratchPath("trailing.gz"), packed + "junk");
+  const ElementFileContents trailing = ReadElementFile(ScratchPath("trailing.gz"));
   EXPECT_EQ(trailing.Bodies.size(), 400u);
   ASSERT_EQ(trailing.Faults.size(), 1u);
   EXPECT_EQ(trailing.Faults[0].Reason,
@@ -245,9 +248,9 @@ TEST_F(ElementFileTest, MissingFileAndFolderAreFaults) {
 
 TEST_F(ElementFileTest, FileProgressRisesToOneAndCancels) {
   const std::string big = ManyLines(20000);
-  WriteFile("big.txt", big);
-  WriteFile("big.gz", Gzip(big));
-  for (const char* name : {"big.txt", "big.gz"}) {
+  WriteFile(ScratchPath("big.txt"), big);
+  WriteFile(ScratchPath("big.gz"), Gzip(big));
+  for (const std::string& name : {ScratchPath("big.txt"), ScratchPath("big.gz")}) {
     SCOPED_TRACE(name);
     std::vector<double> seen;
     const ElementFileContents c = ReadElementFile(name, [&](double done) {

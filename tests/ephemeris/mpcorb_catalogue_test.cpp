@@ -19,9 +19,12 @@
 #include <string>
 
 #include "ephemeris/element_file.h"
+#include "tests/support/scratch_directory.h"
 
 namespace orvalen {
 namespace {
+
+using test::ScratchPath;
 
 constexpr const char* SeedQuery = "/usr/share/kstars/asteroids.dat";
 
@@ -244,9 +247,9 @@ class ParallelReadingTest : public ::testing::Test {
   void SetUp() override {
     if (!Seeds() || Seeds()->empty()) GTEST_SKIP() << SeedQuery << " is missing";
     text_ = SpoiltCatalogue();
-    WriteFile("catalogue.txt", text_);
+    WriteFile(ScratchPath("catalogue.txt"), text_);
     packed_ = Gzip(text_);
-    WriteFile("catalogue.gz", packed_);
+    WriteFile(ScratchPath("catalogue.gz"), packed_);
   }
   std::string text_, packed_;
 };
@@ -256,7 +259,7 @@ TEST_F(ParallelReadingTest, GivesWhatReadingLineByLineGives) {
   // The slice is read whole but for the spoilt lines, each at its place.
   EXPECT_GT(lines.Bodies.size(), 19990u);
   EXPECT_GE(lines.FaultCount, 20);
-  for (const char* name : {"catalogue.txt", "catalogue.gz"}) {
+  for (const std::string& name : {ScratchPath("catalogue.txt"), ScratchPath("catalogue.gz")}) {
     SCOPED_TRACE(name);
     ExpectSame(lines, ReadElementFile(name));
     const ElementFileBodies bodies = ReadElementFileBodies(name);
@@ -268,16 +271,16 @@ TEST_F(ParallelReadingTest, GivesWhatReadingLineByLineGives) {
   // Every line a fault: the first MaxStoredFaults kept, all counted.
   std::string wrong;
   for (int i = 0; i < 30000; ++i) wrong += "line " + std::to_string(i) + " of no orbit at all\n";
-  WriteFile("wrong.txt", "preamble\n-----\n" + wrong);
-  const ElementFileContents file = ReadElementFile("wrong.txt");
+  WriteFile(ScratchPath("wrong.txt"), "preamble\n-----\n" + wrong);
+  const ElementFileContents file = ReadElementFile(ScratchPath("wrong.txt"));
   ExpectSame(ReadElementText("preamble\n-----\n" + wrong), file);
   EXPECT_EQ(file.FaultCount, 30000);
   EXPECT_EQ(file.Faults.back().Line, static_cast<std::int64_t>(MaxStoredFaults) + 2);
 }
 
 TEST_F(ParallelReadingTest, TruncatedGzipKeepsEveryLineBeforeTheCut) {
-  WriteFile("cut.gz", packed_.substr(0, packed_.size() * 3 / 5));
-  const ElementFileContents cut = ReadElementFile("cut.gz");
+  WriteFile(ScratchPath("cut.gz"), packed_.substr(0, packed_.size() * 3 / 5));
+  const ElementFileContents cut = ReadElementFile(ScratchPath("cut.gz"));
   ASSERT_FALSE(cut.Faults.empty());
   EXPECT_EQ(cut.Faults.back().Reason, "the .gz file ends early: it is truncated here");
   EXPECT_EQ(cut.Faults.back().Line, cut.LineCount + 1);
@@ -292,7 +295,7 @@ TEST_F(ParallelReadingTest, TruncatedGzipKeepsEveryLineBeforeTheCut) {
 }
 
 TEST_F(ParallelReadingTest, CancelReturnsTheLinesReadSoFar) {
-  for (const char* name : {"catalogue.txt", "catalogue.gz"}) {
+  for (const std::string& name : {ScratchPath("catalogue.txt"), ScratchPath("catalogue.gz")}) {
     SCOPED_TRACE(name);
     int calls = 0;
     const ElementFileContents stopped =
