@@ -29,8 +29,8 @@ inline std::string ScratchPath(const std::string& name) {
     Directory(const Directory&) = delete;
     Directory& operator=(const Directory&) = delete;
   };
-  static const Directory directory;
-  return (directory.Path / name).string();
+  static const Directory Scratch;
+  return (Scratch.Path / name).string();
 }
 
 }  // namespace orvalen::test
