@@ -1024,9 +1024,12 @@ Elongation: %5 %6</translation>
             <numerusform>%n geladen; angehakt werden ihre Punkte in der Szene gezeichnet</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1: loaded</source>
-        <translation>%1: geladen</translation>
+    <message numerus="yes">
+        <source>%1: %n loaded</source>
+        <translation>
+            <numerusform>%1: %n geladen</numerusform>
+            <numerusform>%1: %n geladen</numerusform>
+        </translation>
     </message>
     <message>
         <source>For every body the filter lists, at most %1: narrow the filter to follow them</source>

@@ -31,6 +31,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%1: %n loaded</source>
+        <translation>
+            <numerusform>%1: %n loaded</numerusform>
+            <numerusform>%1: %n loaded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n bodies loaded from %1</source>
         <translation>
             <numerusform>%n body loaded from %1</numerusform>

@@ -1024,9 +1024,12 @@ Temps de lumière : %4
             <numerusform>%n chargés ; coché, leurs points sont dessinés dans la scène</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1: loaded</source>
-        <translation>%1 : chargés</translation>
+    <message numerus="yes">
+        <source>%1: %n loaded</source>
+        <translation>
+            <numerusform>%1 : %n chargé</numerusform>
+            <numerusform>%1 : %n chargés</numerusform>
+        </translation>
     </message>
     <message>
         <source>For every body the filter lists, at most %1: narrow the filter to follow them</source>

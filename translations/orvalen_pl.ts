@@ -1029,9 +1029,13 @@ Elongacja: %5 %6</translation>
             <numerusform>Wczytanych ciał: %n; gdy zaznaczona, jej punkty są rysowane na scenie</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1: loaded</source>
-        <translation>%1: wczytane</translation>
+    <message numerus="yes">
+        <source>%1: %n loaded</source>
+        <translation>
+            <numerusform>%1: wczytano %n</numerusform>
+            <numerusform>%1: wczytano %n</numerusform>
+            <numerusform>%1: wczytano %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>For every body the filter lists, at most %1: narrow the filter to follow them</source>

@@ -1,6 +1,7 @@
 // Program > Small bodies…: loading comets and minor planets from a file (on
 // a worker thread, with a report of the lines it could not read), the list,
 // showing and following them, and what the scene and the table then show.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -151,13 +152,24 @@ TEST_F(SmallBodiesWindowTest, TheLegendCountsTheGroupsAndFiltersThem) {
   // The bodies stay loaded, shown and followed: the filter is of the points.
   EXPECT_EQ(followedNames(), (std::vector<std::string>{"(1) Ceres", "1P/Halley"}));
 
+  // What a screen reader speaks for a count: the group and the number.
+  const auto spoken = [this](const char* name) {
+    QLabel* label = inBodies<QLabel>((std::string(name) + "Count").c_str());
+    return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).toStdString();
+  };
+  EXPECT_EQ(spoken("middleBeltGroup"), "Middle main belt: 1 loaded");
+  EXPECT_EQ(spoken("nearEarthGroup"), "Near-Earth objects: 0 loaded");
+
   chooseLanguage(Language::Polish);
   EXPECT_EQ(middle->text().toStdString(), "Środkowy pas główny");
   EXPECT_EQ(inBodies<QCheckBox>("trojanGroup")->text().toStdString(), "Trojańczycy Jowisza");
+  EXPECT_EQ(spoken("middleBeltGroup"), "Środkowy pas główny: wczytano 1");
   chooseLanguage(Language::German);
   EXPECT_EQ(middle->text().toStdString(), "Mittlerer Hauptgürtel");
+  EXPECT_EQ(spoken("middleBeltGroup"), "Mittlerer Hauptgürtel: 1 geladen");
   chooseLanguage(Language::French);
   EXPECT_EQ(middle->text().toStdString(), "Ceinture principale médiane");
+  EXPECT_EQ(spoken("cometGroup"), "Comètes : 1 chargé");
   EXPECT_FALSE(inBodies<QCheckBox>("cometGroup")->isChecked());
 }
 

@@ -240,8 +240,8 @@ void SmallBodiesWindow::retranslate() {
     groupChecks_[g]->setAccessibleDescription(
         tr("%n loaded; ticked, their points are drawn in the scene", nullptr,
            static_cast<int>(groupSizes_[g])));
-    groupCounts_[g]->setAccessibleName(tr("%1: loaded").arg(name));
   }
+  nameGroupCounts();
   model_->retranslate();
   // Each heading whole in the language (with room for the sort arrow),
   // measured from the heading alone, not from a million rows.
@@ -288,6 +288,16 @@ void SmallBodiesWindow::showGroups(const SkySession& session) {
         tr("%n loaded; ticked, their points are drawn in the scene", nullptr,
            static_cast<int>(groupSizes_[g])));
   }
+  nameGroupCounts();
+}
+
+void SmallBodiesWindow::nameGroupCounts() {
+  // A screen reader speaks a label's name instead of its text: the name
+  // carries the count.
+  for (std::size_t g = 0; g < DynamicalGroupCount; ++g)
+    groupCounts_[g]->setAccessibleName(
+        tr("%1: %n loaded", nullptr, static_cast<int>(groupSizes_[g]))
+            .arg(groupChecks_[g]->text()));
 }
 
 void SmallBodiesWindow::showGroup(DynamicalGroup group, bool shown) {

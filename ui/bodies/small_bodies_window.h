@@ -96,6 +96,9 @@ class SmallBodiesWindow : public QWidget {
   void showGroup(DynamicalGroup group, bool shown);
   // The legend's checks as session has them, and its counts for its set.
   void showGroups(const SkySession& session);
+  // The count labels' accessible names: each group's name and count, in the
+  // window's language.
+  void nameGroupCounts();
 
   std::function<void(const std::function<void(SkySession&)>&)> change_;
   FileChooser chooseFile_;
