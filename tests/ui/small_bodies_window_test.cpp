@@ -444,6 +444,23 @@ TEST_F(SmallBodiesWindowTest, TheBundledSetLoadsWholeAndSaysHowOldItIs) {
   EXPECT_FALSE(inBodies<QPlainTextEdit>("faultList")->isVisible());
 }
 
+// Tab goes through the buttons in the order they stand: the top row's,
+// Remove at its end, then the filter; the lower row's, then the legend.
+TEST_F(SmallBodiesWindowTest, TabGoesThroughTheRowsInTheirOrder) {
+  open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(bodies()));
+  const auto focusAfterTab = [this](const char* from) {
+    QWidget* start = inBodies<QWidget>(from);
+    start->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(start, Qt::Key_Tab);
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                       : std::string();
+  };
+  EXPECT_EQ(focusAfterTab("bundledButton"), "removeButton");
+  EXPECT_EQ(focusAfterTab("removeButton"), "nameFilter");
+  EXPECT_EQ(focusAfterTab("followNoneButton"), "nearEarthGroup");
+}
+
 // The list's headings whole in every language, also the one the list is
 // sorted by (with room for the arrow), as the window opens.
 TEST_F(SmallBodiesWindowTest, EveryHeadingShowsWholeInEveryLanguage) {

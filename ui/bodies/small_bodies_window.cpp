@@ -153,6 +153,8 @@ SmallBodiesWindow::SmallBodiesWindow(
   // window to stand beside the scene on a screen of 1024 pixels in every
   // language.
   sources->addWidget(removeButton_);
+  // Tab as the rows stand: Remove after the top row's buttons.
+  setTabOrder(bundledButton_, removeButton_);
   auto* filters = new QHBoxLayout;
   filters->addWidget(nameFilterLabel_);
   filters->addWidget(nameFilter_, 1);
