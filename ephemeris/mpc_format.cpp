@@ -764,12 +764,12 @@ bool ReadMinorPlanetInto(std::string_view rawLine, SmallBody& body, std::string&
   if (!(a > 0)) return refuse(8, "is not above 0");
 
   body.Kind = SmallBodyKind::MinorPlanet;
-  body.PackedDesignation.assign(packed);
+  body.PackedDesignation = packed;
   const std::string_view name = TrimBlanks(Columns(line, MinorPlanetName));
   if (name.empty())
     body.Name = *UnpackMinorPlanetDesignation(packed);
   else
-    body.Name.assign(name);
+    body.Name = name;
   body.AbsoluteMagnitude = h;
   body.SlopeParameter = g;
   SmallBodyOrbit& orbit = body.Orbit;

@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+#include "ephemeris/compact_text.h"
+
 namespace orvalen {
 
 enum class SmallBodyKind : std::uint8_t {
@@ -31,11 +33,12 @@ struct SmallBodyOrbit {
 struct SmallBody {
   SmallBodyKind Kind = SmallBodyKind::MinorPlanet;
   // The packed designation as the file writes it, trimmed ("00001", "K24A01A",
-  // "~0000", "0001P", "CK95O010").
-  std::string PackedDesignation;
+  // "~0000", "0001P", "CK95O010"). Held in place (CompactText), as the name
+  // mostly is: a catalogue of 1.4 million costs no allocation a body.
+  CompactText PackedDesignation;
   // The readable designation and name as the file writes it, trimmed: what a
   // person reads ("(1) Ceres", "1P/Halley", "C/1995 O1 (Hale-Bopp)").
-  std::string Name;
+  CompactText Name;
   SmallBodyOrbit Orbit;
   // Minor planets: H and G of the IAU H, G system. Comets: the absolute total
   // magnitude and the slope parameter of the Minor Planet Center's comet

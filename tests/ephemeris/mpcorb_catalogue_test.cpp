@@ -135,11 +135,12 @@ TEST(CatalogueTest, DesignationsOfEveryKindAndDistinct) {
     if (p.size() == 5) {
       ++numbered;
       if (p[0] == '~') ++extended;
-      EXPECT_EQ(body.Body.Name.front(), '(');
+      EXPECT_EQ(body.Body.Name[0], '(');
     } else if (p[2] == 'S') {
       ++survey;
-      EXPECT_TRUE(body.Body.Name.ends_with("P-L") || body.Body.Name.ends_with("T-1") ||
-                  body.Body.Name.ends_with("T-2") || body.Body.Name.ends_with("T-3"))
+      const std::string_view name = body.Body.Name;
+      EXPECT_TRUE(name.ends_with("P-L") || name.ends_with("T-1") || name.ends_with("T-2") ||
+                  name.ends_with("T-3"))
           << body.Body.Name;
     } else {
       ++provisional;
@@ -154,7 +155,7 @@ TEST(CatalogueTest, DesignationsOfEveryKindAndDistinct) {
   EXPECT_GT(survey, 20);
   // Ceres' place, the first line: number 1, packed "00001".
   EXPECT_EQ(contents.Bodies.front().Body.PackedDesignation, "00001");
-  EXPECT_EQ(contents.Bodies.back().Body.PackedDesignation.size(), 7u);
+  EXPECT_EQ(contents.Bodies.back().Body.PackedDesignation.Size(), 7u);
 }
 
 TEST(CatalogueTest, TheSameSeedGivesTheSameFile) {

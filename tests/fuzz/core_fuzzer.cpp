@@ -545,9 +545,10 @@ void CheckSmallBody(const SmallBody& b) {
   PROPERTY(std::isfinite(o.PerihelionJulianDay) && std::isfinite(o.EpochJulianDay));
   PROPERTY(std::isnan(b.AbsoluteMagnitude) || std::isfinite(b.AbsoluteMagnitude));
   PROPERTY(std::isnan(b.SlopeParameter) || std::isfinite(b.SlopeParameter));
-  PROPERTY(!b.Name.empty() && b.Name.size() <= 56 && Printable(b.Name));
-  PROPERTY(b.Name.front() != ' ' && b.Name.back() != ' ');
-  PROPERTY(!b.PackedDesignation.empty() && b.PackedDesignation.size() <= 12);
+  const std::string_view name = b.Name, packed = b.PackedDesignation;
+  PROPERTY(!name.empty() && name.size() <= 56 && Printable(name));
+  PROPERTY(name.front() != ' ' && name.back() != ' ');
+  PROPERTY(!packed.empty() && packed.size() <= 12);
   if (b.Kind == SmallBodyKind::MinorPlanet) {
     PROPERTY(o.Eccentricity < 1);
     // The perihelion passage within one period before the epoch.

@@ -141,7 +141,7 @@ void SmallBodyListModel::sortRows() {
       keyed[r] = {prefix(bodies[rows_[r]].Name), rows_[r]};
     std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
       if (a.first != b.first) return descending ? b.first < a.first : a.first < b.first;
-      const int order = bodies[a.second].Name.compare(bodies[b.second].Name);
+      const int order = bodies[a.second].Name.View().compare(bodies[b.second].Name.View());
       if (order != 0) return descending ? order > 0 : order < 0;
       return a.second < b.second;
     });

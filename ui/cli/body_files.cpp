@@ -87,7 +87,7 @@ std::optional<std::size_t> smallBodyNamed(const QString& typed, const SmallBodyS
 }
 
 QString bodyWord(const SmallBody& body) {
-  return utf8Text(body.PackedDesignation.empty() ? body.Name : body.PackedDesignation);
+  return utf8Text(body.PackedDesignation.Empty() ? body.Name : body.PackedDesignation);
 }
 
 std::optional<QString> readBodyChoices(const QCommandLineParser& parser, SkySession& session) {
