@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <stdexcept>
 
 #include "ephemeris/modern.h"
 
@@ -48,29 +49,35 @@ const Value& SceneCache::Lookup(Slot<Key, Value>& slot, const Key& key, Compute 
   return slot.Stored;
 }
 
+SceneCache::BodySlots& SceneCache::SlotsOf(int index) {
+  if (index < 0) throw std::out_of_range("SceneCache: a body's index is never negative");
+  while (bodies_.size() <= static_cast<std::size_t>(index)) bodies_.emplace_back();
+  return bodies_[static_cast<std::size_t>(index)];
+}
+
 const THeliocentricPosition& SceneCache::Position(int planet, const TOrbitalElements& elements,
                                                   double dayNumber) {
-  return Lookup(positions_.at(planet), ElementsKey{elements, dayNumber},
+  return Lookup(SlotsOf(planet).Position, ElementsKey{elements, dayNumber},
                 [&] { return PlanetPosition(elements, dayNumber); });
 }
 
 const OrbitShape& SceneCache::Shape(int planet, const TOrbitalElements& elements) {
-  return Lookup(shapes_.at(planet), elements, [&] { return OrbitShapeOf(elements); });
+  return Lookup(SlotsOf(planet).Shape, elements, [&] { return OrbitShapeOf(elements); });
 }
 
 const OrbitPositions& SceneCache::NearOrbit(int planet, const TOrbitalElements& elements,
                                             double dayNumber) {
-  return Lookup(nearOrbits_.at(planet), ElementsKey{elements, dayNumber},
+  return Lookup(SlotsOf(planet).NearOrbit, ElementsKey{elements, dayNumber},
                 [&] { return NearOrbitPoints(Shape(planet, elements), dayNumber); });
 }
 
 const THeliocentricPosition& SceneCache::ModernPosition(int planet, double julianDay) {
-  return Lookup(modernPositions_.at(planet), julianDay,
+  return Lookup(SlotsOf(planet).ModernPosition, julianDay,
                 [&] { return ModernPlanetPosition(planet, julianDay); });
 }
 
 const OrbitPositions& SceneCache::ModernOrbit(int planet, double julianDay) {
-  return Lookup(modernOrbits_.at(planet), julianDay,
+  return Lookup(SlotsOf(planet).ModernOrbit, julianDay,
                 [&] { return ModernOrbitPoints(planet, julianDay); });
 }
 
@@ -78,7 +85,7 @@ const OrbitVertices& SceneCache::Vertices(int planet, const TOrbitalElements& el
                                           double dayNumber, const Projection& projection) {
   const VerticesKey key{{elements, dayNumber}, projection.View(), projection.OriginX(),
                         projection.OriginY(), projection.OriginZ()};
-  return Lookup(vertices_.at(planet), key, [&] {
+  return Lookup(SlotsOf(planet).Vertices, key, [&] {
     return TraceOrbit(projection, Shape(planet, elements), NearOrbit(planet, elements, dayNumber),
                       dayNumber);
   });

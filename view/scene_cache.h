@@ -3,11 +3,11 @@
 // ticked) the day number stays the same, and so do all the positions.
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <barrier>
 #include <cstdint>
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,7 +24,7 @@
 
 namespace orvalen {
 
-// Per planet, the last position and the last orbit's near points asked for,
+// Per body, the last position and the last orbit's near points asked for,
 // keyed on the exact bits of the day number and of the elements, and the
 // orbit's shape, keyed on the elements. A lookup gives the very doubles
 // PlanetPosition, NearOrbitPoints and OrbitShapeOf give, so a frame drawn
@@ -167,12 +167,21 @@ class SceneCache {
   template <typename Key, typename Value, typename Compute>
   static const Value& Lookup(Slot<Key, Value>& slot, const Key& key, Compute compute);
 
-  std::array<Slot<ElementsKey, THeliocentricPosition>, PlanetCount> positions_{};
-  std::array<Slot<TOrbitalElements, OrbitShape>, PlanetCount> shapes_{};
-  std::array<Slot<ElementsKey, OrbitPositions>, PlanetCount> nearOrbits_{};
-  std::array<Slot<VerticesKey, OrbitVertices>, PlanetCount> vertices_{};
-  std::array<Slot<double, THeliocentricPosition>, PlanetCount> modernPositions_{};
-  std::array<Slot<double, OrbitPositions>, PlanetCount> modernOrbits_{};
+  // Everything kept for one body.
+  struct BodySlots {
+    Slot<ElementsKey, THeliocentricPosition> Position;
+    Slot<TOrbitalElements, OrbitShape> Shape;
+    Slot<ElementsKey, OrbitPositions> NearOrbit;
+    Slot<VerticesKey, OrbitVertices> Vertices;
+    Slot<double, THeliocentricPosition> ModernPosition;
+    Slot<double, OrbitPositions> ModernOrbit;
+  };
+  // The slots of the body at index (from 0), made when first asked for.
+  BodySlots& SlotsOf(int index);
+
+  // One entry a body, by its index. A deque, so that adding a body leaves
+  // the values handed out for the others where they are.
+  std::deque<BodySlots> bodies_;
   SmallBodyTraceCache smallBodyTraces_;
   TrailCache trails_;
   SmallBodyBeltCache smallBodyBelt_;
