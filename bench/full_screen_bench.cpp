@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_report.h"
 #include "ui/scene/scene_panel.h"
 #include "ui/widgets/planet_keys.h"
 #include "ui/widgets/window_style.h"
@@ -121,35 +122,6 @@ BENCHMARK(BM_FullScreenFrameRunning)->MeasureProcessCPUTime();
 BENCHMARK(BM_SceneFrame2xTurning)->MeasureProcessCPUTime();
 BENCHMARK(BM_FullScreenFrameTurning)->MeasureProcessCPUTime();
 
-// Console output as usual, and each benchmark's CPU time per iteration kept
-// for every repetition.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        Times[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
-  }
-  std::map<std::string, std::vector<double>> Times;
-};
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-void PrintRatio(const RatioReporter& reporter, const char* name, const char* base, double goal) {
-  const auto a = reporter.Times.find(name);
-  const auto b = reporter.Times.find(base);
-  if (a == reporter.Times.end() || b == reporter.Times.end()) return;
-  const double median = Median(a->second) / Median(b->second);
-  const double fastest = *std::min_element(a->second.begin(), a->second.end()) /
-                         *std::min_element(b->second.begin(), b->second.end());
-  std::printf("%-26s / %-22s  median %5.2f  fastest %5.2f  (goal <= %.2f)\n", name, base, median,
-              fastest, goal);
-}
 
 }  // namespace
 }  // namespace orvalen

@@ -52,6 +52,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_report.h"
 #include "ephemeris/body.h"
 #include "ephemeris/planet_sky.h"
 #include "ephemeris/small_body.h"
@@ -276,42 +277,6 @@ BENCHMARK(BM_BackgroundCopy2x);
 BENCHMARK(BM_FullFrame2x);
 BENCHMARK(BM_FullFrameRotated2x);
 
-// Console output as usual, and each benchmark's CPU time per iteration kept
-// for every repetition (steadier than wall time on a shared machine; the
-// frame is one thread).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) {
-        Times[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
-      }
-    }
-  }
-  std::map<std::string, std::vector<double>> Times;
-};
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double Fastest(const std::vector<double>& values) {
-  return *std::min_element(values.begin(), values.end());
-}
-
-void PrintRatio(const RatioReporter& reporter, const char* name, const char* base, double goal) {
-  const auto a = reporter.Times.find(name);
-  const auto b = reporter.Times.find(base);
-  if (a == reporter.Times.end() || b == reporter.Times.end()) return;
-  const double median = Median(a->second) / Median(b->second);
-  const double fastest = Fastest(a->second) / Fastest(b->second);
-  std::printf("%-28s / %-22s  median %5.2f  fastest %5.2f", name, base, median, fastest);
-  if (goal > 0) std::printf("  (goal <= %.1f)", goal);
-  std::printf("\n");
-}
 
 }  // namespace
 }  // namespace orvalen
