@@ -70,31 +70,102 @@ void EllipticOrbitBatch::Reserve(std::size_t count) {
     v->reserve(count);
 }
 
+bool BatchAccepts(const SmallBodyOrbit& orbit) {
+  return OrbitInRange(orbit) && orbit.Eccentricity < BatchEccentricityLimit;
+}
+
+namespace {
+
+// The elements of count orbits, one array each, as the file gives them.
+struct GatheredOrbits {
+  const double *Q, *E, *Inclination, *Node, *Perihelion, *PerihelionDay;
+};
+
+// Entries at..at + count of batch (already that long; count <= Block) from
+// orbits: worked out into arrays on the stack, which nothing else can point
+// into, so that the loop vectorises, then copied in.
+ORVALEN_INLINE void WorkOut(EllipticOrbitBatch& batch, std::size_t at, const GatheredOrbits& orbits,
+                            std::size_t count) {
+  std::array<double, Block> px, py, pz, qx, qy, qz, a, b, n, m0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const double e = orbits.E[k];
+    a[k] = orbits.Q[k] / (1 - e);
+    b[k] = a[k] * std::sqrt((1 - e) * (1 + e));
+    n[k] = GaussianGravitationalConstant / (a[k] * std::sqrt(a[k]));
+    const SineCosine w = SinCos(orbits.Perihelion[k] * Radian),
+                     i = SinCos(orbits.Inclination[k] * Radian), node = SinCos(orbits.Node[k] * Radian);
+    px[k] = node.Cosine * w.Cosine - node.Sine * w.Sine * i.Cosine;
+    qx[k] = -node.Cosine * w.Sine - node.Sine * w.Cosine * i.Cosine;
+    py[k] = node.Sine * w.Cosine + node.Cosine * w.Sine * i.Cosine;
+    qy[k] = -node.Sine * w.Sine + node.Cosine * w.Cosine * i.Cosine;
+    pz[k] = w.Sine * i.Sine;
+    qz[k] = w.Cosine * i.Sine;
+    // The mean anomaly at the reference day. The product stays far below
+    // 2^51 radians for any time of perihelion in range, and within 1e-10
+    // radians of its exact value for one within a million years of it.
+    m0[k] = Reduced(n[k] * (BatchReferenceDay - orbits.PerihelionDay[k]));
+  }
+  const auto put = [&](const std::array<double, Block>& from, std::vector<double>& to) {
+    std::copy(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(count),
+              to.begin() + static_cast<std::ptrdiff_t>(at));
+  };
+  put(px, batch.PX);
+  put(py, batch.PY);
+  put(pz, batch.PZ);
+  put(qx, batch.QX);
+  put(qy, batch.QY);
+  put(qz, batch.QZ);
+  put(a, batch.SemiMajorAxis);
+  put(b, batch.SemiMinorAxis);
+  put(n, batch.MeanMotion);
+  put(m0, batch.ReferenceAnomaly);
+  std::copy(orbits.E, orbits.E + count, batch.Eccentricity.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void Resize(EllipticOrbitBatch& batch, std::size_t size) {
+  for (std::vector<double>* v : {&batch.PX, &batch.PY, &batch.PZ, &batch.QX, &batch.QY, &batch.QZ,
+                                 &batch.SemiMajorAxis, &batch.SemiMinorAxis, &batch.Eccentricity,
+                                 &batch.MeanMotion, &batch.ReferenceAnomaly})
+    v->resize(size);
+}
+
+}  // namespace
+
 bool EllipticOrbitBatch::Add(const SmallBodyOrbit& orbit) {
-  if (!OrbitInRange(orbit) || !(orbit.Eccentricity < BatchEccentricityLimit)) return false;
-  const double e = orbit.Eccentricity;
-  const double a = orbit.PerihelionDistance / (1 - e);
-  const double n = GaussianGravitationalConstant / (a * std::sqrt(a));
-  const double w = orbit.PerihelionArgument * Radian, i = orbit.Inclination * Radian,
-               node = orbit.AscendingNode * Radian;
-  const double cw = std::cos(w), sw = std::sin(w), ci = std::cos(i), si = std::sin(i),
-               cn = std::cos(node), sn = std::sin(node);
-  PX.push_back(cn * cw - sn * sw * ci);
-  QX.push_back(-cn * sw - sn * cw * ci);
-  PY.push_back(sn * cw + cn * sw * ci);
-  QY.push_back(-sn * sw + cn * cw * ci);
-  PZ.push_back(sw * si);
-  QZ.push_back(cw * si);
-  SemiMajorAxis.push_back(a);
-  SemiMinorAxis.push_back(a * std::sqrt((1 - e) * (1 + e)));
-  Eccentricity.push_back(e);
-  MeanMotion.push_back(n);
-  // The mean anomaly at the reference day from the time since perihelion,
-  // reduced by whole periods first so that it keeps its precision.
-  const double period = TwoPi / n;
-  const double since = std::fmod(BatchReferenceDay - orbit.PerihelionJulianDay, period);
-  ReferenceAnomaly.push_back(std::remainder(n * since, TwoPi));
+  if (!BatchAccepts(orbit)) return false;
+  const std::size_t at = Size();
+  Resize(*this, at + 1);
+  WorkOut(*this, at,
+          {&orbit.PerihelionDistance, &orbit.Eccentricity, &orbit.Inclination, &orbit.AscendingNode,
+           &orbit.PerihelionArgument, &orbit.PerihelionJulianDay},
+          1);
   return true;
+}
+
+// For AVX2 too, as BatchPlaces below.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void FillBatch(EllipticOrbitBatch& batch, const SmallBody* bodies, const std::uint32_t* indices,
+               std::size_t count) {
+  Resize(batch, count);
+  // The elements gathered a block at a time from the bodies, then worked
+  // out from arrays of their own.
+  std::array<double, Block> q, e, inclination, node, perihelion, day;
+  for (std::size_t start = 0; start < count; start += Block) {
+    const std::size_t size = std::min(Block, count - start);
+    for (std::size_t k = 0; k < size; ++k) {
+      const SmallBodyOrbit& orbit = bodies[indices[start + k]].Orbit;
+      q[k] = orbit.PerihelionDistance;
+      e[k] = orbit.Eccentricity;
+      inclination[k] = orbit.Inclination;
+      node[k] = orbit.AscendingNode;
+      perihelion[k] = orbit.PerihelionArgument;
+      day[k] = orbit.PerihelionJulianDay;
+    }
+    WorkOut(batch, start,
+            {q.data(), e.data(), inclination.data(), node.data(), perihelion.data(), day.data()}, size);
+  }
 }
 
 // Built twice where the compiler can: for AVX2, four doubles a vector

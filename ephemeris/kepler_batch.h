@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "ephemeris/small_body.h"
@@ -33,12 +34,23 @@ struct EllipticOrbitBatch {
   std::vector<double> ReferenceAnomaly;  // M0, the mean anomaly at BatchReferenceDay, radians in [-pi, pi]
 
   std::size_t Size() const { return SemiMajorAxis.size(); }
-  // Appends orbit and returns true when its elements are in range
-  // (OrbitInRange) and e < BatchEccentricityLimit; otherwise false, the
-  // batch unchanged.
+  // Appends orbit and returns true when BatchAccepts(orbit); otherwise
+  // false, the batch unchanged.
   bool Add(const SmallBodyOrbit& orbit);
   void Reserve(std::size_t count);
 };
+
+// Whether orbit goes into a batch: its elements in range (OrbitInRange) and
+// e < BatchEccentricityLimit.
+bool BatchAccepts(const SmallBodyOrbit& orbit);
+
+// Makes batch the orbits of bodies[indices[k]], 0 <= k < count, in that
+// order, each of which BatchAccepts: the entries Add would append one by
+// one, to the bit, worked out in loops without library calls that
+// vectorise. So a catalogue's bodies can be placed a block at a time, with
+// no second copy of their elements kept beside the set.
+void FillBatch(EllipticOrbitBatch& batch, const SmallBody* bodies, const std::uint32_t* indices,
+               std::size_t count);
 
 // Sine and cosine of x (radians, |x| < 1e15) without library calls or
 // branches: x reduced to [-pi, pi], a quarter of it by its Taylor series,

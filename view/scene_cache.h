@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "ephemeris/catalogue.h"
-#include "ephemeris/kepler_batch.h"
 #include "ephemeris/orbit.h"
 #include "view/canvas.h"
 #include "view/overlays.h"
@@ -59,9 +58,11 @@ struct SmallBodyBeltKey {
   friend bool operator==(const SmallBodyBeltKey&, const SmallBodyBeltKey&) = default;
 };
 
-// The shown small bodies drawn as points (those not followed): their
-// elements worked out for the batch while the set stays the same, the
-// worker threads that place them, and the frame's points. Threads is how
+// The shown small bodies drawn as points (those not followed): which of
+// them take the batch's path and which the exact one, the worker threads
+// that place them, and the frame's points. The batch's elements are worked
+// out afresh a chunk at a time (FillBatch), so that a catalogue's elements
+// are held once, in the set. Threads is how
 // many threads compute the places (0: one per core the process may run on);
 // none is started before a set is drawn.
 struct SmallBodyBeltCache {
@@ -70,7 +71,6 @@ struct SmallBodyBeltCache {
   SmallBodyBeltCache& operator=(const SmallBodyBeltCache&) = delete;
 
   std::shared_ptr<const SmallBodySet> Set;  // what the rest was filled from
-  EllipticOrbitBatch Batch;
   // The set's index of each batch orbit, then of each body on the exact path
   // (open orbits, e >= BatchEccentricityLimit); bodies out of range are in
   // neither.

@@ -99,18 +99,16 @@ constexpr std::size_t BandCount = SceneSize / BandRows;
 
 void FillBelt(SmallBodyBeltCache& belt, const std::shared_ptr<const SmallBodySet>& set) {
   belt.Set = set;
-  belt.Batch = {};
   belt.BatchBodies.clear();
   belt.ExactBodies.clear();
   belt.Groups.clear();
-  belt.Batch.Reserve(set->Bodies.size());
   belt.BatchBodies.reserve(set->Bodies.size());
   belt.Groups.reserve(set->Bodies.size());
   std::vector<std::uint8_t> exactGroups;
   for (std::size_t i = 0; i < set->Bodies.size(); ++i) {
     const SmallBody& body = set->Bodies[i];
     const auto group = static_cast<std::uint8_t>(GroupOf(body));
-    if (belt.Batch.Add(body.Orbit)) {
+    if (BatchAccepts(body.Orbit)) {
       belt.BatchBodies.push_back(static_cast<std::uint32_t>(i));
       belt.Groups.push_back(group);
     } else if (OrbitInRange(body.Orbit)) {
@@ -167,12 +165,15 @@ void PlaceBeltShare(SmallBodyBeltCache& belt, const SmallBodyBeltKey& key, doubl
 
   const std::size_t batchCount = belt.BatchBodies.size();
   std::array<double, BeltChunk> x, y, z;
+  EllipticOrbitBatch chunk;  // a chunk's orbits, worked out afresh: no copy of the set's is kept
+  chunk.Reserve(BeltChunk);
   for (std::size_t first = belt.NextChunk.fetch_add(BeltChunk); first < batchCount && !belt.Stop;
        first = belt.NextChunk.fetch_add(BeltChunk)) {
     const std::size_t last = std::min(first + BeltChunk, batchCount);
-    BatchPlaces(belt.Batch, key.DayTT, first, last, x.data(), y.data(), z.data());
-    // The offsets of the whole chunk first, in a loop that vectorises.
     const std::size_t count = last - first;
+    FillBatch(chunk, set.Bodies.data(), belt.BatchBodies.data() + first, count);
+    BatchPlaces(chunk, key.DayTT, 0, count, x.data(), y.data(), z.data());
+    // The offsets of the whole chunk first, in a loop that vectorises.
     for (std::size_t k = 0; k < count; ++k) {
       const SceneOffset offset = projection.Offset(x[k], y[k], z[k]);
       x[k] = offset.x;

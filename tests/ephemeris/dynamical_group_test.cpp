@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -76,10 +78,13 @@ TEST(BatchPlaces, SinesAndCosinesWithoutTheLibrary) {
 }
 
 // Orbits of every shape the batch takes, each at instants all round it: the
-// batch gives TwoBodyStateAt's places.
+// batch gives TwoBodyStateAt's places, whether its orbits were added one by
+// one or filled a block at a time from a list of bodies (which skips those
+// not asked for).
 TEST(BatchPlaces, MatchTheExactTwoBodyPath) {
   struct Elements {
     double Q, E, I, Node, Perihelion;
+    double PerihelionDay = 2460000.5;
   };
   const Elements table[] = {
       {2.548, 0.079, 10.59, 80.3, 73.6},   // Ceres
@@ -91,9 +96,12 @@ TEST(BatchPlaces, MatchTheExactTwoBodyPath) {
       {0.14, 0.89, 22.2, 265.2, 322.2},    // Phaethon-like
       {0.3, 0.949, 160.0, 10.0, 200.0},    // near the batch's limit, retrograde
       {30.0, 0.5, 45.0, 350.0, 5.0},       // far out: a = 60 AU
+      {0.746, 0.191, 3.34, 204.4, 126.4, 2460000.5 - 365250},  // a perihelion 1000 years back
   };
-  EllipticOrbitBatch batch;
+  EllipticOrbitBatch added;
   std::vector<SmallBodyOrbit> orbits;
+  std::vector<SmallBody> bodies;
+  std::vector<std::uint32_t> asked;
   for (const Elements& t : table) {
     SmallBodyOrbit orbit;
     orbit.PerihelionDistance = t.Q;
@@ -101,25 +109,69 @@ TEST(BatchPlaces, MatchTheExactTwoBodyPath) {
     orbit.Inclination = t.I;
     orbit.AscendingNode = t.Node;
     orbit.PerihelionArgument = t.Perihelion;
-    orbit.PerihelionJulianDay = 2460000.5;
+    orbit.PerihelionJulianDay = t.PerihelionDay;
     orbit.EpochJulianDay = 2460000.5;
-    ASSERT_TRUE(batch.Add(orbit));
+    ASSERT_TRUE(added.Add(orbit));
     orbits.push_back(orbit);
+    bodies.emplace_back();  // one not asked for before each
+    bodies.emplace_back().Orbit = orbit;
+    asked.push_back(static_cast<std::uint32_t>(bodies.size() - 1));
   }
+  EllipticOrbitBatch filled;
+  FillBatch(filled, bodies.data(), asked.data(), asked.size());
+  ASSERT_EQ(filled.Size(), orbits.size());
   std::vector<double> x(orbits.size()), y(orbits.size()), z(orbits.size());
-  for (double day = 2415020.5; day < 2488070.5; day += 97.3) {  // 1900 to 2100
-    BatchPlaces(batch, day, 0, batch.Size(), x.data(), y.data(), z.data());
-    for (std::size_t k = 0; k < orbits.size(); ++k) {
-      const auto exact = TwoBodyStateAt(orbits[k], day);
-      ASSERT_TRUE(exact);
-      ASSERT_NEAR(x[k], exact->X, 1e-9) << "orbit " << k << " day " << day;
-      ASSERT_NEAR(y[k], exact->Y, 1e-9) << "orbit " << k << " day " << day;
-      ASSERT_NEAR(z[k], exact->Z, 1e-9) << "orbit " << k << " day " << day;
+  for (const EllipticOrbitBatch* batch : {&added, &filled})
+    for (double day = 2415020.5; day < 2488070.5; day += 97.3) {  // 1900 to 2100
+      BatchPlaces(*batch, day, 0, batch->Size(), x.data(), y.data(), z.data());
+      for (std::size_t k = 0; k < orbits.size(); ++k) {
+        const auto exact = TwoBodyStateAt(orbits[k], day);
+        ASSERT_TRUE(exact);
+        ASSERT_NEAR(x[k], exact->X, 1e-9) << "orbit " << k << " day " << day;
+        ASSERT_NEAR(y[k], exact->Y, 1e-9) << "orbit " << k << " day " << day;
+        ASSERT_NEAR(z[k], exact->Z, 1e-9) << "orbit " << k << " day " << day;
+      }
     }
-  }
   // A part of the batch lands at the start of the output.
-  BatchPlaces(batch, 2460100.5, 2, 3, x.data(), y.data(), z.data());
+  BatchPlaces(added, 2460100.5, 2, 3, x.data(), y.data(), z.data());
   EXPECT_NEAR(x[0], TwoBodyStateAt(orbits[2], 2460100.5)->X, 1e-9);
+}
+
+// A block filled from bodies holds, to the bit, what adding their orbits one
+// by one gives, so that a belt drawn a block at a time is the belt of its
+// bodies each placed by itself; a second fill replaces the first.
+TEST(BatchPlaces, AFilledBlockIsTheOrbitsAddedOneByOne) {
+  std::vector<SmallBody> bodies(600);  // more than one of the fill's inner blocks
+  for (std::size_t k = 0; k < bodies.size(); ++k) {
+    SmallBodyOrbit& orbit = bodies[k].Orbit;
+    orbit.PerihelionDistance = 0.3 + 0.01 * static_cast<double>(k);
+    orbit.Eccentricity = 0.0015 * static_cast<double>(k % 600);
+    orbit.Inclination = 0.29 * static_cast<double>(k % 620);
+    orbit.AscendingNode = 0.59 * static_cast<double>(k);
+    orbit.PerihelionArgument = 359.9 - 0.53 * static_cast<double>(k);
+    orbit.PerihelionJulianDay = 2451545.0 + 37.1 * static_cast<double>(k) - 9000;
+  }
+  std::vector<std::uint32_t> asked;
+  EllipticOrbitBatch added;
+  for (int k = 599; k >= 0; k -= 2) {  // backwards, every other one
+    asked.push_back(static_cast<std::uint32_t>(k));
+    ASSERT_TRUE(added.Add(bodies[static_cast<std::size_t>(k)].Orbit));
+  }
+  EllipticOrbitBatch filled;
+  FillBatch(filled, bodies.data(), asked.data(), 5);
+  FillBatch(filled, bodies.data(), asked.data(), asked.size());
+  const auto bits = [](const std::vector<double>& v) {
+    std::vector<std::uint64_t> b;
+    for (const double d : v) b.push_back(std::bit_cast<std::uint64_t>(d));
+    return b;
+  };
+  for (const auto member :
+       {&EllipticOrbitBatch::PX, &EllipticOrbitBatch::PY, &EllipticOrbitBatch::PZ,
+        &EllipticOrbitBatch::QX, &EllipticOrbitBatch::QY, &EllipticOrbitBatch::QZ,
+        &EllipticOrbitBatch::SemiMajorAxis, &EllipticOrbitBatch::SemiMinorAxis,
+        &EllipticOrbitBatch::Eccentricity, &EllipticOrbitBatch::MeanMotion,
+        &EllipticOrbitBatch::ReferenceAnomaly})
+    EXPECT_EQ(bits(filled.*member), bits(added.*member));
 }
 
 TEST(BatchPlaces, LeaveOpenAndImpossibleOrbitsToTheExactPath) {
