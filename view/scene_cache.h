@@ -83,8 +83,8 @@ struct SmallBodyBeltCache {
   // for one not drawn (hidden, followed) or off the surface.
   std::vector<ScenePoint> Points;
   // For Key: the pixels one or more drawn bodies fall on, once each, in the
-  // order of the rows and within a row from the left, with the sum of their
-  // colours (each channel saturating at 255); and each body's point, taken
+  // order of the rows and within a row from the left, with their colour (as
+  // DrawSmallBodyBelt tells it); and each body's point, taken
   // into Points when the frame is drawn (Fresh until then).
   std::vector<ScenePoint> PixelPoints;
   std::vector<Rgb> PixelColours;
@@ -97,7 +97,12 @@ struct SmallBodyBeltCache {
   // Per worker, per band of rows, the pixels its bodies fell on: the pixel's
   // index y * 500 + x shifted up by 8, with the body's group below.
   std::vector<std::vector<std::vector<std::uint32_t>>> Bands;
-  std::vector<Rgb> Sums;  // per scene pixel, the colours added up
+  // The bodies on one scene pixel: how many, and their groups' palette
+  // colours added up, channel by channel (exact up to 16 million bodies).
+  struct PixelSum {
+    std::uint32_t Count = 0, Red = 0, Green = 0, Blue = 0;
+  };
+  std::vector<PixelSum> Sums;  // per scene pixel
   std::vector<std::vector<ScenePoint>> BandPoints;
   std::vector<std::vector<Rgb>> BandColours;
   std::atomic<std::size_t> NextChunk{0}, NextExact{0}, NextBand{0};

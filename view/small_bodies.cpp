@@ -119,13 +119,56 @@ void FillBelt(SmallBodyBeltCache& belt, const std::shared_ptr<const SmallBodySet
   belt.Groups.insert(belt.Groups.end(), exactGroups.begin(), exactGroups.end());
 }
 
-// The colour one body of each group adds to its pixel.
-constexpr std::array<Rgb, DynamicalGroupCount> PointColours = [] {
-  std::array<Rgb, DynamicalGroupCount> colours{};
+// What one body of each group adds to its pixel's sum: one to the count,
+// its group's palette colour to the channels.
+using PixelSum = SmallBodyBeltCache::PixelSum;
+constexpr std::array<PixelSum, DynamicalGroupCount> PointSums = [] {
+  std::array<PixelSum, DynamicalGroupCount> sums{};
   for (std::size_t g = 0; g < DynamicalGroupCount; ++g)
-    colours[g] = GroupPointColour(static_cast<DynamicalGroup>(g));
-  return colours;
+    sums[g] = {1, GroupPalette[g].Red, GroupPalette[g].Green, GroupPalette[g].Blue};
+  return sums;
 }();
+
+// A pixel's strength in 65536ths: full, and one body's, 2/5 rounded up,
+// which times a channel of 0..255 rounds down to the channel's 2/5 rounded
+// down (GroupPointColour).
+constexpr std::uint32_t FullStrength = 65536;
+constexpr std::uint32_t OneBodyStrength = (2 * FullStrength + 4) / 5;
+constexpr bool OneBodyIsItsPointColour() {
+  for (std::uint32_t c = 0; c < 256; ++c)
+    if (c * OneBodyStrength / FullStrength != c * 2 / 5) return false;
+  return true;
+}
+static_assert(OneBodyIsItsPointColour());
+
+// The strength of a pixel of n bodies, n = 0..BeltFullCount (0 unused): 2/5
+// + 3/5 log n / log BeltFullCount in 65536ths, rounded up.
+using StrengthTable = std::array<std::uint32_t, BeltFullCount + 1>;
+const StrengthTable& Strengths() {
+  static const StrengthTable Table = [] {
+    StrengthTable t{};
+    t[1] = OneBodyStrength;
+    const double full = std::log2(static_cast<double>(BeltFullCount));
+    for (std::uint32_t n = 2; n <= BeltFullCount; ++n)
+      t[n] = std::min(FullStrength,
+                      static_cast<std::uint32_t>(std::ceil(
+                          FullStrength * (0.4 + 0.6 * std::log2(static_cast<double>(n)) / full))));
+    return t;
+  }();
+  return Table;
+}
+
+// The colour of a pixel of sum.Count > 0 bodies: the mean of their palette
+// colours (rounded down) at the strength of their count (rounded down).
+Rgb PixelColour(const PixelSum& sum, const StrengthTable& strengths) {
+  const std::uint32_t n = sum.Count;
+  const std::uint32_t strength = n < BeltFullCount ? strengths[n] : FullStrength;
+  const auto channel = [&](std::uint32_t total) {
+    const std::uint32_t mean = n == 1 ? total : total / n;
+    return static_cast<std::uint8_t>(mean * strength / FullStrength);
+  };
+  return {channel(sum.Red), channel(sum.Green), channel(sum.Blue)};
+}
 
 // ScenePixel(offset), without a library call where the offset is near the
 // surface: there adding and taking away 1.5 * 2^52 rounds it as
@@ -196,21 +239,23 @@ void PlaceBeltShare(SmallBodyBeltCache& belt, const SmallBodyBeltKey& key, doubl
   }
   belt.Phases->arrive_and_wait();
 
-  // Adding up is the same in any order: every colour is added, each channel
-  // stopping at 255.
+  // Counting is the same in any order: each body adds one to its pixel's
+  // count and its palette colour to the pixel's channels.
+  const StrengthTable& strengths = Strengths();
   for (std::size_t band = belt.NextBand.fetch_add(1); band < BandCount && !belt.Stop;
        band = belt.NextBand.fetch_add(1)) {
-    Rgb* const rows = belt.Sums.data() + band * BandRows * SceneSize;
-    std::fill(rows, rows + BandRows * SceneSize, Rgb{0, 0, 0});
+    PixelSum* const rows = belt.Sums.data() + band * BandRows * SceneSize;
+    std::fill(rows, rows + BandRows * SceneSize, PixelSum{});
     const std::uint32_t firstPixel = static_cast<std::uint32_t>(band * BandRows * SceneSize);
     bool any = false;
     for (const std::vector<std::vector<std::uint32_t>>& share : belt.Bands)
       for (const std::uint32_t entry : share[band]) {
-        Rgb& sum = rows[(entry >> 8) - firstPixel];
-        const Rgb c = PointColours[entry & 0xffu];
-        sum = {static_cast<std::uint8_t>(std::min(sum.Red + c.Red, 255)),
-               static_cast<std::uint8_t>(std::min(sum.Green + c.Green, 255)),
-               static_cast<std::uint8_t>(std::min(sum.Blue + c.Blue, 255))};
+        PixelSum& sum = rows[(entry >> 8) - firstPixel];
+        const PixelSum& point = PointSums[entry & 0xffu];
+        sum.Count += point.Count;
+        sum.Red += point.Red;
+        sum.Green += point.Green;
+        sum.Blue += point.Blue;
         any = true;
       }
     std::vector<ScenePoint>& pixels = belt.BandPoints[band];
@@ -220,10 +265,10 @@ void PlaceBeltShare(SmallBodyBeltCache& belt, const SmallBodyBeltKey& key, doubl
     if (!any) continue;
     for (int32_t row = 0; row < BandRows; ++row)
       for (int32_t column = 0; column < SceneSize; ++column) {
-        const Rgb sum = rows[row * SceneSize + column];
-        if (sum == Rgb{0, 0, 0}) continue;
+        const PixelSum& sum = rows[row * SceneSize + column];
+        if (sum.Count == 0) continue;
         pixels.push_back({column, static_cast<int32_t>(band) * BandRows + row});
-        colours.push_back(sum);
+        colours.push_back(PixelColour(sum, strengths));
       }
   }
   belt.Phases->arrive_and_wait();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "ephemeris/dynamical_group.h"
@@ -43,14 +44,34 @@ inline constexpr std::array<Rgb, DynamicalGroupCount> GroupPalette = {{{213, 94,
                                                                        {102, 102, 102},
                                                                        {255, 255, 255}}};
 
-// What one body's point adds to its pixel: its group's colour at two fifths
-// (rounded down), so that a lone body shows and three or more on one pixel
-// shine at full strength.
+// The colour of a pixel of the belt that one body falls on alone: its
+// group's colour at two fifths (rounded down), dim enough that where more
+// fall together they can show it.
 constexpr Rgb GroupPointColour(DynamicalGroup group) {
   const Rgb c = GroupPalette[static_cast<std::size_t>(group)];
   return {static_cast<uint8_t>(c.Red * 2 / 5), static_cast<uint8_t>(c.Green * 2 / 5),
           static_cast<uint8_t>(c.Blue * 2 / 5)};
 }
+
+// A pixel of the belt that n bodies fall on shows how many: its hue is the
+// mean of their groups' palette colours (each channel's sum over n, rounded
+// down), at the strength 2/5 + 3/5 log n / log BeltFullCount, a tenth more
+// for each doubling of n, up to the full palette colour at BeltFullCount
+// bodies and beyond (each channel the mean's times the strength, the
+// strength rounded up to 65536ths and the channel rounded down). So one
+// body's pixel is GroupPointColour; a pixel of one group keeps that group's
+// colour however many fall on it, never whiter; more bodies of the same
+// groups are never darker; and no pixel is brighter than the palette. A
+// logarithm, since the counts span nearly two decades in one picture: the
+// whole catalogue's 1.4 million minor planets at zoom 14 put 1 to 10 on a
+// pixel at the belt's thin edges, among the Hildas and the Trojans, and
+// some 20 to 70 in the dense belt (half its pixels above 33, 1 % above
+// 53); in proportion to n the edges would all look alike, at 2/5, and a
+// fixed step per body would clip the middle. At 64 the dense belt's busiest
+// pixels at zoom 14 reach full strength (at zoom 8 the busiest hold 31); at
+// higher zooms, where more fall on a pixel, more of the middle does, each
+// pixel in its own colour.
+inline constexpr std::uint32_t BeltFullCount = 64;
 
 // The heliocentric place (AU, J2000 ecliptic) of body at julianDayUT
 // (Julian day, UT): its two-body motion at TT = UT + Delta T, in every
@@ -69,12 +90,12 @@ struct OrbitPoint {
 std::vector<OrbitPoint> SmallBodyOrbitPoints(const SmallBodyOrbit& orbit, double reach);
 
 // Draws the shown small bodies of session that are not followed and whose
-// group session.HiddenGroups does not hide at session.Shown, each as a point of its group's colour (GroupPointColour)
-// added to its pixel: one Canvas::AddPoints of every pixel on the surface
-// that one or more bodies fall on, with their colours added up (each channel
-// saturating at 255), in the order of the rows, left to right; no call when
-// none is on the surface. The pixels are those of adding every body's point
-// by itself, in any order. Elliptic orbits below BatchEccentricityLimit are
+// group session.HiddenGroups does not hide at session.Shown, each as a
+// point of its group's colour: one Canvas::AddPoints of every pixel on the
+// surface that one or more bodies fall on, in the colour of their count and
+// groups (above), in the order of the rows, left to right; no call when
+// none is on the surface. The pixels are those of counting every body by
+// itself, in any order. Elliptic orbits below BatchEccentricityLimit are
 // placed by BatchPlaces, the others by SmallBodyPlace, on belt's worker
 // threads (belt.Threads of them). Drawn before the planets, so that
 // everything else lies above the belt. The points are kept for the same

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,9 +61,12 @@ class SmallBodiesInScene : public testing::Test {
   RecordingCanvas canvas_;
 };
 
-// A near-Earth orbit (q = 1 AU): its point is vermillion at two fifths.
+// A near-Earth orbit (q = 1 AU): alone on its pixel, vermillion (213, 94,
+// 0) at two fifths; a comet white at two fifths. The two on one pixel: the
+// mean of vermillion and white, (234, 174, 127), at half strength.
 constexpr Rgb NearEarthPoint{85, 37, 0};
 constexpr Rgb CometPoint{102, 102, 102};
+constexpr Rgb NearEarthAndComet{117, 87, 63};
 
 TEST_F(SmallBodiesInScene, AShownBodyIsAPointOfItsGroupsColourWhereItStands) {
   AddSmallBodies(session_, "",
@@ -74,10 +76,9 @@ TEST_F(SmallBodiesInScene, AShownBodyIsAPointOfItsGroupsColourWhereItStands) {
   const SceneFrame frame = Draw();
   EXPECT_TRUE(CallsOf(CanvasCall::Polygon).empty());
   // One point for the pixel both stand on (the parabola by the exact path),
-  // with both colours added.
+  // in the colour of both.
   CanvasCall points{CanvasCall::AddedPoints, {}, {{390, 250}}};
-  points.Colours = {{NearEarthPoint.Red + CometPoint.Red, NearEarthPoint.Green + CometPoint.Green,
-                     NearEarthPoint.Blue + CometPoint.Blue}};
+  points.Colours = {NearEarthAndComet};
   EXPECT_EQ(CallsOf(CanvasCall::AddedPoints), std::vector<CanvasCall>{points});
   // Under everything else.
   EXPECT_EQ(canvas_.Calls[1].Type, CanvasCall::AddedPoints);
@@ -163,15 +164,77 @@ TEST_F(SmallBodiesInScene, AHiddenGroupsPointsAreLeftOut) {
 
   session_.HiddenGroups = GroupBit(DynamicalGroup::JupiterTrojan);
   draw();
-  points.Colours = {{NearEarthPoint.Red + CometPoint.Red, NearEarthPoint.Green + CometPoint.Green,
-                     NearEarthPoint.Blue + CometPoint.Blue}};
+  points.Colours = {NearEarthAndComet};
   EXPECT_EQ(CallsOf(CanvasCall::AddedPoints), std::vector<CanvasCall>{points});
 }
 
-// Where many bodies fall on one pixel their colours add up, each channel to
-// full strength at most; at twice the resolution the scene pixel's four
-// device pixels alike.
-TEST_F(SmallBodiesInScene, ADenseClusterAddsUpInOnePixel) {
+// The colour of the pixel that nearEarth near-Earth orbits and comets
+// comets stand on (both at (390, 250)).
+Rgb ColourOfOnePixel(int nearEarth, int comets) {
+  SkySession session;
+  session.Bodies = {};
+  session.Shown.JulianDay = Instant;
+  std::vector<SmallBody> bodies(nearEarth, AtPerihelion(SmallBodyKind::MinorPlanet, 0.1, "a"));
+  bodies.insert(bodies.end(), comets, AtPerihelion(SmallBodyKind::Comet, 1.0, "b"));
+  AddSmallBodies(session, "", bodies, false);
+  RecordingCanvas canvas;
+  DrawScene(canvas, session);
+  for (const CanvasCall& c : canvas.Calls)
+    if (c.Type == CanvasCall::AddedPoints && c.Points == std::vector<ScenePoint>{{390, 250}})
+      return c.Colours.at(0);
+  ADD_FAILURE() << "no pixel at (390, 250)";
+  return {};
+}
+
+// Where several bodies fall on one pixel it takes the mean of their palette
+// colours, a tenth stronger for each doubling of their count, from two
+// fifths for one to the palette's own colour at 64 and beyond: near-Earth
+// vermillion (213, 94, 0), comets white.
+TEST(BeltPixelTest, APixelShowsHowManyFallOnItInTheMeanOfTheirColours) {
+  const struct {
+    int NearEarth, Comets;
+    Rgb Expected;
+  } cases[] = {
+      {1, 0, NearEarthPoint},            // 2/5, rounded down
+      {2, 0, {106, 47, 0}},              // 1/2
+      {8, 0, {149, 65, 0}},              // 7/10
+      {32, 0, {191, 84, 0}},             // 9/10
+      {63, 0, {212, 93, 0}},             // just below full
+      {64, 0, {213, 94, 0}},             // the palette's own
+      {1000, 0, {213, 94, 0}},           // never whiter
+      {0, 1, CometPoint},                // 2/5
+      {1, 1, NearEarthAndComet},         // the mean (234, 174, 127) at 1/2
+      {5, 1, {144, 79, 27}},             // the mean (220, 120, 42) at 0.658
+      {32, 32, {234, 174, 127}},         // the mean at full strength
+      {960, 40, {214, 100, 10}},         // 24 in 25 vermillion, at full
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ColourOfOnePixel(c.NearEarth, c.Comets), c.Expected)
+        << c.NearEarth << " near-Earth, " << c.Comets << " comets";
+}
+
+// More bodies of the same groups on a pixel never make it darker, nor
+// brighter than the palette's colour.
+TEST(BeltPixelTest, MoreBodiesAreNeverDarker) {
+  for (const int comets : {0, 1}) {  // per near-Earth orbit
+    Rgb before = ColourOfOnePixel(1, comets);
+    for (int n = 2; n <= 70; ++n) {
+      const Rgb now = ColourOfOnePixel(n, n * comets);
+      EXPECT_GE(now.Red, before.Red) << n;
+      EXPECT_GE(now.Green, before.Green) << n;
+      EXPECT_GE(now.Blue, before.Blue) << n;
+      if (comets == 0) {
+        EXPECT_LE(now.Red, 213);
+        EXPECT_LE(now.Green, 94);
+        EXPECT_EQ(now.Blue, 0);
+      }
+      before = now;
+    }
+  }
+}
+
+// At twice the resolution the scene pixel's four device pixels alike.
+TEST_F(SmallBodiesInScene, ABusyPixelFillsItsDevicePixelsAlike) {
   std::vector<SmallBody> cluster(5, AtPerihelion(SmallBodyKind::MinorPlanet, 0.1, "a"));
   cluster.push_back(AtPerihelion(SmallBodyKind::Comet, 0.5, "b"));
   AddSmallBodies(session_, "", cluster, false);
@@ -181,10 +244,9 @@ TEST_F(SmallBodiesInScene, ADenseClusterAddsUpInOnePixel) {
     ImageCanvas canvas(black, ratio);
     DrawScene(canvas, session_);
     const QImage& image = canvas.Image();
-    // 5 x (85, 37, 0) + (102, 102, 102), each channel at most 255.
     for (int dy = 0; dy < ratio; ++dy)
       for (int dx = 0; dx < ratio; ++dx)
-        EXPECT_EQ(image.pixel(390 * ratio + dx, 250 * ratio + dy), qRgb(255, 255, 102)) << ratio;
+        EXPECT_EQ(image.pixel(390 * ratio + dx, 250 * ratio + dy), qRgb(144, 79, 27)) << ratio;
     EXPECT_EQ(image.pixel(389 * ratio + ratio - 1, 250 * ratio), qRgb(0, 0, 0)) << ratio;
     EXPECT_EQ(image.pixel(391 * ratio, 250 * ratio), qRgb(0, 0, 0)) << ratio;
     EXPECT_EQ(image.pixel(390 * ratio, 249 * ratio + ratio - 1), qRgb(0, 0, 0)) << ratio;
@@ -207,13 +269,20 @@ std::vector<SmallBody> Swarm() {
   return bodies;
 }
 
-// The belt's pixels as each body's point added by itself, in the order of
-// the set: the places by BatchPlaces below BatchEccentricityLimit, else by
-// SmallBodyPlace.
-QImage PointByPoint(const SkySession& session, int ratio) {
-  QImage black(500 * ratio, 500 * ratio, QImage::Format_RGB32);
-  black.fill(Qt::black);
-  ImageCanvas canvas(black, ratio);
+// The belt's pixels as each body counted by itself, in the order of the
+// set (the places by BatchPlaces below BatchEccentricityLimit, else by
+// SmallBodyPlace), and each pixel's colour then worked out from its count
+// and sums as DrawSmallBodyBelt's contract tells: the mean of the palette
+// colours at the strength 0.4 + 0.1 log2 n (1 from 64 on), rounded down.
+// Its own arithmetic, in doubles: the belt's strength, rounded up to
+// 65536ths, may put a channel of two or more bodies 1 above this, never
+// below; one body's is two fifths of its colour, rounded down, exactly.
+struct CountedPixel {
+  int Count = 0;
+  int Red = 0, Green = 0, Blue = 0;
+};
+std::vector<CountedPixel> CountPointByPoint(const SkySession& session) {
+  std::vector<CountedPixel> pixels(500 * 500);
   const Projection projection(ProjectionView(session.View));
   const SmallBodySet& set = *session.SmallBodies;
   const double dayUT = session.Shown.JulianDay;
@@ -226,23 +295,83 @@ QImage PointByPoint(const SkySession& session, int ratio) {
     else if (!SmallBodyPlace(set.Bodies[i], dayUT, x, y, z))
       continue;
     const ScenePoint p = projection(x, y, z);
-    const Rgb colour = GroupPointColour(GroupOf(set.Bodies[i]));
-    canvas.AddPoints(std::span(&p, 1), std::span(&colour, 1));
+    if (p.x < 0 || p.y < 0 || p.x >= 500 || p.y >= 500) continue;
+    const Rgb colour = GroupPalette[static_cast<std::size_t>(GroupOf(set.Bodies[i]))];
+    CountedPixel& pixel = pixels[static_cast<std::size_t>(p.y) * 500 + p.x];
+    ++pixel.Count;
+    pixel.Red += colour.Red;
+    pixel.Green += colour.Green;
+    pixel.Blue += colour.Blue;
   }
-  return canvas.Image();
+  return pixels;
+}
+Rgb ExpectedColour(const CountedPixel& pixel) {
+  if (pixel.Count == 1)
+    return {static_cast<std::uint8_t>(pixel.Red * 2 / 5),
+            static_cast<std::uint8_t>(pixel.Green * 2 / 5),
+            static_cast<std::uint8_t>(pixel.Blue * 2 / 5)};
+  const double strength = std::min(1.0, 0.4 + 0.1 * std::log2(pixel.Count));
+  const auto channel = [&](int sum) {
+    return static_cast<std::uint8_t>(std::floor(sum / pixel.Count * strength));
+  };
+  return {channel(pixel.Red), channel(pixel.Green), channel(pixel.Blue)};
 }
 
-// On any number of threads the pixels are those of each point added by
-// itself, at both resolutions; the followed body is left to its mark.
+// Where image differs from the pixels of counted (on a black surface at
+// ratio): none, or the first such pixel.
+std::string Mismatch(const QImage& image, const std::vector<CountedPixel>& counted, int ratio) {
+  for (int y = 0; y < 500 * ratio; ++y)
+    for (int x = 0; x < 500 * ratio; ++x) {
+      const CountedPixel& pixel = counted[static_cast<std::size_t>(y / ratio) * 500 + x / ratio];
+      const QRgb got = image.pixel(x, y);
+      const Rgb want = pixel.Count ? ExpectedColour(pixel) : Rgb{0, 0, 0};
+      const auto near = [&](int g, int w) { return g == w || (pixel.Count > 1 && g == w + 1); };
+      if (!near(qRed(got), want.Red) || !near(qGreen(got), want.Green) ||
+          !near(qBlue(got), want.Blue))
+        return "at (" + std::to_string(x) + ", " + std::to_string(y) + ") " +
+               std::to_string(pixel.Count) + " bodies: (" + std::to_string(qRed(got)) + ", " +
+               std::to_string(qGreen(got)) + ", " + std::to_string(qBlue(got)) + "), not (" +
+               std::to_string(want.Red) + ", " + std::to_string(want.Green) + ", " +
+               std::to_string(want.Blue) + ")";
+    }
+  return {};
+}
+
+// A crowd of 500 on a few pixels about (0.8 AU, 0) at Instant (q from 0.795
+// to 0.805 AU): near-Earth orbits, every tenth a comet and every tenth a
+// hyperbolic minor planet (beyond Jupiter), these two on the exact path.
+std::vector<SmallBody> Crowd() {
+  std::vector<SmallBody> bodies;
+  for (int k = 0; k < 500; ++k) {
+    SmallBody body = k % 10 == 5   ? AtPerihelion(SmallBodyKind::Comet, 1.0, "c")
+                     : k % 10 == 7 ? AtPerihelion(SmallBodyKind::MinorPlanet, 1.2, "h")
+                                   : AtPerihelion(SmallBodyKind::MinorPlanet, 0.1, "m");
+    body.Orbit.PerihelionDistance = 0.795 + 0.00002 * k;
+    bodies.push_back(body);
+  }
+  return bodies;
+}
+
+// On any number of threads the pixels are those of each body counted by
+// itself, the same to the bit, at both resolutions; the followed body is
+// left to its mark.
 TEST_F(SmallBodiesInScene, ThePixelsAreThoseOfEachPointAddedOnAnyNumberOfThreads) {
-  AddSmallBodies(session_, "", Swarm(), false);
+  std::vector<SmallBody> bodies = Swarm();
+  for (const SmallBody& body : Crowd()) bodies.push_back(body);
+  AddSmallBodies(session_, "", bodies, false);
   FollowSmallBodies(session_, {7}, true);
   ShowSmallBodies(session_, {8}, false);
   session_.Display.Names = session_.Display.Orbits = false;
   session_.View.Zoom = 2;
+  const std::vector<CountedPixel> counted = CountPointByPoint(session_);
+  // The crowd puts more than 64 on a pixel.
+  const int busiest = std::max_element(counted.begin(), counted.end(), [](auto& a, auto& b) {
+                        return a.Count < b.Count;
+                      })->Count;
+  EXPECT_GT(busiest, 64);
   std::vector<ScenePoint> onOneThread;
   for (const int ratio : {1, 2}) {
-    const QImage expected = PointByPoint(session_, ratio);
+    QImage onOne;
     for (const unsigned threads : {1u, 2u, 3u, 16u}) {
       QImage black(500 * ratio, 500 * ratio, QImage::Format_RGB32);
       black.fill(Qt::black);
@@ -254,11 +383,14 @@ TEST_F(SmallBodiesInScene, ThePixelsAreThoseOfEachPointAddedOnAnyNumberOfThreads
       FollowSmallBodies(beltOnly, {7}, true);
       DrawSmallBodyBelt(canvas, Projection(ProjectionView(beltOnly.View)), beltOnly,
                         cache.SmallBodyBelt());
-      EXPECT_TRUE(canvas.Image() == expected) << threads << " threads at " << ratio << "x";
+      EXPECT_EQ(Mismatch(canvas.Image(), counted, ratio), "")
+          << threads << " threads at " << ratio << "x";
+      if (threads == 1) onOne = canvas.Image();
+      EXPECT_TRUE(canvas.Image() == onOne) << threads << " threads at " << ratio << "x";
       // Each body's point of the frame, as the pointer looks for it: none for
       // the followed and the hidden one.
       const SmallBodyBeltCache& belt = cache.SmallBodyBelt();
-      ASSERT_EQ(belt.Points.size(), 30000u);
+      ASSERT_EQ(belt.Points.size(), 30500u);
       for (const std::uint32_t left : {7u, 8u}) {  // batch bodies 6 and 7, after 3 went exact
         ASSERT_EQ(belt.BatchBodies[left - 1], left);
         EXPECT_EQ(belt.Points[left - 1], (ScenePoint{-1, -1})) << left;
