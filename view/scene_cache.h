@@ -102,7 +102,7 @@ struct SmallBodyBeltCache {
   struct PixelSum {
     std::uint32_t Count = 0, Red = 0, Green = 0, Blue = 0;
   };
-  std::vector<PixelSum> Sums;  // per scene pixel
+  std::vector<std::vector<PixelSum>> Sums;  // per worker, per pixel of the band in hand
   std::vector<std::vector<ScenePoint>> BandPoints;
   std::vector<std::vector<Rgb>> BandColours;
   std::atomic<std::size_t> NextChunk{0}, NextExact{0}, NextBand{0};

@@ -244,7 +244,7 @@ void PlaceBeltShare(SmallBodyBeltCache& belt, const SmallBodyBeltKey& key, doubl
   const StrengthTable& strengths = Strengths();
   for (std::size_t band = belt.NextBand.fetch_add(1); band < BandCount && !belt.Stop;
        band = belt.NextBand.fetch_add(1)) {
-    PixelSum* const rows = belt.Sums.data() + band * BandRows * SceneSize;
+    PixelSum* const rows = belt.Sums[worker].data();
     std::fill(rows, rows + BandRows * SceneSize, PixelSum{});
     const std::uint32_t firstPixel = static_cast<std::uint32_t>(band * BandRows * SceneSize);
     bool any = false;
@@ -315,7 +315,9 @@ void StartBelt(SmallBodyBeltCache& belt, const SkySession& session, SmallBodyBel
   for (const std::size_t i : key.Followed) belt.Followed[i] = 1;
   belt.Bands.resize(threads);
   for (std::vector<std::vector<std::uint32_t>>& bands : belt.Bands) bands.resize(BandCount);
-  belt.Sums.resize(static_cast<std::size_t>(SceneSize) * SceneSize);
+  belt.Sums.resize(threads);
+  for (std::vector<SmallBodyBeltCache::PixelSum>& sums : belt.Sums)
+    sums.resize(static_cast<std::size_t>(BandRows) * SceneSize);
   belt.BandPoints.resize(BandCount);
   belt.BandColours.resize(BandCount);
   belt.NextChunk = 0;
