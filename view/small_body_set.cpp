@@ -53,9 +53,13 @@ void AddSmallBodies(SkySession& session, const std::string& source, std::vector<
   const std::size_t first = set.Bodies.size();
   if (set.Bodies.empty()) {
     set.Bodies = std::move(bodies);  // a catalogue's million bodies not copied
-  } else {
-    set.Bodies.reserve(first + bodies.size());
-    for (SmallBody& body : bodies) set.Bodies.push_back(std::move(body));
+  } else if (!bodies.empty()) {
+    // New bodies for the new set: the old set's stay as they are.
+    std::vector<SmallBody> joined;
+    joined.reserve(first + bodies.size());
+    joined.insert(joined.end(), set.Bodies.begin(), set.Bodies.end());
+    for (SmallBody& body : bodies) joined.push_back(std::move(body));
+    set.Bodies = std::move(joined);
   }
   set.SourceOf.resize(set.Bodies.size(), sourceIndex);
   set.Shown.resize(set.Bodies.size(), 1);
@@ -74,8 +78,8 @@ void ShowSmallBodies(SkySession& session, const std::vector<std::size_t>& indice
     });
     LetGoOf(session, chosen.size(), [&](std::size_t i) { return chosen[i]; });
   }
-  // The set is copied only when a mark changes (a copy of a million bodies
-  // takes a tenth of a second).
+  // A new set only when a mark changes; it shares the old one's bodies, so
+  // that only the marks and the sources are copied.
   const std::uint8_t mark = shown ? 1 : 0;
   const std::vector<std::uint8_t>& marks = session.SmallBodies->Shown;
   bool changes = false;
@@ -119,18 +123,21 @@ void RemoveSmallBodies(SkySession& session, const std::vector<std::size_t>& indi
   std::vector<std::size_t> placeOf(old.Bodies.size(), Gone);
   std::vector<std::size_t> sourcePlace(old.Sources.size(), Gone);
   SmallBodySet set;
+  std::vector<SmallBody> kept;
+  kept.reserve(static_cast<std::size_t>(std::count(removed.begin(), removed.end(), false)));
   for (std::size_t i = 0; i < old.Bodies.size(); ++i) {
     if (removed[i]) continue;
-    placeOf[i] = set.Bodies.size();
+    placeOf[i] = kept.size();
     std::size_t& source = sourcePlace[old.SourceOf[i]];
     if (source == Gone) {
       source = set.Sources.size();
       set.Sources.push_back(old.Sources[old.SourceOf[i]]);
     }
-    set.Bodies.push_back(old.Bodies[i]);
+    kept.push_back(old.Bodies[i]);
     set.SourceOf.push_back(static_cast<std::uint32_t>(source));
     set.Shown.push_back(old.Shown[i]);
   }
+  set.Bodies = std::move(kept);
   BodyList bodies;
   for (const BodyId& id : session.Bodies) {
     if (!IsSmallBodyIn(id, placeOf.size())) {

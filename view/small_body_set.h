@@ -12,6 +12,7 @@
 #include "ephemeris/body.h"
 #include "ephemeris/dynamical_group.h"
 #include "ephemeris/small_body.h"
+#include "view/shared_list.h"
 
 namespace orvalen {
 
@@ -25,8 +26,13 @@ constexpr std::uint32_t GroupBit(DynamicalGroup group) {
 // The loaded bodies, in the order they came: a body's place here is the
 // Index of its BodyId (BodyKind::SmallBody). Parallel lists, so that a
 // catalogue of a million bodies stays compact.
+//
+// The bodies never change once loaded: a set made from another (a body
+// shown or hidden) shares them with it, and only the marks, the sources and
+// the sources' indices are the new set's own. Adding or removing bodies
+// makes new ones.
 struct SmallBodySet {
-  std::vector<SmallBody> Bodies;
+  SharedList<SmallBody> Bodies;
   // Where they came from: a file's path as given, or empty for lines pasted
   // in; SourceOf[i] indexes Sources for Bodies[i].
   std::vector<std::string> Sources;

@@ -129,7 +129,7 @@ void SmallBodyListModel::sortRows() {
   if (sortColumn_ == Name) {
     // By the names' first eight bytes, read as one number, and by the whole
     // names where those are the same.
-    const std::vector<SmallBody>& bodies = set_->Bodies;
+    const SmallBody* const bodies = set_->Bodies.data();
     const auto prefix = [](const std::string& name) {
       std::uint64_t key = 0;
       for (std::size_t b = 0; b < 8; ++b)
