@@ -65,6 +65,71 @@ TEST(SmallBodySet, AChangeMakesANewSetAndLeavesCopiesAlone) {
   EXPECT_NE(before, after);
 }
 
+std::vector<std::string> NamesIn(const SmallBodySet& set) {
+  std::vector<std::string> names;
+  for (const SmallBody& body : set.Bodies) names.push_back(body.Name);
+  return names;
+}
+
+// A catalogue's bodies are not copied when it is loaded, nor when the marks
+// on them change: the new set shares the old one's bodies (which the belt's
+// workers may still be reading), and the old set's marks stay as they were.
+TEST(SmallBodySet, MarksChangeWithoutCopyingTheBodies) {
+  SkySession loaded;
+  std::vector<SmallBody> bodies = BodiesNamed({"a", "b", "c"});
+  const SmallBody* const read = bodies.data();
+  AddSmallBodies(loaded, "belt.txt", std::move(bodies), false);
+  EXPECT_EQ(&loaded.SmallBodies->Bodies[0], read);
+
+  struct Case {
+    const char* what;
+    void (*change)(SkySession&);
+    std::vector<std::uint8_t> shown;
+  };
+  const Case cases[] = {
+      {"one hidden", [](SkySession& s) { ShowSmallBodies(s, {1}, false); }, {1, 0, 1}},
+      {"all hidden", [](SkySession& s) { ShowSmallBodies(s, {0, 1, 2}, false); }, {0, 0, 0}},
+      {"one hidden, followed again",
+       [](SkySession& s) {
+         ShowSmallBodies(s, {2}, false);
+         FollowSmallBodies(s, {2}, true);
+       },
+       {1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SkySession after = loaded;
+    c.change(after);
+    EXPECT_NE(after.SmallBodies, loaded.SmallBodies);
+    EXPECT_EQ(&after.SmallBodies->Bodies[0], &loaded.SmallBodies->Bodies[0]);
+    EXPECT_EQ(after.SmallBodies->Shown, c.shown);
+    EXPECT_EQ(loaded.SmallBodies->Shown, (std::vector<std::uint8_t>{1, 1, 1}));
+    EXPECT_EQ(after.SmallBodies->SourceOf, (std::vector<std::uint32_t>{0, 0, 0}));
+  }
+}
+
+// Adding bodies to a set, or removing some, makes new bodies for the new set
+// and leaves the old set's as they were.
+TEST(SmallBodySet, AddingOrRemovingMakesNewBodies) {
+  const SkySession before = ThreeFollowed();
+  const std::vector<std::string> names{"(1) Ceres", "(4) Vesta", "1P/Halley"};
+
+  SkySession added = before;
+  AddSmallBodies(added, "asteroids.txt", BodiesNamed({"(10) Hygiea"}), false);
+  EXPECT_NE(&added.SmallBodies->Bodies[0], &before.SmallBodies->Bodies[0]);
+  EXPECT_EQ(NamesIn(*added.SmallBodies),
+            (std::vector<std::string>{"(1) Ceres", "(4) Vesta", "1P/Halley", "(10) Hygiea"}));
+  EXPECT_EQ(added.SmallBodies->SourceOf, (std::vector<std::uint32_t>{0, 0, 1, 0}));
+
+  SkySession removed = before;
+  RemoveSmallBodies(removed, {1});
+  EXPECT_NE(&removed.SmallBodies->Bodies[0], &before.SmallBodies->Bodies[0]);
+  EXPECT_EQ(NamesIn(*removed.SmallBodies), (std::vector<std::string>{"(1) Ceres", "1P/Halley"}));
+
+  EXPECT_EQ(NamesIn(*before.SmallBodies), names);
+  EXPECT_EQ(before.SmallBodies->Shown, (std::vector<std::uint8_t>{1, 1, 1}));
+}
+
 TEST(SmallBodySet, HidingStopsFollowingAndFollowingShows) {
   SkySession session = ThreeFollowed();
   ShowSmallBodies(session, {1}, false);
