@@ -98,6 +98,26 @@ void BM_BeltFrame(benchmark::State& state) {
   }
 }
 
+// The frame after one body is hidden or shown again (in turn), the instant
+// the same: every place is computed afresh for the new marks.
+void BM_BeltFrameAfterAMark(benchmark::State& state) {
+  SkySession session = Everything();
+  AddSmallBodies(session, "", Belt(static_cast<std::size_t>(state.range(0))), false);
+  SceneCache cache;
+  cache.SmallBodyBelt().Threads = static_cast<unsigned>(state.range(1));
+  ImageCanvas& canvas = Canvas();
+  DrawScene(canvas, session, cache);
+  bool shown = true;
+  for (auto _ : state) {
+    shown = !shown;
+    ShowSmallBodies(session, {0}, shown);
+    const SceneFrame frame = DrawScene(canvas, session, cache);
+    benchmark::DoNotOptimize(frame.Bodies.front().Icon);
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::ClobberMemory();
+  }
+}
+
 BENCHMARK(BM_BackgroundCopy)->UseRealTime();
 BENCHMARK(BM_BeltFrame)
     ->ArgNames({"bodies", "threads"})
@@ -107,6 +127,12 @@ BENCHMARK(BM_BeltFrame)
     ->Args({100000, 2})
     ->Args({1000000, 2})
     ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_BeltFrameAfterAMark)
+    ->ArgNames({"bodies", "threads"})
+    ->Args({1000000, 0})
+    ->Args({1000000, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

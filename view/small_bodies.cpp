@@ -303,7 +303,14 @@ void StopBelt(SmallBodyBeltCache& belt) {
 // Starts computing the belt's points for key on the belt's workers.
 void StartBelt(SmallBodyBeltCache& belt, const SkySession& session, SmallBodyBeltKey key) {
   StopBelt(belt);
-  if (belt.Set != session.SmallBodies) FillBelt(belt, session.SmallBodies);
+  // The paths and the groups are the bodies': a set that shares its bodies
+  // with the one before (a mark changed) keeps them.
+  if (belt.Set != session.SmallBodies) {
+    if (belt.Set && belt.Set->Bodies.SharesItemsWith(session.SmallBodies->Bodies))
+      belt.Set = session.SmallBodies;
+    else
+      FillBelt(belt, session.SmallBodies);
+  }
   const unsigned threads = belt.Threads ? belt.Threads : UsableCores();
   if (!belt.Pool || belt.Pool->Threads() != threads) {
     belt.Pool.reset();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -459,6 +460,50 @@ TEST_F(SmallBodiesInScene, PointsPreparedAheadGiveTheFrameDrawnAfresh) {
   next = session_;
   next.Shown.JulianDay += 5;
   PrepareScene(next, cache);  // left in hand: the cache waits for it as it goes
+}
+
+// A belt kept from frame to frame draws what a fresh one draws however the
+// set changes: marks changed (the new set shares its bodies with the one
+// before), bodies removed (the others move to new places) or added.
+TEST_F(SmallBodiesInScene, AKeptBeltDrawsTheFrameOfAFreshOneAsTheSetChanges) {
+  AddSmallBodies(session_, "", Swarm(), false);
+  session_.Display.Names = session_.Display.Orbits = false;
+  SceneCache kept;
+  kept.SmallBodyBelt().Threads = 2;
+  const auto drawn = [&](SceneCache& from) {
+    RecordingCanvas canvas;
+    DrawScene(canvas, session_, from);
+    return canvas.Calls;
+  };
+  std::vector<std::size_t> even;
+  for (std::size_t k = 0; k < 30000; k += 2) even.push_back(k);
+  struct Case {
+    const char* what;
+    std::function<void(SkySession&)> change;
+  };
+  const Case cases[] = {
+      {"every other hidden", [&](SkySession& s) { ShowSmallBodies(s, even, false); }},
+      {"shown again", [&](SkySession& s) { ShowSmallBodies(s, even, true); }},
+      {"one followed", [](SkySession& s) { FollowSmallBodies(s, {5}, true); }},
+      {"another file",
+       [](SkySession& s) {
+         AddSmallBodies(s, "more.txt", {AtPerihelion(SmallBodyKind::MinorPlanet, 0.1, "b")},
+                        false);
+       }},
+      {"every other removed", [&](SkySession& s) { RemoveSmallBodies(s, even); }},
+      {"the first hidden", [](SkySession& s) { ShowSmallBodies(s, {0}, false); }},
+  };
+  std::vector<CanvasCall> before = drawn(kept);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change(session_);
+    SceneCache afresh;
+    const std::vector<CanvasCall> calls = drawn(kept);
+    EXPECT_EQ(calls, drawn(afresh));
+    EXPECT_EQ(kept.SmallBodyBelt().Points, afresh.SmallBodyBelt().Points);
+    EXPECT_NE(calls, before);
+    before = calls;
+  }
 }
 
 TEST_F(SmallBodiesInScene, AFollowedCometsTailPointsAwayFromTheSun) {
