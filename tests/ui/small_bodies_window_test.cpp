@@ -92,17 +92,28 @@ TEST_F(SmallBodiesWindowTest, AFileLoadsFollowedIntoTheSceneTheTableAndTheList) 
   EXPECT_TRUE(table->index(9, 0).data().toString().startsWith("(1) Ceres"));
 }
 
+// From a file and from pasted lines alike.
 TEST_F(SmallBodiesWindowTest, UnreadableLinesAreReportedAndTheGoodOnesLoad) {
   open();
-  ASSERT_TRUE(load(write(QString::fromLatin1(Ceres) + "\nnot an element line\n")));
+  const QString text = QString::fromLatin1(Ceres) + "\nnot an element line\n";
+  ASSERT_TRUE(load(write(text)));
   EXPECT_EQ(followedNames(), std::vector<std::string>{"(1) Ceres"});
   // The count of the bodies and of the lines it could not read.
-  const QString report = inBodies<QLabel>("loadReport")->text();
-  EXPECT_TRUE(report.contains("1 body loaded from elements.txt")) << report.toStdString();
-  EXPECT_TRUE(report.contains("1 line could not be read")) << report.toStdString();
-  auto* faults = inBodies<QPlainTextEdit>("faultList");
-  EXPECT_TRUE(faults->isVisible());
-  EXPECT_TRUE(faults->toPlainText().startsWith("2: ")) << faults->toPlainText().toStdString();
+  const auto expectReport = [this](const char* source) {
+    const QString report = inBodies<QLabel>("loadReport")->text();
+    EXPECT_TRUE(report.contains(QStringLiteral("1 body loaded from ") + source))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("1 line could not be read")) << report.toStdString();
+    auto* faults = inBodies<QPlainTextEdit>("faultList");
+    EXPECT_TRUE(faults->isVisible());
+    EXPECT_TRUE(faults->toPlainText().startsWith("2: ")) << faults->toPlainText().toStdString();
+  };
+  expectReport("elements.txt");
+  QGuiApplication::clipboard()->setText(QString::fromLatin1(Halley) + "\nnot an element line\n");
+  QTest::mouseClick(inBodies<QPushButton>("pasteButton"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !bodies()->loading(); }, 30000));
+  EXPECT_EQ(followedNames(), (std::vector<std::string>{"(1) Ceres", "1P/Halley"}));
+  expectReport("the pasted lines");
 }
 
 TEST_F(SmallBodiesWindowTest, TheButtonsActOnWhatTheFilterShows) {

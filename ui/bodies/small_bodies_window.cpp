@@ -326,20 +326,25 @@ void SmallBodiesWindow::loadBundledSet() {
 void SmallBodiesWindow::loadFile(const QString& path) {
   const std::string name = QFile::encodeName(path).toStdString();
   startReading(path, QFileInfo(path).fileName(), [name](const ElementFileProgress& progress) {
-    return ReadElementFile(name, progress);
+    return ReadElementFileBodies(name, progress);  // read into the list the set takes over
   });
 }
 
 void SmallBodiesWindow::loadText(const QString& text) {
   const std::string bytes = text.toStdString();
   startReading(QString(), tr("the pasted lines"), [bytes](const ElementFileProgress& progress) {
-    return ReadElementText(bytes, progress);
+    ElementFileContents read = ReadElementText(bytes, progress);
+    ElementFileBodies contents{{}, std::move(read.Faults), read.FaultCount, read.LineCount,
+                               read.Cancelled};
+    contents.Bodies.reserve(read.Bodies.size());
+    for (ElementFileBody& body : read.Bodies) contents.Bodies.push_back(std::move(body.Body));
+    return contents;
   });
 }
 
 void SmallBodiesWindow::startReading(
     const QString& source, const QString& shownName,
-    std::function<ElementFileContents(const ElementFileProgress&)> read) {
+    std::function<ElementFileBodies(const ElementFileProgress&)> read) {
   if (stop_) stop_->store(true);  // a reading under way gives way to this one
   const int id = ++readingId_;
   auto stop = std::make_shared<std::atomic<bool>>(false);
@@ -352,7 +357,7 @@ void SmallBodiesWindow::startReading(
   const QPointer<SmallBodiesWindow> window(this);
   QThread* thread = QThread::create([window, read = std::move(read), stop, id, source, shownName] {
     int reported = -1;
-    auto contents = std::make_shared<ElementFileContents>(read([&](double done) {
+    auto contents = std::make_shared<ElementFileBodies>(read([&](double done) {
       if (stop->load()) return false;
       const int percent = static_cast<int>(done * 100);
       if (percent != reported) {
@@ -372,7 +377,7 @@ void SmallBodiesWindow::startReading(
 }
 
 void SmallBodiesWindow::finishReading(int id, const QString& source, const QString& shownName,
-                                      const std::shared_ptr<ElementFileContents>& contents) {
+                                      const std::shared_ptr<ElementFileBodies>& contents) {
   if (id != readingId_) return;  // another reading took its place
   // Cancel pressed before this end was seen: nothing of it is loaded, even
   // if the worker read the whole file meanwhile.
@@ -384,9 +389,7 @@ void SmallBodiesWindow::finishReading(int id, const QString& source, const QStri
     emit loadFinished();
     return;
   }
-  std::vector<SmallBody> bodies;
-  bodies.reserve(contents->Bodies.size());
-  for (ElementFileBody& body : contents->Bodies) bodies.push_back(std::move(body.Body));
+  std::vector<SmallBody> bodies = std::move(contents->Bodies);  // not copied: a million bodies
   const std::size_t count = bodies.size();
   const bool follow = count <= FollowedOnLoadLimit;
   const std::string sourceName = QFile::encodeName(source).toStdString();

@@ -80,9 +80,9 @@ class SmallBodiesWindow : public QWidget {
   void cancelLoading();
   // Starts reading on a worker thread: read() returns the contents.
   void startReading(const QString& source, const QString& shownName,
-                    std::function<ElementFileContents(const ElementFileProgress&)> read);
+                    std::function<ElementFileBodies(const ElementFileProgress&)> read);
   void finishReading(int id, const QString& source, const QString& shownName,
-                     const std::shared_ptr<ElementFileContents>& contents);
+                     const std::shared_ptr<ElementFileBodies>& contents);
   void setLoading(bool loading);
   // The rows the filter shows, as rows of the set.
   std::vector<std::size_t> filteredRows() const;
