@@ -184,6 +184,28 @@ TEST_F(SmallBodiesWindowTest, TheLegendCountsTheGroupsAndFiltersThem) {
   EXPECT_FALSE(inBodies<QCheckBox>("cometGroup")->isChecked());
 }
 
+// The legend's counts are of the bodies loaded: hiding them leaves the
+// counts, loading more or removing some changes them.
+TEST_F(SmallBodiesWindowTest, TheLegendCountsFollowWhatIsLoaded) {
+  open();
+  ASSERT_TRUE(load(write(QString::fromLatin1(Ceres) + "\n" + Halley + "\n")));
+  const auto counts = [this] {
+    return inBodies<QLabel>("middleBeltGroupCount")->text().toStdString() + " " +
+           inBodies<QLabel>("cometGroupCount")->text().toStdString();
+  };
+  EXPECT_EQ(counts(), "1 1");
+  QTest::mouseClick(inBodies<QPushButton>("hideAllButton"), Qt::LeftButton);
+  ASSERT_EQ(window_->session().SmallBodies->Shown, (std::vector<std::uint8_t>{0, 0}));
+  EXPECT_EQ(counts(), "1 1");
+  ASSERT_TRUE(load(write(QString::fromLatin1(Ceres) + "\n")));
+  EXPECT_EQ(counts(), "2 1");
+  QTest::keyClicks(inBodies<QLineEdit>("nameFilter"), "halley");
+  inBodies<QTableView>("smallBodyList")->selectRow(0);
+  QTest::mouseClick(inBodies<QPushButton>("removeButton"), Qt::LeftButton);
+  ASSERT_EQ(window_->session().SmallBodies->Bodies.size(), 2u);
+  EXPECT_EQ(counts(), "2 0");
+}
+
 // A body at its perihelion, q AU from the Sun on the ecliptic's X axis, at
 // the window's instant (2011-11-17 0:00 UT): from the north at zoom 4, 140
 // pixels to the AU right of the Sun's (250, 250), the panel's (255, 255).

@@ -278,12 +278,15 @@ void SmallBodiesWindow::showGroups(const SkySession& session) {
   for (std::size_t g = 0; g < DynamicalGroupCount; ++g)
     groupChecks_[g]->setChecked((session.HiddenGroups & GroupBit(static_cast<DynamicalGroup>(g))) ==
                                 0);
-  if (session.SmallBodies == countedSet_) return;
-  countedSet_ = session.SmallBodies;
+  // Counted again only for other bodies: a body shown or hidden leaves the
+  // new set's bodies those of the set before.
+  const SharedList<SmallBody> bodies =
+      session.SmallBodies ? session.SmallBodies->Bodies : SharedList<SmallBody>{};
+  if (bodies.SharesItemsWith(countedBodies_)) return;
+  countedBodies_ = bodies;
   groupSizes_.fill(0);
-  if (countedSet_)
-    for (const SmallBody& body : countedSet_->Bodies)
-      ++groupSizes_[static_cast<std::size_t>(GroupOf(body))];
+  for (const SmallBody& body : countedBodies_)
+    ++groupSizes_[static_cast<std::size_t>(GroupOf(body))];
   for (std::size_t g = 0; g < DynamicalGroupCount; ++g) {
     groupCounts_[g]->setText(QString::number(groupSizes_[g]));
     groupChecks_[g]->setAccessibleDescription(

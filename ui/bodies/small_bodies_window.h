@@ -127,7 +127,7 @@ class SmallBodiesWindow : public QWidget {
   std::array<QCheckBox*, DynamicalGroupCount> groupChecks_{};
   std::array<QLabel*, DynamicalGroupCount> groupCounts_{};
   std::array<std::size_t, DynamicalGroupCount> groupSizes_{};
-  std::shared_ptr<const SmallBodySet> countedSet_;  // what groupSizes_ counts
+  SharedList<SmallBody> countedBodies_;  // what groupSizes_ counts (a set's bodies, shared)
 
   bool loading_ = false;
   int readingId_ = 0;
