@@ -18,17 +18,19 @@ class SharedList {
   // Takes items over whole: they are moved, not copied. Implicit, so that a
   // list is given where a vector was (`set.Bodies = std::move(bodies)`).
   SharedList(std::vector<T>&& items)  // NOLINT: takes a vector's place
-      : items_(items.empty() ? nullptr
-                             : std::make_shared<const std::vector<T>>(std::move(items))) {}
+      : items_(items.empty() ? nullptr : std::make_shared<const std::vector<T>>(std::move(items))) {
+  }
 
-  std::size_t size() const { return items_ ? items_->size() : 0; }
-  bool empty() const { return size() == 0; }
+  // A vector's names (size, empty, data, begin, end), so that a list reads
+  // as the vector it replaces and serves a range-for.
+  std::size_t size() const { return items_ ? items_->size() : 0; }  // NOLINT
+  bool empty() const { return size() == 0; }                        // NOLINT
   // The item at index, below size().
   const T& operator[](std::size_t index) const { return (*items_)[index]; }
   // The items in their order, one after another (null when empty).
-  const T* data() const { return items_ ? items_->data() : nullptr; }
-  const T* begin() const { return data(); }
-  const T* end() const { return data() + size(); }
+  const T* data() const { return items_ ? items_->data() : nullptr; }  // NOLINT
+  const T* begin() const { return data(); }                            // NOLINT
+  const T* end() const { return data() + size(); }                     // NOLINT
 
   // Whether this and other are the very same items (copies of one list, or
   // both empty), not merely equal ones.

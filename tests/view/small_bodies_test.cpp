@@ -487,8 +487,7 @@ TEST_F(SmallBodiesInScene, AKeptBeltDrawsTheFrameOfAFreshOneAsTheSetChanges) {
       {"one followed", [](SkySession& s) { FollowSmallBodies(s, {5}, true); }},
       {"another file",
        [](SkySession& s) {
-         AddSmallBodies(s, "more.txt", {AtPerihelion(SmallBodyKind::MinorPlanet, 0.1, "b")},
-                        false);
+         AddSmallBodies(s, "more.txt", {AtPerihelion(SmallBodyKind::MinorPlanet, 0.1, "b")}, false);
        }},
       {"every other removed", [&](SkySession& s) { RemoveSmallBodies(s, even); }},
       {"the first hidden", [](SkySession& s) { ShowSmallBodies(s, {0}, false); }},

@@ -88,7 +88,11 @@ TEST(SmallBodySet, MarksChangeWithoutCopyingTheBodies) {
   };
   const Case cases[] = {
       {"one hidden", [](SkySession& s) { ShowSmallBodies(s, {1}, false); }, {1, 0, 1}},
-      {"all hidden", [](SkySession& s) { ShowSmallBodies(s, {0, 1, 2}, false); }, {0, 0, 0}},
+      {"all hidden",
+       [](SkySession& s) {
+         ShowSmallBodies(s, {0, 1, 2}, false);
+       },
+       {0, 0, 0}},
       {"one hidden, followed again",
        [](SkySession& s) {
          ShowSmallBodies(s, {2}, false);

@@ -337,8 +337,8 @@ void SmallBodiesWindow::loadText(const QString& text) {
   const std::string bytes = text.toStdString();
   startReading(QString(), tr("the pasted lines"), [bytes](const ElementFileProgress& progress) {
     ElementFileContents read = ReadElementText(bytes, progress);
-    ElementFileBodies contents{{}, std::move(read.Faults), read.FaultCount, read.LineCount,
-                               read.Cancelled};
+    ElementFileBodies contents{
+        {}, std::move(read.Faults), read.FaultCount, read.LineCount, read.Cancelled};
     contents.Bodies.reserve(read.Bodies.size());
     for (ElementFileBody& body : read.Bodies) contents.Bodies.push_back(std::move(body.Body));
     return contents;
