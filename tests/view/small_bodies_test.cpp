@@ -478,8 +478,8 @@ TEST_F(SmallBodiesInScene, AKeptBeltDrawsTheFrameOfAFreshOneAsTheSetChanges) {
   std::vector<std::size_t> even;
   for (std::size_t k = 0; k < 30000; k += 2) even.push_back(k);
   struct Case {
-    const char* what;
-    std::function<void(SkySession&)> change;
+    const char* What;
+    std::function<void(SkySession&)> Change;
   };
   const Case cases[] = {
       {"every other hidden", [&](SkySession& s) { ShowSmallBodies(s, even, false); }},
@@ -494,8 +494,8 @@ TEST_F(SmallBodiesInScene, AKeptBeltDrawsTheFrameOfAFreshOneAsTheSetChanges) {
   };
   std::vector<CanvasCall> before = drawn(kept);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    c.change(session_);
+    SCOPED_TRACE(c.What);
+    c.Change(session_);
     SceneCache afresh;
     const std::vector<CanvasCall> calls = drawn(kept);
     EXPECT_EQ(calls, drawn(afresh));

@@ -82,9 +82,9 @@ TEST(SmallBodySet, MarksChangeWithoutCopyingTheBodies) {
   EXPECT_EQ(&loaded.SmallBodies->Bodies[0], read);
 
   struct Case {
-    const char* what;
-    void (*change)(SkySession&);
-    std::vector<std::uint8_t> shown;
+    const char* What;
+    void (*Change)(SkySession&);
+    std::vector<std::uint8_t> Shown;
   };
   const Case cases[] = {
       {"one hidden", [](SkySession& s) { ShowSmallBodies(s, {1}, false); }, {1, 0, 1}},
@@ -101,12 +101,12 @@ TEST(SmallBodySet, MarksChangeWithoutCopyingTheBodies) {
        {1, 1, 1}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(c.What);
     SkySession after = loaded;
-    c.change(after);
+    c.Change(after);
     EXPECT_NE(after.SmallBodies, loaded.SmallBodies);
     EXPECT_EQ(&after.SmallBodies->Bodies[0], &loaded.SmallBodies->Bodies[0]);
-    EXPECT_EQ(after.SmallBodies->Shown, c.shown);
+    EXPECT_EQ(after.SmallBodies->Shown, c.Shown);
     EXPECT_EQ(loaded.SmallBodies->Shown, (std::vector<std::uint8_t>{1, 1, 1}));
     EXPECT_EQ(after.SmallBodies->SourceOf, (std::vector<std::uint32_t>{0, 0, 0}));
   }
