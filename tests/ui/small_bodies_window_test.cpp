@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include <set>
 
 #include "ui/bodies/small_bodies_window.h"
+#include "ui/bodies/small_body_list_model.h"
 #include "ui/events/event_list_model.h"
 #include "ui/events/events_window.h"
 #include "ui/widgets/planet_keys.h"
@@ -131,6 +133,37 @@ TEST_F(SmallBodiesWindowTest, TheButtonsActOnWhatTheFilterShows) {
   ASSERT_EQ(window_->session().SmallBodies->Bodies.size(), 1u);
   EXPECT_EQ(window_->session().SmallBodies->Bodies[0].Name, "(1) Ceres");
   EXPECT_EQ(followedNames(), std::vector<std::string>{"(1) Ceres"});
+}
+
+// Ticking a body's Shown box in a long list leaves the list as it was: the
+// same rows in the same order, the row still selected and current, the
+// list scrolled where it was.
+TEST_F(SmallBodiesWindowTest, TickingABoxKeepsThePlaceInTheList) {
+  open();
+  QString text;
+  for (int k = 0; k < 200; ++k) text += QString::fromLatin1(Ceres) + "\n";  // too many to follow
+  ASSERT_TRUE(load(write(text)));
+  auto* list = inBodies<QTableView>("smallBodyList");
+  ASSERT_EQ(list->model()->rowCount(), 200);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(bodies()));
+  list->setFocus();
+  list->selectRow(120);
+  const QModelIndex box = list->model()->index(120, SmallBodyListModel::Shown);
+  list->setCurrentIndex(box);
+  list->scrollTo(box, QAbstractItemView::PositionAtCenter);
+  const int scrolled = list->verticalScrollBar()->value();
+  ASSERT_GT(scrolled, 0);
+  QTest::keyClick(list, Qt::Key_Space);
+  ASSERT_EQ(window_->session().SmallBodies->Shown[120], 0);
+  EXPECT_EQ(list->model()->rowCount(), 200);
+  EXPECT_EQ(list->currentIndex().row(), 120);
+  EXPECT_TRUE(list->selectionModel()->isRowSelected(120, {}));
+  EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
+  EXPECT_EQ(list->model()->index(120, SmallBodyListModel::Shown).data(Qt::CheckStateRole),
+            Qt::Unchecked);
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_EQ(window_->session().SmallBodies->Shown[120], 1);
+  EXPECT_TRUE(list->selectionModel()->isRowSelected(120, {}));
 }
 
 // The legend: each group's colour, name and count of the bodies loaded; its

@@ -87,7 +87,13 @@ void SmallBodyListModel::showSession(const SkySession& session) {
     followed_ = std::move(followed);
     followedIndices_ = std::move(followedIndices);
   }
-  if (!sameSet) {
+  // A set of the same bodies (only the marks changed) keeps the rows, and
+  // with them the view's selection, current row and scrolling: the list
+  // filters and sorts by the bodies alone.
+  const bool sameBodies = !sameSet && set_ && session.SmallBodies &&
+                          set_->Bodies.SharesItemsWith(session.SmallBodies->Bodies);
+  if (sameBodies) set_ = session.SmallBodies;
+  if (!sameSet && !sameBodies) {
     beginResetModel();
     set_ = session.SmallBodies;
     listAll();
