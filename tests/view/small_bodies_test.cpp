@@ -52,6 +52,12 @@ class SmallBodiesInScene : public testing::Test {
     canvas_.Calls.clear();
     return DrawScene(canvas_, session_);
   }
+  // The calls of a frame of session_ drawn through cache.
+  std::vector<CanvasCall> DrawnWith(SceneCache& cache) const {
+    RecordingCanvas canvas;
+    DrawScene(canvas, session_, cache);
+    return canvas.Calls;
+  }
   std::vector<CanvasCall> CallsOf(CanvasCall::Kind kind) const {
     std::vector<CanvasCall> calls;
     for (const CanvasCall& c : canvas_.Calls)
@@ -438,12 +444,7 @@ TEST_F(SmallBodiesInScene, PointsPreparedAheadGiveTheFrameDrawnAfresh) {
   session_.Display.Names = session_.Display.Orbits = false;
   SceneCache cache;
   cache.SmallBodyBelt().Threads = 2;
-  const auto drawn = [&](SceneCache& from) {
-    RecordingCanvas canvas;
-    DrawScene(canvas, session_, from);
-    return canvas.Calls;
-  };
-  const std::vector<CanvasCall> first = drawn(cache);
+  const std::vector<CanvasCall> first = DrawnWith(cache);
   SkySession next = session_;
   next.Shown.JulianDay += 1;
   const std::vector<ScenePoint> shown = cache.SmallBodyBelt().Points;
@@ -451,12 +452,12 @@ TEST_F(SmallBodiesInScene, PointsPreparedAheadGiveTheFrameDrawnAfresh) {
   EXPECT_EQ(cache.SmallBodyBelt().Points, shown) << "the points of the frame that shows";
   session_.Shown.JulianDay += 1;
   SceneCache afresh;
-  EXPECT_EQ(drawn(cache), drawn(afresh)) << "prepared for it";
-  EXPECT_NE(drawn(cache), first);
+  EXPECT_EQ(DrawnWith(cache), DrawnWith(afresh)) << "prepared for it";
+  EXPECT_NE(DrawnWith(cache), first);
   next.Shown.JulianDay += 1;
   PrepareScene(next, cache);
   session_.View.Zoom = 7;  // another view
-  EXPECT_EQ(drawn(cache), drawn(afresh)) << "prepared for another view";
+  EXPECT_EQ(DrawnWith(cache), DrawnWith(afresh)) << "prepared for another view";
   next = session_;
   next.Shown.JulianDay += 5;
   PrepareScene(next, cache);  // left in hand: the cache waits for it as it goes
@@ -470,11 +471,6 @@ TEST_F(SmallBodiesInScene, AKeptBeltDrawsTheFrameOfAFreshOneAsTheSetChanges) {
   session_.Display.Names = session_.Display.Orbits = false;
   SceneCache kept;
   kept.SmallBodyBelt().Threads = 2;
-  const auto drawn = [&](SceneCache& from) {
-    RecordingCanvas canvas;
-    DrawScene(canvas, session_, from);
-    return canvas.Calls;
-  };
   std::vector<std::size_t> even;
   for (std::size_t k = 0; k < 30000; k += 2) even.push_back(k);
   struct Case {
@@ -492,13 +488,13 @@ TEST_F(SmallBodiesInScene, AKeptBeltDrawsTheFrameOfAFreshOneAsTheSetChanges) {
       {"every other removed", [&](SkySession& s) { RemoveSmallBodies(s, even); }},
       {"the first hidden", [](SkySession& s) { ShowSmallBodies(s, {0}, false); }},
   };
-  std::vector<CanvasCall> before = drawn(kept);
+  std::vector<CanvasCall> before = DrawnWith(kept);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
     c.Change(session_);
     SceneCache afresh;
-    const std::vector<CanvasCall> calls = drawn(kept);
-    EXPECT_EQ(calls, drawn(afresh));
+    const std::vector<CanvasCall> calls = DrawnWith(kept);
+    EXPECT_EQ(calls, DrawnWith(afresh));
     EXPECT_EQ(kept.SmallBodyBelt().Points, afresh.SmallBodyBelt().Points);
     EXPECT_NE(calls, before);
     before = calls;
