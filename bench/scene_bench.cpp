@@ -292,10 +292,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
+  const bool repeated = reporter.Times.empty() ? !reporter.Medians.empty()
+                                               : reporter.Times.begin()->second.size() > 1;
   std::printf("\nCPU time ratios over %s:\n",
-              reporter.Times.empty() || reporter.Times.begin()->second.size() == 1
-                  ? "one run (--benchmark_repetitions=10 for medians)"
-                  : "the repetitions");
+              repeated ? "the repetitions" : "one run (--benchmark_repetitions=10 for medians)");
   orvalen::PrintRatio(reporter, "BM_FullFrame", "BM_BackgroundCopy", 2.0);
   orvalen::PrintRatio(reporter, "BM_FullFrameZoom1", "BM_FullFrame", 1.2);
   orvalen::PrintRatio(reporter, "BM_FullFrameRotated", "BM_BackgroundCopy", 2.0);
