@@ -429,11 +429,7 @@ void DrawSmallBodies(Canvas& canvas, const Projection& projection, const SkySess
       }
     }
     canvas.SetPenColor(SmallBodyOrbitPen);
-    for (const std::vector<SurfacePoint>& trace : traces.Traces) {
-      if (trace.empty()) continue;
-      canvas.MoveTo(trace.front());
-      for (const SurfacePoint& p : trace) canvas.LineTo(p);
-    }
+    for (const std::vector<SurfacePoint>& trace : traces.Traces) canvas.Polyline(trace);
   }
 
   struct Named {
