@@ -176,12 +176,10 @@ bool ImageCanvas::RestoreDrawn() {
     int64_t error = run.Error;
     for (int32_t i = run.Count - 1; i > 0; --i) {
       bits[at] = picture[at];
-      at += majorStep;
       error += run.ErrorStep;
-      if (error >= run.ErrorLimit) {
-        error -= run.ErrorLimit;
-        at += minorStep;
-      }
+      const ptrdiff_t minor = -static_cast<ptrdiff_t>(error >= run.ErrorLimit);  // as DrawRun
+      error -= run.ErrorLimit & minor;
+      at += majorStep + (minorStep & minor);
     }
     bits[at] = picture[at];
   }
@@ -340,15 +338,15 @@ void ImageCanvas::DrawRun(uint32_t* bits, ptrdiff_t stride, const LineRun& run, 
   const uint32_t pen = pen_;
   int64_t error = run.Error;
   // Every pixel but the last moves on; past the last the pointer would leave
-  // the image.
+  // the image. The minor step is taken by a mask, not a branch: on a slope
+  // between the axes a branch guesses wrong at every other pixel.
+  const int64_t errorStep = run.ErrorStep, errorLimit = run.ErrorLimit;
   for (int32_t i = run.Count - 1; i > 0; --i) {
     *pixel = pen;
-    pixel += majorStep;
-    error += run.ErrorStep;
-    if (error >= run.ErrorLimit) {
-      error -= run.ErrorLimit;
-      pixel += minorStep;
-    }
+    error += errorStep;
+    const ptrdiff_t minor = -static_cast<ptrdiff_t>(error >= errorLimit);  // all ones or none
+    error -= errorLimit & minor;
+    pixel += majorStep + (minorStep & minor);
   }
   *pixel = pen;
 }
