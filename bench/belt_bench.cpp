@@ -11,13 +11,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <algorithm>
 #include <cstdio>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_report.h"
+#include "bench/synthetic_belt.h"
 #include "ephemeris/small_body.h"
 #include "view/image_canvas.h"
 #include "view/scene.h"
@@ -46,26 +46,11 @@ SkySession Everything() {
   return session;
 }
 
-// count main-belt orbits: a 2.1..3.3 AU, e 0..0.3, i 0..30 degrees, the
-// angles and the perihelion times at random.
+// count main-belt orbits (SyntheticBeltBodies), made once for each count.
 const std::vector<SmallBody>& Belt(std::size_t count) {
   static std::map<std::size_t, std::vector<SmallBody>> belts;
   std::vector<SmallBody>& bodies = belts[count];
-  if (!bodies.empty()) return bodies;
-  std::mt19937_64 random(1801);
-  std::uniform_real_distribution<double> axis(2.1, 3.3), eccentricity(0, 0.3), inclination(0, 30),
-      angle(0, 360), days(0, 2000);
-  bodies.resize(count);
-  for (SmallBody& body : bodies) {
-    const double a = axis(random), e = eccentricity(random);
-    body.Orbit.PerihelionDistance = a * (1 - e);
-    body.Orbit.Eccentricity = e;
-    body.Orbit.Inclination = inclination(random);
-    body.Orbit.AscendingNode = angle(random);
-    body.Orbit.PerihelionArgument = angle(random);
-    body.Orbit.PerihelionJulianDay = 2455000.5 + days(random);
-    body.Orbit.EpochJulianDay = 2455800.5;
-  }
+  if (bodies.empty()) bodies = SyntheticBeltBodies(count);
   return bodies;
 }
 
@@ -136,25 +121,6 @@ BENCHMARK(BM_BeltFrameAfterAMark)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Wall time per iteration of each benchmark, every repetition.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        Times[run.benchmark_name()].push_back(run.GetAdjustedRealTime() /
-                                               benchmark::GetTimeUnitMultiplier(run.time_unit));
-  }
-  std::map<std::string, std::vector<double>> Times;  // seconds
-};
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 }  // namespace
 }  // namespace orvalen
 
@@ -164,12 +130,12 @@ int main(int argc, char** argv) {
   QGuiApplication application(qtArgc, argv);  // fonts for the texts
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  orvalen::RatioReporter reporter;
+  orvalen::RatioReporter reporter(orvalen::RatioReporter::Clock::Wall);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
   const auto median = [&](const std::string& name) {
-    for (const auto& [key, times] : reporter.Times)
+    for (const auto& [key, times] : reporter.RunTimes)
       if (key.rfind(name, 0) == 0) return orvalen::Median(times);
     return 0.0;
   };
@@ -177,7 +143,7 @@ int main(int argc, char** argv) {
   const double bare = median("BM_BeltFrame/bodies:0/threads:0");
   std::printf("\nWall time medians (ms), and against the background copy, the frame without the\n"
               "belt and the 100 ms of a clock step:\n");
-  for (const auto& [name, times] : reporter.Times) {
+  for (const auto& [name, times] : reporter.RunTimes) {
     if (name.rfind("BM_BeltFrame", 0) != 0) continue;
     const double t = orvalen::Median(times);
     std::printf("%-44s %8.2f ms  / copy %8.1f  / bare %6.2f  / 100 ms %5.3f\n", name.c_str(),

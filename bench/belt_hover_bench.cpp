@@ -9,11 +9,12 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_report.h"
+#include "bench/synthetic_belt.h"
 #include "view/belt_point_grid.h"
 #include "view/image_canvas.h"
 #include "view/scene.h"
@@ -26,25 +27,12 @@ constexpr std::size_t BeltSize = 1'400'000;
 constexpr int Radius = 4;
 
 // A frame of the belt at zoom 10 (the belt fills a third of the scene): a
-// main belt at random, a 2.1..3.3 AU, e 0..0.3, i 0..30 degrees.
+// synthetic main belt (SyntheticBeltBodies).
 const SmallBodyBeltCache& DrawnBelt() {
   static SceneCache cache;
   static bool drawn = false;
   if (drawn) return cache.SmallBodyBelt();
-  std::mt19937_64 random(1801);
-  std::uniform_real_distribution<double> axis(2.1, 3.3), eccentricity(0, 0.3), inclination(0, 30),
-      angle(0, 360), days(0, 2000);
-  std::vector<SmallBody> bodies(BeltSize);
-  for (SmallBody& body : bodies) {
-    const double a = axis(random), e = eccentricity(random);
-    body.Orbit.PerihelionDistance = a * (1 - e);
-    body.Orbit.Eccentricity = e;
-    body.Orbit.Inclination = inclination(random);
-    body.Orbit.AscendingNode = angle(random);
-    body.Orbit.PerihelionArgument = angle(random);
-    body.Orbit.PerihelionJulianDay = 2455000.5 + days(random);
-    body.Orbit.EpochJulianDay = 2455800.5;
-  }
+  std::vector<SmallBody> bodies = SyntheticBeltBodies(BeltSize);
   SkySession session;
   session.View.Zoom = 10;
   session.Shown = {2455882.5, std::nullopt};
@@ -113,18 +101,6 @@ BENCHMARK(BM_BeltHoverFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BeltHoverNearest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BeltHoverScan)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        Times[run.benchmark_name()] = run.GetAdjustedCPUTime() /
-                                      benchmark::GetTimeUnitMultiplier(run.time_unit);
-  }
-  std::map<std::string, double> Times;  // seconds
-};
-
 }  // namespace
 }  // namespace orvalen
 
@@ -137,9 +113,13 @@ int main(int argc, char** argv) {
   orvalen::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  const double fill = reporter.Times["BM_BeltHoverFill"];
-  const double nearest = reporter.Times["BM_BeltHoverNearest"];
-  const double scan = reporter.Times["BM_BeltHoverScan"];
+  const auto median = [&](const char* name) {
+    const auto times = reporter.RunTimes.find(name);
+    return times == reporter.RunTimes.end() ? 0.0 : orvalen::Median(times->second);
+  };
+  const double fill = median("BM_BeltHoverFill");
+  const double nearest = median("BM_BeltHoverNearest");
+  const double scan = median("BM_BeltHoverScan");
   std::printf("\n%zu points filed: %zu\n", orvalen::BeltSize, [] {
     orvalen::BeltPointGrid grid;
     grid.Fill(orvalen::DrawnBelt());

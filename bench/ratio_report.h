@@ -1,7 +1,7 @@
 // The benchmarks' ratios, printed after Google Benchmark's own console
-// output: each benchmark's CPU time per iteration kept for every repetition
-// (steadier than wall time on a shared machine), and a line per pair giving
-// the ratio of their medians and of their fastest repetitions.
+// output: each benchmark's time per iteration kept for every repetition, and
+// a line per pair giving the ratio of their medians and of their fastest
+// repetitions.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -15,21 +15,36 @@
 
 namespace orvalen {
 
-// Console output as usual; Times holds the CPU time of every repetition by
-// the benchmark's function name, and Medians the median Google Benchmark
-// reports itself, the one figure left with --benchmark_report_aggregates_only.
+// Console output as usual, and each run's time kept: its CPU time (steadier
+// on a shared machine) or, for work spread over threads or waiting on the
+// event loop, its wall time. Times holds every repetition's by the
+// benchmark's function name, RunTimes by the run's whole name (with its
+// arguments and options: "BM_BeltFrame/bodies:0/threads:0/real_time"), and
+// Medians the median Google Benchmark reports itself, the one figure left
+// with --benchmark_report_aggregates_only; all in seconds.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  enum class Clock { Cpu, Wall };
+  explicit RatioReporter(Clock clock = Clock::Cpu) : clock_(clock) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        Times[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
-      else if (run.aggregate_name == "median")
-        Medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+    for (const Run& run : runs) {
+      const double time = (clock_ == Clock::Cpu ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime()) /
+                          benchmark::GetTimeUnitMultiplier(run.time_unit);
+      if (run.run_type == Run::RT_Iteration) {
+        Times[run.run_name.function_name].push_back(time);
+        RunTimes[run.benchmark_name()].push_back(time);
+      } else if (run.aggregate_name == "median") {
+        Medians[run.run_name.function_name] = time;
+      }
+    }
   }
-  std::map<std::string, std::vector<double>> Times;
+  std::map<std::string, std::vector<double>> Times, RunTimes;
   std::map<std::string, double> Medians;
+
+ private:
+  Clock clock_;
 };
 
 inline double Median(std::vector<double> values) {

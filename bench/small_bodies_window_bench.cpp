@@ -14,12 +14,12 @@
 #include <QPushButton>
 #include <QTableView>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_report.h"
+#include "bench/synthetic_belt.h"
 #include "ui/bodies/small_bodies_window.h"
 #include "view/small_body_set.h"
 
@@ -28,31 +28,20 @@ namespace {
 
 constexpr std::size_t CatalogueSize = 1'400'000;
 
-// The window over a session of CatalogueSize bodies named as MPCORB.DAT
-// names them, "(123456) 2001 AB12": its edits change the session and show
-// it again, as the main window's do.
+// The window over a session of CatalogueSize bodies (SyntheticBeltBodies),
+// named as MPCORB.DAT names them, "(123456) 2001 AB12": its edits change the
+// session and show it again, as the main window's do.
 struct Bench {
   SkySession Session;
   std::unique_ptr<SmallBodiesWindow> Window;
 
   Bench() {
-    std::mt19937_64 random(1801);
-    std::uniform_real_distribution<double> axis(2.1, 3.3), eccentricity(0, 0.3), angle(0, 360);
-    std::vector<SmallBody> bodies(CatalogueSize);
+    std::vector<SmallBody> bodies = SyntheticBeltBodies(CatalogueSize);
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-      SmallBody& body = bodies[i];
-      const double a = axis(random), e = eccentricity(random);
       char name[48];
       std::snprintf(name, sizeof name, "(%zu) %zu %c%c%zu", i + 1, 1990 + i % 30,
                     static_cast<char>('A' + i % 24), static_cast<char>('A' + i / 24 % 25), i % 97);
-      body.Name = name;
-      body.Orbit.PerihelionDistance = a * (1 - e);
-      body.Orbit.Eccentricity = e;
-      body.Orbit.Inclination = angle(random) / 12;
-      body.Orbit.AscendingNode = angle(random);
-      body.Orbit.PerihelionArgument = angle(random);
-      body.Orbit.PerihelionJulianDay = 2455000.5;
-      body.Orbit.EpochJulianDay = 2455800.5;
+      bodies[i].Name = name;
     }
     Session.Shown = {2455882.5, std::nullopt};
     AddSmallBodies(Session, "MPCORB.DAT", std::move(bodies), false);
@@ -143,18 +132,6 @@ BENCHMARK(BM_ShowOrHideAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 BENCHMARK(BM_FollowNone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
 BENCHMARK(BM_SortByColumn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
-class BudgetReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        Times[run.benchmark_name()] =
-            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-  }
-  std::map<std::string, double> Times;  // seconds
-};
-
 }  // namespace
 }  // namespace orvalen
 
@@ -164,10 +141,12 @@ int main(int argc, char** argv) {
   QApplication application(qtArgc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  orvalen::BudgetReporter reporter;
+  orvalen::RatioReporter reporter(orvalen::RatioReporter::Clock::Wall);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   std::printf("\nAgainst the 100 ms of a clock step, %zu bodies:\n", orvalen::CatalogueSize);
-  for (const auto& [name, time] : reporter.Times)
+  for (const auto& [name, times] : reporter.RunTimes) {
+    const double time = orvalen::Median(times);
     std::printf("%-36s %8.1f ms  / 100 ms %6.2f\n", name.c_str(), time * 1e3, time / 0.1);
+  }
 }

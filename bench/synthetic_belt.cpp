@@ -15,6 +15,24 @@ constexpr double Degree = 180 / 3.141592653589793;
 
 }  // namespace
 
+std::vector<SmallBody> SyntheticBeltBodies(std::size_t count) {
+  std::mt19937_64 random(1801);
+  std::uniform_real_distribution<double> axis(2.1, 3.3), eccentricity(0, 0.3), inclination(0, 30),
+      angle(0, 360), days(0, 2000);
+  std::vector<SmallBody> bodies(count);
+  for (SmallBody& body : bodies) {
+    const double a = axis(random), e = eccentricity(random);
+    body.Orbit.PerihelionDistance = a * (1 - e);
+    body.Orbit.Eccentricity = e;
+    body.Orbit.Inclination = inclination(random);
+    body.Orbit.AscendingNode = angle(random);
+    body.Orbit.PerihelionArgument = angle(random);
+    body.Orbit.PerihelionJulianDay = 2455000.5 + days(random);
+    body.Orbit.EpochJulianDay = 2455800.5;
+  }
+  return bodies;
+}
+
 std::string SyntheticBeltFile(std::size_t count) {
   const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                      ("orvalen_synthetic_belt_" + std::to_string(count) + ".txt");
