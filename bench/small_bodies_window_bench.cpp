@@ -60,9 +60,17 @@ struct Bench {
   }
 };
 
-Bench& TheBench() {
-  static Bench bench;
+// The bench, made on first use and let go of before the application: a
+// window outliving it crashed the program on its way out.
+std::unique_ptr<Bench>& HeldBench() {
+  static std::unique_ptr<Bench> bench;
   return bench;
+}
+
+Bench& TheBench() {
+  std::unique_ptr<Bench>& bench = HeldBench();
+  if (!bench) bench = std::make_unique<Bench>();
+  return *bench;
 }
 
 // One keystroke each: "2", "20", "200", "2001", "2001 ", "2001 A", then
@@ -144,6 +152,7 @@ int main(int argc, char** argv) {
   orvalen::RatioReporter reporter(orvalen::RatioReporter::Clock::Wall);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  orvalen::HeldBench().reset();
   std::printf("\nAgainst the 100 ms of a clock step, %zu bodies:\n", orvalen::CatalogueSize);
   for (const auto& [name, times] : reporter.RunTimes) {
     const double time = orvalen::Median(times);
