@@ -35,23 +35,97 @@ bool IsDashLine(std::string_view line) {
   return line.size() >= 3 && std::all_of(line.begin(), line.end(), [](char c) { return c == '-'; });
 }
 
+// The fault of a line longer than MaxLineLength.
+std::string TooLongReason() {
+  return "the line is longer than " + std::to_string(MaxLineLength) + " characters";
+}
+
+// The faults of a reading, kept in faults (the first MaxStoredFaults) and
+// counted in count, with the preamble's rule: until the first body or a
+// line of dashes they wait; a body keeps them, the dashes drop them (they
+// were the preamble's text).
+class FaultLog {
+ public:
+  FaultLog(std::vector<ElementFileFault>& faults, std::int64_t& count)
+      : faults_(faults), count_(count) {}
+
+  bool InPreamble() const { return inPreamble_; }
+
+  // A fault at line, waiting while the preamble may still be running.
+  void Add(std::int64_t line, std::string reason) {
+    if (inPreamble_) {
+      if (waiting_.size() < MaxStoredFaults) waiting_.push_back({line, std::move(reason)});
+      ++waitingCount_;
+      return;
+    }
+    if (faults_.size() < MaxStoredFaults) faults_.push_back({line, std::move(reason)});
+    ++count_;
+  }
+
+  // count faults of which the first ones are faults (those a block kept),
+  // their lines offset on, as Add would add them one by one.
+  void AddAll(std::vector<ElementFileFault>& faults, std::int64_t count, std::int64_t offset) {
+    for (ElementFileFault& fault : faults) {
+      if (inPreamble_ ? waiting_.size() < MaxStoredFaults : faults_.size() < MaxStoredFaults)
+        (inPreamble_ ? waiting_ : faults_).push_back({fault.Line + offset, std::move(fault.Reason)});
+    }
+    (inPreamble_ ? waitingCount_ : count_) += count;
+  }
+
+  // A first body: the faults before it are kept.
+  void EndPreamble() {
+    if (!inPreamble_) return;
+    inPreamble_ = false;
+    for (ElementFileFault& fault : waiting_)
+      if (faults_.size() < MaxStoredFaults) faults_.push_back(std::move(fault));
+    count_ += waitingCount_;
+    waiting_.clear();
+    waitingCount_ = 0;
+  }
+
+  // The line of dashes that ends the preamble: the faults before it dropped.
+  void DropPreamble() {
+    waiting_.clear();
+    waitingCount_ = 0;
+    inPreamble_ = false;
+  }
+
+  // A fault of the whole file, first in the list.
+  void FileFault(std::string reason) {
+    EndPreamble();
+    faults_.insert(faults_.begin(), {0, std::move(reason)});
+    if (faults_.size() > MaxStoredFaults) faults_.pop_back();
+    ++count_;
+  }
+
+  // A fault of the data at line (a .gz file that stops there).
+  void DataFault(std::int64_t line, std::string reason) {
+    EndPreamble();
+    Add(line, std::move(reason));
+  }
+
+ private:
+  std::vector<ElementFileFault>& faults_;
+  std::int64_t& count_;
+  bool inPreamble_ = true;
+  std::vector<ElementFileFault> waiting_;
+  std::int64_t waitingCount_ = 0;
+};
+
 // What becomes of the lines, one by one: bodies, faults, and the preamble.
 class LineSink {
  public:
-  explicit LineSink(ElementFileContents& out) : out_(out) {}
+  explicit LineSink(ElementFileContents& out) : out_(out), faults_(out.Faults, out.FaultCount) {}
 
   void Line(std::string_view line) {
     const std::int64_t number = ++out_.LineCount;
     if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
     if (IsBlankLine(line)) return;
     if (IsDashLine(line)) {
-      if (inPreamble_) {
-        // The preamble ends here: what looked like faults was its text.
-        pending_.clear();
-        pendingCount_ = 0;
-        inPreamble_ = false;
+      if (faults_.InPreamble()) {
+        faults_.DropPreamble();  // what looked like faults was its text
       } else {
-        AddFault(number, "a line of dashes after the first elements");
+        faults_.Add(number, "a line of dashes after the first elements");
       }
       return;
     }
@@ -59,61 +133,31 @@ class LineSink {
     ElementFileBody& body = out_.Bodies.emplace_back();
     if (ReadElementLineInto(line, body.Body, fault_)) {
       body.Line = number;
-      EndPreamble();
+      faults_.EndPreamble();
     } else {
       out_.Bodies.pop_back();
-      AddFault(number, std::move(fault_));
+      faults_.Add(number, std::move(fault_));
     }
   }
 
   void TooLong() {
     const std::int64_t number = ++out_.LineCount;
-    AddFault(number, "the line is longer than " + std::to_string(MaxLineLength) + " characters");
+    faults_.Add(number, TooLongReason());
   }
 
   // A fault of the data at the next line (a .gz file that stops there).
-  void DataFault(std::string reason) {
-    EndPreamble();
-    AddFault(out_.LineCount + 1, std::move(reason));
-  }
+  void DataFault(std::string reason) { faults_.DataFault(out_.LineCount + 1, std::move(reason)); }
 
   // A fault of the whole file, first in the list.
-  void FileFault(std::string reason) {
-    EndPreamble();
-    out_.Faults.insert(out_.Faults.begin(), {0, std::move(reason)});
-    if (out_.Faults.size() > MaxStoredFaults) out_.Faults.pop_back();
-    ++out_.FaultCount;
-  }
+  void FileFault(std::string reason) { faults_.FileFault(std::move(reason)); }
 
   // The end of the text: a file without a line of dashes has no preamble.
-  void Finish() { EndPreamble(); }
+  void Finish() { faults_.EndPreamble(); }
 
  private:
-  void AddFault(std::int64_t line, std::string reason) {
-    if (inPreamble_) {
-      if (pending_.size() < MaxStoredFaults) pending_.push_back({line, std::move(reason)});
-      ++pendingCount_;
-      return;
-    }
-    if (out_.Faults.size() < MaxStoredFaults) out_.Faults.push_back({line, std::move(reason)});
-    ++out_.FaultCount;
-  }
-
-  void EndPreamble() {
-    if (!inPreamble_) return;
-    inPreamble_ = false;
-    for (auto& fault : pending_)
-      if (out_.Faults.size() < MaxStoredFaults) out_.Faults.push_back(std::move(fault));
-    out_.FaultCount += pendingCount_;
-    pending_.clear();
-    pendingCount_ = 0;
-  }
-
   ElementFileContents& out_;
+  FaultLog faults_;
   std::string fault_;
-  bool inPreamble_ = true;
-  std::vector<ElementFileFault> pending_;
-  std::int64_t pendingCount_ = 0;
 };
 
 // Cuts a stream of bytes into lines at '\n', handing each to the sink
@@ -196,9 +240,6 @@ class LineSplitter {
 
 constexpr std::size_t BlockSize = 256 * 1024;
 
-std::string TooLongReason() {
-  return "the line is longer than " + std::to_string(MaxLineLength) + " characters";
-}
 
 // Whole lines of the text, in order.
 struct TextBlock {
@@ -279,76 +320,41 @@ void AddBody(ElementFileBodies& out, SmallBody&& body, std::int64_t) {
 template <class Out>
 class BlockStitcher {
  public:
-  explicit BlockStitcher(Out& out) : out_(out) {}
+  explicit BlockStitcher(Out& out) : out_(out), faults_(out.Faults, out.FaultCount) {}
 
   void Add(BlockResult&& r) {
     const std::int64_t offset = out_.LineCount;
-    bool keepBefore = true, skipDash = false;
-    if (inPreamble_) {
-      const bool dashFirst = r.FirstDash && (!r.FirstBody || r.FirstDash < r.FirstBody);
-      if (dashFirst) {
-        // The preamble ends at the dashes: what looked like faults was its text.
-        pending_.clear();
-        pendingCount_ = 0;
-        inPreamble_ = false;
-        keepBefore = false;
-        skipDash = true;
-      } else if (r.FirstBody) {
-        EndPreamble();
-      } else {
-        for (ElementFileFault& f : r.Before)
-          if (pending_.size() < MaxStoredFaults) pending_.push_back({f.Line + offset, std::move(f.Reason)});
-        pendingCount_ += r.BeforeCount;
-        keepBefore = false;
-      }
+    bool skipDash = false;
+    if (faults_.InPreamble() && r.FirstDash && (!r.FirstBody || r.FirstDash < r.FirstBody)) {
+      // The preamble ends at the dashes: what looked like faults was its text.
+      faults_.DropPreamble();
+      skipDash = true;
+    } else {
+      if (r.FirstBody) faults_.EndPreamble();
+      faults_.AddAll(r.Before, r.BeforeCount, offset);
     }
-    if (keepBefore) Append(r.Before, r.BeforeCount, offset, false);
-    Append(r.After, r.AfterCount, offset, skipDash);
+    // Past the dashes that ended the preamble, which the block counted a fault.
+    if (skipDash && !r.After.empty()) {
+      r.After.erase(r.After.begin());
+      --r.AfterCount;
+    }
+    faults_.AddAll(r.After, r.AfterCount, offset);
     for (std::size_t i = 0; i < r.Bodies.size(); ++i)
       AddBody(out_, std::move(r.Bodies[i]), r.Lines[i] + offset);
     out_.LineCount += r.LineCount;
   }
 
   // A fault of the data at the next line (a .gz file that stops there).
-  void DataFault(std::string reason) {
-    EndPreamble();
-    if (out_.Faults.size() < MaxStoredFaults) out_.Faults.push_back({out_.LineCount + 1, std::move(reason)});
-    ++out_.FaultCount;
-  }
+  void DataFault(std::string reason) { faults_.DataFault(out_.LineCount + 1, std::move(reason)); }
 
   // A fault of the whole file, first in the list.
-  void FileFault(std::string reason) {
-    EndPreamble();
-    out_.Faults.insert(out_.Faults.begin(), {0, std::move(reason)});
-    if (out_.Faults.size() > MaxStoredFaults) out_.Faults.pop_back();
-    ++out_.FaultCount;
-  }
+  void FileFault(std::string reason) { faults_.FileFault(std::move(reason)); }
 
-  void Finish() { EndPreamble(); }
+  void Finish() { faults_.EndPreamble(); }
 
  private:
-  void Append(std::vector<ElementFileFault>& faults, std::int64_t count, std::int64_t offset,
-              bool skipFirst) {
-    for (std::size_t i = skipFirst ? 1 : 0; i < faults.size(); ++i)
-      if (out_.Faults.size() < MaxStoredFaults)
-        out_.Faults.push_back({faults[i].Line + offset, std::move(faults[i].Reason)});
-    out_.FaultCount += count - (skipFirst ? 1 : 0);
-  }
-
-  void EndPreamble() {
-    if (!inPreamble_) return;
-    inPreamble_ = false;
-    for (auto& fault : pending_)
-      if (out_.Faults.size() < MaxStoredFaults) out_.Faults.push_back(std::move(fault));
-    out_.FaultCount += pendingCount_;
-    pending_.clear();
-    pendingCount_ = 0;
-  }
-
   Out& out_;
-  bool inPreamble_ = true;
-  std::vector<ElementFileFault> pending_;
-  std::int64_t pendingCount_ = 0;
+  FaultLog faults_;
 };
 
 // The cores this process may run on (those taskset leaves it), at least 1.

@@ -279,6 +279,31 @@ TEST_F(ParallelReadingTest, GivesWhatReadingLineByLineGives) {
   EXPECT_EQ(file.Faults.back().Line, static_cast<std::int64_t>(MaxStoredFaults) + 2);
 }
 
+// A preamble longer than several blocks: its lines are its text, no faults,
+// when a line of dashes ends it, and faults when orbits come first.
+TEST_F(ParallelReadingTest, APreambleOfManyBlocksEndsAtItsDashes) {
+  std::string preamble;
+  for (int i = 0; i < 40000; ++i) preamble += "a line of the preamble's text, " + std::to_string(i) + "\n";
+  ASSERT_GT(preamble.size(), 4u * 256 * 1024);  // read on the cores
+  CatalogueOptions options;
+  options.Lines = 50;
+  const std::string catalogue = Catalogue(options);  // a preamble of its own and its dashes
+  const std::size_t dashes = catalogue.find("\n---");
+  ASSERT_NE(dashes, std::string::npos);
+  const std::string orbits = catalogue.substr(catalogue.find('\n', dashes + 1) + 1);
+  const struct {
+    std::string Text;
+    std::int64_t Faults;
+  } cases[] = {{preamble + catalogue, 0}, {preamble + orbits, 40000}};
+  for (const auto& c : cases) {
+    WriteFile(ScratchPath("preamble.txt"), c.Text);
+    const ElementFileContents file = ReadElementFile(ScratchPath("preamble.txt"));
+    EXPECT_EQ(file.Bodies.size(), 50u);
+    EXPECT_EQ(file.FaultCount, c.Faults);
+    ExpectSame(ReadElementText(c.Text), file);
+  }
+}
+
 TEST_F(ParallelReadingTest, TruncatedGzipKeepsEveryLineBeforeTheCut) {
   WriteFile(ScratchPath("cut.gz"), packed_.substr(0, packed_.size() * 3 / 5));
   const ElementFileContents cut = ReadElementFile(ScratchPath("cut.gz"));
