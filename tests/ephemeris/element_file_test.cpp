@@ -2,6 +2,7 @@
 // files (a .gz written here with zlib, then cut short and spoiled), missing
 // files, the progress and its cancel, and the bundled set.
 #include "ephemeris/element_file.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@
 namespace orvalen {
 namespace {
 
+using test::Gzip;
 using test::ScratchPath;
+using test::WriteFile;
 
 constexpr const char* CeresLine =
     "00001    3.33  0.12 K2289 334.32717   73.53163   80.26644   10.58680  0.0786358  "
@@ -37,20 +40,6 @@ std::string ManyLines(int count) {
   return text;
 }
 
-std::string Gzip(const std::string& text) {
-  z_stream z{};
-  EXPECT_EQ(deflateInit2(&z, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
-  std::string out(deflateBound(&z, text.size()), '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  z.avail_in = static_cast<uInt>(text.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = static_cast<uInt>(out.size());
-  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
-  out.resize(z.total_out);
-  deflateEnd(&z);
-  return out;
-}
-
 // The start of a .gz file whose data stops after text, flushed to a byte
 // boundary: a file cut off just after that text.
 std::string GzipCutAfter(const std::string& text) {
@@ -65,10 +54,6 @@ std::string GzipCutAfter(const std::string& text) {
   out.resize(z.total_out);
   deflateEnd(&z);
   return out;
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 std::vector<std::int64_t> BodyLines(const ElementFileContents& c) {

@@ -19,12 +19,15 @@
 #include <string>
 
 #include "ephemeris/element_file.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
 
 namespace orvalen {
 namespace {
 
+using test::Gzip;
 using test::ScratchPath;
+using test::WriteFile;
 
 constexpr const char* SeedQuery = "/usr/share/kstars/asteroids.dat";
 
@@ -169,25 +172,6 @@ TEST(CatalogueTest, TheSameSeedGivesTheSameFile) {
 }
 
 // ---- The reading on the machine's cores.
-
-void WriteFile(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
-}
-
-std::string Gzip(const std::string& text) {
-  uLongf size = compressBound(static_cast<uLong>(text.size())) + 64;
-  std::string out(size, '\0');
-  z_stream z{};
-  EXPECT_EQ(deflateInit2(&z, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  z.avail_in = static_cast<uInt>(text.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = static_cast<uInt>(out.size());
-  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
-  out.resize(z.total_out);
-  deflateEnd(&z);
-  return out;
-}
 
 // Everything the two readings give, compared one by one.
 void ExpectSame(const ElementFileContents& lines, const ElementFileContents& file) {
